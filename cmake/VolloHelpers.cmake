@@ -1,0 +1,52 @@
+# Shared build rules: our own code builds with warnings as errors.
+set(VOLLO_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-error=deprecated-declarations)
+
+function(vollo_warnings target)
+  target_compile_options(${target} PRIVATE ${VOLLO_WARNINGS})
+endfunction()
+
+# vollo_module(<Name> SOURCES ... [LIBS ...])
+# Builds bin/Plugins/<Name>.so from the module's sources plus the shared export glue.
+function(vollo_module name)
+  cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${M_SOURCES})
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    OUTPUT_NAME ${name}
+    LIBRARY_OUTPUT_DIRECTORY ${VOLLO_PLUGIN_DIR}
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(${name} PRIVATE vollo_plugin vollo_common vollo_platform ${M_LIBS})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  vollo_warnings(${name})
+endfunction()
+
+# vollo_test(<target> SOURCES ... [LIBS ...])
+# A GoogleTest executable registered with CTest. The test command runs the whole suite under
+# xvfb-run, so tests that open windows need nothing special here.
+function(vollo_test name)
+  if(NOT VOLLO_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  vollo_warnings(${name})
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "VOLLO_NONINTERACTIVE=1;SDL_AUDIODRIVER=dummy;VOLLO_BIN_DIR=${VOLLO_BIN_DIR};VOLLO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# vollo_benchmark(<target> SOURCES ... [LIBS ...])
+function(vollo_benchmark name)
+  if(NOT VOLLO_BUILD_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  vollo_warnings(${name})
+endfunction()
