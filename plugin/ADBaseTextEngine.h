@@ -22,7 +22,7 @@ public:
         return false;
     }
     virtual bool DrawChar(ADBaseGE256* /*target*/, int32_t /*font*/, int32_t /*x*/, int32_t /*y*/,
-                          uint8_t /*character*/) {
+                          int32_t /*character*/) {
         return false;
     }
     virtual int32_t TextWidth(int32_t /*font*/, const std::string& /*text*/) { return 0; }
