@@ -1,0 +1,179 @@
+#include "ADIniTable.h"
+
+#include "Encoding.h"
+#include "ParseInt.h"
+#include "TextLines.h"
+
+namespace {
+
+std::string Trim(const std::string& text) {
+    const std::size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string::npos) {
+        return {};
+    }
+    return text.substr(begin, text.find_last_not_of(" \t") + 1 - begin);
+}
+
+} // namespace
+
+void ADIniTable::Clear() {
+    sections_.clear();
+    sectionIndex_.clear();
+}
+
+bool ADIniTable::Parse(const std::string& bytes) {
+    return ParseLines(SplitLines(bytes));
+}
+
+bool ADIniTable::ParseLines(const std::vector<std::string>& lines) {
+    Clear();
+    std::size_t current = std::string::npos;
+    for (const std::string& raw : lines) {
+        const std::string text = Trim(raw);
+        if (text.empty() || text.front() == ';') {
+            continue;
+        }
+        if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
+            current = AddSection(Trim(text.substr(1, text.size() - 2)));
+            continue;
+        }
+        if (current == std::string::npos) {
+            continue;
+        }
+        Line line;
+        const std::size_t equals = text.find('=');
+        if (equals == std::string::npos) {
+            line.text = text;
+        } else {
+            line.key = Trim(text.substr(0, equals));
+            line.value = Trim(text.substr(equals + 1));
+            line.text = line.key + '=' + line.value;
+        }
+        AddLine(sections_[current], std::move(line));
+    }
+    return !sections_.empty();
+}
+
+std::size_t ADIniTable::AddSection(const std::string& name) {
+    const auto [found, added] = sectionIndex_.emplace(Cp1252ToLower(name), sections_.size());
+    if (added) {
+        sections_.push_back(Section{name, {}, {}});
+    }
+    return found->second;
+}
+
+void ADIniTable::AddLine(Section& section, Line line) {
+    if (!line.key.empty()) {
+        // emplace keeps an existing entry: the first occurrence wins.
+        section.keys.emplace(Cp1252ToLower(line.key), section.lines.size());
+    }
+    section.lines.push_back(std::move(line));
+}
+
+const ADIniTable::Section* ADIniTable::FindSection(const std::string& section) const {
+    const auto found = sectionIndex_.find(Cp1252ToLower(section));
+    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
+}
+
+const ADIniTable::Line* ADIniTable::FindLine(const std::string& section, const std::string& key) const {
+    const Section* s = FindSection(section);
+    if (s == nullptr) {
+        return nullptr;
+    }
+    const auto found = s->keys.find(Cp1252ToLower(key));
+    return found == s->keys.end() ? nullptr : &s->lines[found->second];
+}
+
+std::string ADIniTable::ReadString(const std::string& section, const std::string& key,
+                                   const std::string& def) const {
+    const Line* line = FindLine(section, key);
+    return line == nullptr ? def : line->value;
+}
+
+int32_t ADIniTable::ReadInteger(const std::string& section, const std::string& key, int32_t def) const {
+    const Line* line = FindLine(section, key);
+    return line == nullptr ? def : ParseInt(line->value, def);
+}
+
+bool ADIniTable::SectionExists(const std::string& section) const {
+    return FindSection(section) != nullptr;
+}
+
+bool ADIniTable::ValueExists(const std::string& section, const std::string& key) const {
+    return FindLine(section, key) != nullptr;
+}
+
+std::vector<std::string> ADIniTable::SectionNames() const {
+    std::vector<std::string> names;
+    names.reserve(sections_.size());
+    for (const Section& s : sections_) {
+        names.push_back(s.name);
+    }
+    return names;
+}
+
+std::vector<std::string> ADIniTable::SectionLines(const std::string& section) const {
+    std::vector<std::string> lines;
+    if (const Section* s = FindSection(section)) {
+        lines.reserve(s->lines.size());
+        for (const Line& line : s->lines) {
+            lines.push_back(line.text);
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> ADIniTable::SectionKeys(const std::string& section) const {
+    std::vector<std::string> keys;
+    if (const Section* s = FindSection(section)) {
+        for (std::size_t i = 0; i < s->lines.size(); ++i) {
+            const Line& line = s->lines[i];
+            // Only the first occurrence of a key is listed.
+            if (!line.key.empty() && s->keys.at(Cp1252ToLower(line.key)) == i) {
+                keys.push_back(line.key);
+            }
+        }
+    }
+    return keys;
+}
+
+bool ADIniTable::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+    const std::string name = Trim(section);
+    const std::string keyName = Trim(key);
+    // A key with '=' or a name with line breaks or brackets would not read back as written.
+    if (name.empty() || keyName.empty() || keyName.find('=') != std::string::npos || keyName.front() == ';' ||
+        keyName.front() == '[' || name.find_first_of("\r\n]") != std::string::npos ||
+        keyName.find_first_of("\r\n") != std::string::npos ||
+        value.find_first_of("\r\n") != std::string::npos) {
+        return false;
+    }
+    Section* s = &sections_[AddSection(name)];
+    const std::string trimmedValue = Trim(value);
+    const auto found = s->keys.find(Cp1252ToLower(keyName));
+    if (found != s->keys.end()) {
+        Line& line = s->lines[found->second];
+        line.value = trimmedValue;
+        line.text = line.key + '=' + line.value;
+        return true;
+    }
+    AddLine(*s, Line{keyName + '=' + trimmedValue, keyName, trimmedValue});
+    return true;
+}
+
+bool ADIniTable::WriteInteger(const std::string& section, const std::string& key, int32_t value) {
+    return WriteString(section, key, std::to_string(value));
+}
+
+std::vector<std::string> ADIniTable::ToLines() const {
+    std::vector<std::string> lines;
+    for (const Section& s : sections_) {
+        if (!lines.empty()) {
+            lines.emplace_back();
+        }
+        lines.push_back('[' + s.name + ']');
+        for (const Line& line : s.lines) {
+            lines.push_back(line.text);
+        }
+    }
+    return lines;
+}

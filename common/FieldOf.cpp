@@ -1,0 +1,21 @@
+#include "FieldOf.h"
+
+std::string FieldOf(const std::string& text, int index, char separator) {
+    if (index < 0) {
+        return {};
+    }
+    std::size_t start = 0;
+    for (int i = 0; i < index; ++i) {
+        const std::size_t next = text.find(separator, start);
+        if (next == std::string::npos) {
+            return {};
+        }
+        start = next + 1;
+    }
+    std::size_t end = text.find(separator, start);
+    if (end == std::string::npos) {
+        end = text.size();
+    }
+    const std::size_t length = end - start;
+    return text.substr(start, length < kFieldMaxLength ? length : kFieldMaxLength);
+}

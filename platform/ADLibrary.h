@@ -1,0 +1,34 @@
+#pragma once
+// Loading shared libraries (the game's plug-in modules) and resolving their exports.
+#include <memory>
+#include <string>
+#include <vector>
+
+class ADLibrary {
+public:
+    // Loads the library at path (UTF-8) with all symbols bound at once and kept local to it. Null on
+    // failure, with the loader's message in error when given.
+    static std::unique_ptr<ADLibrary> Open(const std::string& path, std::string* error = nullptr);
+
+    ~ADLibrary();
+    ADLibrary(const ADLibrary&) = delete;
+    ADLibrary& operator=(const ADLibrary&) = delete;
+
+    // The address of an exported symbol, or null.
+    void* Symbol(const std::string& name) const;
+    const std::string& Path() const { return path_; }
+
+private:
+    ADLibrary(void* handle, std::string path) : handle_(handle), path_(std::move(path)) {}
+
+    void* handle_;
+    std::string path_;
+};
+
+// The file name ending of loadable modules on this platform: ".so".
+std::string ADModuleSuffix();
+
+// The names (not paths) of the files in folder whose names end with the module suffix, compared
+// without regard to case. Folders and names starting with '.' are left out. Sorted without regard to
+// case. A missing or unreadable folder gives an empty list.
+std::vector<std::string> ADListModuleFiles(const std::string& folder);
