@@ -1,5 +1,7 @@
 #include "ADLibrary.h"
 
+#include "ADElfCheck.h"
+
 #include <algorithm>
 #include <dlfcn.h>
 #include <filesystem>
@@ -31,6 +33,13 @@ bool LessNoCase(const std::string& a, const std::string& b) {
 } // namespace
 
 std::unique_ptr<ADLibrary> ADLibrary::Open(const std::string& path, std::string* error) {
+    std::string why;
+    if (!ADElfLooksLoadable(path, &why)) {
+        if (error != nullptr) {
+            *error = why;
+        }
+        return nullptr;
+    }
     dlerror();
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {

@@ -21,11 +21,16 @@ struct ADPluginType {
     void (*destroy)(ADPluginObject*);
 };
 
+// Objects are always deleted as the exact class their type id names, so the base needs no virtual
+// destructor; the warning about that does not apply here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
 template <class T>
 constexpr ADPluginType ADPluginTypeOf(int32_t typeId, const char* objectName) {
     return {typeId, objectName, []() -> ADPluginObject* { return new T(); },
             [](ADPluginObject* o) { delete static_cast<T*>(o); }};
 }
+#pragma GCC diagnostic pop
 
 inline constexpr const char* kVolloAuthor = "Vollo developers";
 inline constexpr const char* kVolloCompany = "Vollo";
