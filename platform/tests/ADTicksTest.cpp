@@ -1,0 +1,21 @@
+#include "ADTicks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ADTicks, CountsForwardInMilliseconds) {
+    uint32_t previous = ADGetTickCount();
+    for (int i = 0; i < 1000; ++i) {
+        const uint32_t now = ADGetTickCount();
+        // Unsigned difference, as callers compare ticks: stays small even across the wrap.
+        EXPECT_LT(now - previous, 1000u);
+        previous = now;
+    }
+    const uint32_t before = ADGetTickCount();
+    ADSleep(20);
+    EXPECT_GE(ADGetTickCount() - before, 20u);
+    ADSleep(0);
+}
+
+} // namespace
