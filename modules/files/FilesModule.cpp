@@ -1,0 +1,15 @@
+// The Files module: the game data as a folder (6601) or as one packed zip file (6602).
+#include "ADFolderFileSystem.h"
+#include "ADPackedFileSystem.h"
+#include "ADPluginModule.h"
+
+namespace {
+const ADPluginType kTypes[] = {
+    ADPluginTypeOf<ADFolderFileSystem>(6601, "Folder File System"),
+    ADPluginTypeOf<ADPackedFileSystem>(6602, "Packed File System"),
+};
+const ADPluginModule kModule{"Files", "Reads the game data from a folder or a packed file", "1.0.0.0", 6600,
+                             kTypes};
+} // namespace
+
+VOLLO_PLUGIN_EXPORTS(kModule)

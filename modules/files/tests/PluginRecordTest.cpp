@@ -1,0 +1,74 @@
+// The module as the host sees it: loaded from the plug-in folder, described by its record, making
+// objects whose language field other modules read through the interface.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <string>
+
+#include "ADBaseFileSystem.h"
+#include "ADPluginModule.h"
+#include "FixtureTree.h"
+
+namespace {
+
+class FilesPlugin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* bin = std::getenv("VOLLO_BIN_DIR");
+        ASSERT_NE(bin, nullptr) << "VOLLO_BIN_DIR names the build's bin folder";
+        library = dlopen((std::string(bin) + "/Plugins/Files.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(library, nullptr) << dlerror();
+        info = reinterpret_cast<ADPluginInfoFn>(dlsym(library, "_ADPluginInfo"));
+        create = reinterpret_cast<ADPluginCreateFn>(dlsym(library, "_ADPluginCreate"));
+        destroy = reinterpret_cast<ADPluginDestroyFn>(dlsym(library, "_ADPluginDestroy"));
+        ASSERT_TRUE(info && create && destroy);
+    }
+    void TearDown() override {
+        if (library != nullptr) {
+            dlclose(library);
+        }
+    }
+
+    void* library = nullptr;
+    ADPluginInfoFn info = nullptr;
+    ADPluginCreateFn create = nullptr;
+    ADPluginDestroyFn destroy = nullptr;
+};
+
+TEST_F(FilesPlugin, DescribesItsFamilyAndTwoTypes) {
+    PluginInfo record{};
+    ASSERT_TRUE(info(0, &record));
+    EXPECT_STREQ(record.name, "Files");
+    EXPECT_STREQ(record.version, "1.0.0.0");
+    EXPECT_EQ(record.familyId, 6600);
+    ASSERT_EQ(record.typeCount, 2);
+    EXPECT_EQ(record.typeIds[0], 6601);
+    EXPECT_EQ(record.typeIds[1], 6602);
+    EXPECT_EQ(create(6603), nullptr);
+}
+
+TEST_F(FilesPlugin, BothTypesOpenTheirRootAndShowTheLanguage) {
+    ScratchFolder scratch;
+    const FixtureFiles tree = {{"Fonts/Font.txt", "glyphs"}};
+    WriteFolder(scratch.Path() / "GameData", tree);
+    ASSERT_TRUE(WriteZip(scratch.Path() / "GameData.dta", tree));
+    const struct {
+        int32_t type;
+        std::string root;
+    } kinds[] = {{6601, (scratch.Path() / "GameData").string() + "\\"},
+                 {6602, (scratch.Path() / "GameData.dta").string()}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.type);
+        ADPluginObject* object = create(kind.type);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->typeId, kind.type);
+        auto* files = static_cast<ADBaseFileSystem*>(object);
+        ASSERT_TRUE(files->Open(kind.root, "English"));
+        EXPECT_EQ(files->language, "English");
+        EXPECT_EQ(files->FileSize("fonts\\font.TXT"), 6);
+        EXPECT_TRUE(destroy(object));
+    }
+}
+
+} // namespace
