@@ -1,0 +1,12 @@
+#pragma once
+// Picture files are read whole through the game's file system, or by name when there is none.
+#include <string>
+
+#include "ADImagingKit.h"
+
+class ADBaseFileSystem;
+
+// Fills source (and, with a file system, storage with the file's bytes). False when the file system
+// cannot give the file.
+bool ADPictureSourceOf(const std::string& name, ADBaseFileSystem* files, std::string& storage,
+                       ADKitSource& source);
