@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libgtkmm-3.0-dev libcairo2-dev libpango1.0-dev fontconfig
   fonts-comic-neue fonts-dejavu-core
-  libgraphicsmagick++1-dev libzip-dev libsdl2-mixer-dev libsodium-dev
+  libgraphicsmagick++1-dev libtiff-dev libzip-dev libsdl2-mixer-dev libsodium-dev
   xvfb xauth
 )
 

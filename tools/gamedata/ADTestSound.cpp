@@ -1,0 +1,68 @@
+#include "ADTestSound.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+void PutLe16(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(static_cast<uint8_t>(v & 0xFF));
+    out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
+}
+
+void PutLe32(std::vector<uint8_t>& out, uint32_t v) {
+    PutLe16(out, v & 0xFFFF);
+    PutLe16(out, v >> 16);
+}
+
+struct Note {
+    double frequency; // Hz
+    double start;     // seconds
+};
+
+// C5 then G5: a friendly fifth.
+constexpr Note kNotes[] = {{523.25, 0.0}, {783.99, 0.14}};
+
+double Voice(const Note& note, double t) {
+    const double local = t - note.start;
+    if (local < 0.0) {
+        return 0.0;
+    }
+    const double attack = std::min(1.0, local / 0.008);
+    const double decay = std::exp(-local / 0.12);
+    const double phase = 2.0 * std::numbers::pi * note.frequency * local;
+    // A little of the octave makes it a soft bell rather than a bare sine.
+    return attack * decay * (std::sin(phase) + 0.25 * std::sin(2.0 * phase));
+}
+
+} // namespace
+
+std::vector<uint8_t> ADTestSound::Wave() {
+    const uint32_t dataSize = kSamples * 2;
+    std::vector<uint8_t> out;
+    out.reserve(44 + dataSize);
+    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    PutLe32(out, 36 + dataSize);
+    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutLe32(out, 16);
+    PutLe16(out, 1); // PCM
+    PutLe16(out, 1); // mono
+    PutLe32(out, kSampleRate);
+    PutLe32(out, kSampleRate * 2);
+    PutLe16(out, 2);
+    PutLe16(out, 16);
+    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    PutLe32(out, dataSize);
+    for (int i = 0; i < kSamples; ++i) {
+        const double t = static_cast<double>(i) / kSampleRate;
+        double value = 0.0;
+        for (const Note& note : kNotes) {
+            value += Voice(note, t);
+        }
+        // Fade the last 20 ms so the sound ends without a click.
+        const double tail = std::min(1.0, (kSamples - 1 - i) / (0.02 * kSampleRate));
+        const auto sample = static_cast<int16_t>(std::lround(value * tail * 0.35 * 32767.0));
+        PutLe16(out, static_cast<uint16_t>(sample));
+    }
+    return out;
+}
