@@ -1,0 +1,88 @@
+#include "ADAnimations.h"
+
+#include "ADAnimation.h"
+#include "ADAnimationFile.h"
+#include "ADBaseFileSystem.h"
+
+ADAnimations::~ADAnimations() {
+    Clear();
+}
+
+ADAnimation* ADAnimations::NewAnimation() const {
+    auto* animation = new ADAnimation();
+    animation->typeId = TYPE_ANIMATION;
+    animation->name = ADAnimation::kObjectName;
+    animation->SetHostCallback(hostCallback.function, hostCallback.context);
+    return animation;
+}
+
+int32_t ADAnimations::Load(ADBaseImageCache* cache, const std::string& fileName,
+                           ADBaseFileSystem* fileSystem) {
+    files = fileSystem;
+    if (files == nullptr || !files->FileExists(fileName)) {
+        return 0;
+    }
+    ADStream* stream = files->OpenFile(fileName);
+    if (stream == nullptr) {
+        return 0;
+    }
+    const std::string bytes = stream->Bytes();
+    files->CloseFile(stream);
+    imageCache = cache;
+
+    for (const ADAnimationEntry& entry : ADParseAnimationFile(bytes)) {
+        ADAnimation* animation = NewAnimation();
+        animation->Bind(imageCache, entry.id);
+        animation->SetName(entry.name);
+        for (const auto& f : entry.frames) {
+            animation->AddFrame(f[0], f[1], f[2], f[3], f[4], f[5]);
+        }
+        templates.push_back(animation);
+    }
+    return 1;
+}
+
+void ADAnimations::Clear() {
+    std::vector<ADAnimation*> old;
+    old.swap(templates);
+    for (ADAnimation* animation : old) {
+        delete animation;
+    }
+}
+
+ADBaseAnimation* ADAnimations::Find(int32_t id) {
+    for (ADAnimation* animation : templates) {
+        if (animation->animationId == id) {
+            return animation;
+        }
+    }
+    return nullptr;
+}
+
+ADBaseAnimation* ADAnimations::At(int32_t index) {
+    if (index < 0 || index >= Count()) {
+        return nullptr;
+    }
+    return templates[static_cast<size_t>(index)];
+}
+
+ADBaseAnimation* ADAnimations::NewCopy(int32_t id) {
+    ADBaseAnimation* source = Find(id);
+    if (source == nullptr) {
+        return nullptr;
+    }
+    ADAnimation* copy = NewAnimation();
+    copy->CopyFrom(source);
+    return copy;
+}
+
+void ADAnimations::DestroyCopy(ADBaseAnimation* animation, bool destroy) {
+    if (animation == nullptr) {
+        return;
+    }
+    animation->ReleaseImages(destroy);
+    // Only animations of this module can be destroyed here; anything else stays with its maker.
+    if (auto* own = dynamic_cast<ADAnimation*>(animation)) {
+        delete own;
+    }
+}
