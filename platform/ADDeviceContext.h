@@ -34,7 +34,8 @@ public:
     virtual void SetPen(ADColor colour, int32_t width = 1, ADPenStyle style = ADPenStyle::Solid) = 0;
     virtual void SetBrush(ADColor colour) = 0;
     virtual void SetNullBrush() = 0;
-    // family as the game names it ("Comic Sans MS", "MS Sans Serif", "Arial"), height in pixels.
+    // family as the game names it ("Comic Sans MS", "MS Sans Serif", "Arial"); pixelHeight is the em
+    // height in pixels (what a classic font request with a negative height asks for).
     virtual void SetFont(const std::string& family, int32_t pixelHeight, bool bold) = 0;
     virtual void SetTextColor(ADColor colour) = 0;
 
@@ -44,6 +45,15 @@ public:
     virtual void Polygon(const ADPoint* points, int32_t count) = 0;
     virtual void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;
     virtual void Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;
+    // Parts of the ellipse inside the box, counter-clockwise from the ray through the start point to the
+    // ray through the end point (the same point: the whole ellipse). Arc is the outline only; Pie adds
+    // the two radii, Chord the closing line; both fill with the brush.
+    virtual void Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t startX, int32_t startY,
+                     int32_t endX, int32_t endY) = 0;
+    virtual void Pie(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t startX, int32_t startY,
+                     int32_t endX, int32_t endY) = 0;
+    virtual void Chord(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t startX,
+                       int32_t startY, int32_t endX, int32_t endY) = 0;
     virtual void FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, ADColor colour) = 0;
     virtual void FrameRect(int32_t left, int32_t top, int32_t right, int32_t bottom, ADColor colour) = 0;
     virtual void DrawFocusRect(int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;

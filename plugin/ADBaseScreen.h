@@ -16,14 +16,20 @@ public:
     virtual ~ADBaseDirectDrawSurface() = default;
     // True when the surface must be rebuilt from its picture.
     virtual bool IsLost() { return false; }
-    virtual bool DrawPicture(int32_t /*x*/, int32_t /*y*/, ADBaseGE256* /*picture*/, int32_t /*sx*/, int32_t /*sy*/,
-                             int32_t /*width*/, int32_t /*height*/) {
+    virtual bool DrawPicture(int32_t /*x*/, int32_t /*y*/, ADBaseGE256* /*picture*/, int32_t /*sx*/,
+                             int32_t /*sy*/, int32_t /*width*/, int32_t /*height*/) {
         return false;
     }
     virtual bool DrawAltPicture(int32_t /*x*/, int32_t /*y*/, ADPluginObject* /*picture*/, int32_t /*sx*/,
                                 int32_t /*sy*/, int32_t /*width*/, int32_t /*height*/) {
         return false;
     }
+};
+
+// Messages the screen engine answers through HandleMessage (aids for debugging and screenshots).
+enum ScreenMessage : int32_t {
+    // param2: the path (UTF-8) of a PNG file that receives the back surface; true when it was written.
+    SM_WRITE_PNG = 40110,
 };
 
 class ADBaseScreen : public ADPluginObject {
