@@ -35,8 +35,12 @@ function(vollo_test name)
   vollo_warnings(${name})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "VOLLO_NONINTERACTIVE=1;SDL_AUDIODRIVER=dummy;VOLLO_BIN_DIR=${VOLLO_BIN_DIR};VOLLO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    DISCOVERY_TIMEOUT 60)
+  # gtest_discover_tests splits a PROPERTIES value at its semicolons, so a list-valued ENVIRONMENT
+  # would keep only its first variable; the environment is set on the discovered tests instead.
+  set(env_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${env_file} "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"VOLLO_NONINTERACTIVE=1;SDL_AUDIODRIVER=dummy;VOLLO_BIN_DIR=${VOLLO_BIN_DIR};VOLLO_SOURCE_DIR=${CMAKE_SOURCE_DIR}\")\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
 endfunction()
 
 # vollo_benchmark(<target> SOURCES ... [LIBS ...])
