@@ -183,6 +183,7 @@ void CopyPalette(const Magick::Image& image, std::array<uint8_t, 1024>& palette)
 namespace ADImagingKit {
 
 bool FileInfo(const ADKitSource& source, ADKitInfo& info) {
+    EnsureInitialised();
     Magick::Image image;
     if (!Decode(source, image, true)) {
         return false;
@@ -198,6 +199,7 @@ bool FileInfo(const ADKitSource& source, ADKitInfo& info) {
 }
 
 bool Load8(const ADKitSource& source, ADKitBitmap& out) {
+    EnsureInitialised();
     Magick::Image image;
     if (!Decode(source, image, false)) {
         return false;
@@ -233,6 +235,7 @@ bool Load8(const ADKitSource& source, ADKitBitmap& out) {
 }
 
 bool Load32(const ADKitSource& source, ADKitBitmap& out) {
+    EnsureInitialised();
     Magick::Image image;
     if (!Decode(source, image, false)) {
         return false;

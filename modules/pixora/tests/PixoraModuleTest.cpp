@@ -1,0 +1,68 @@
+// The module as the host sees it: the information record and the objects it makes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "ADBaseGE256.h"
+#include "ADLibrary.h"
+#include "ADPluginModule.h"
+
+namespace {
+
+std::string PluginPath(const char* name) {
+    const char* bin = std::getenv("VOLLO_BIN_DIR");
+    return std::string(bin != nullptr ? bin : ".") + "/Plugins/" + name;
+}
+
+TEST(PixoraModule, InfoRecordAndObjectNames) {
+    auto library = ADLibrary::Open(PluginPath("Pixora.so"));
+    ASSERT_NE(library, nullptr);
+    auto info = reinterpret_cast<ADPluginInfoFn>(library->Symbol("_ADPluginInfo"));
+    auto create = reinterpret_cast<ADPluginCreateFn>(library->Symbol("_ADPluginCreate"));
+    auto destroy = reinterpret_cast<ADPluginDestroyFn>(library->Symbol("_ADPluginDestroy"));
+    ASSERT_TRUE(info && create && destroy);
+
+    PluginInfo record;
+    std::memset(&record, 0xab, sizeof record);
+    const PluginInfo untouched = record;
+    EXPECT_FALSE(info(1, &record));
+    EXPECT_EQ(std::memcmp(&record, &untouched, sizeof record), 0);
+
+    ASSERT_TRUE(info(0, &record));
+    EXPECT_STREQ(record.name, "Pixora");
+    EXPECT_STREQ(record.description, "Creates the fundamental graphical objects");
+    EXPECT_STREQ(record.version, "1.0.0.0");
+    EXPECT_EQ(record.familyId, 2000);
+    ASSERT_EQ(record.typeCount, 3);
+    EXPECT_EQ((std::array{record.typeIds[0], record.typeIds[1], record.typeIds[2]}),
+              (std::array{2001, 2002, 2003}));
+
+    const struct {
+        int32_t type;
+        const char* name;
+    } objects[] = {{2001, "ADGE32 Object"}, {2002, "ADGE8 Object"}, {2003, "ADGE256 Object"}};
+    for (const auto& o : objects) {
+        ADPluginObject* object = create(o.type);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->typeId, o.type);
+        EXPECT_EQ(object->name, o.name);
+        EXPECT_TRUE(object->HandleMessage(21000, 0, nullptr));
+        EXPECT_TRUE(object->HandleMessage(22000, 0, nullptr));
+        EXPECT_FALSE(object->HandleMessage(22001, 0, nullptr));
+        EXPECT_TRUE(destroy(object));
+    }
+    EXPECT_EQ(create(1001), nullptr);
+    EXPECT_FALSE(destroy(nullptr));
+
+    // A picture made by the module works across the boundary, and its first own field is the
+    // loaded flag the probe reads.
+    auto* picture = static_cast<ADBaseGE256*>(create(2003));
+    EXPECT_FALSE(ADFirstOwnFlag(picture));
+    ASSERT_TRUE(picture->Create(5, 2));
+    EXPECT_TRUE(ADFirstOwnFlag(picture));
+    EXPECT_EQ(picture->Width(), 8);
+    EXPECT_TRUE(destroy(picture));
+}
+
+} // namespace
