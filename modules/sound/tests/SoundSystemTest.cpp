@@ -9,6 +9,7 @@
 
 #include "ADBaseFileSystem.h"
 #include "ADSoundSystem.h"
+#include "OggEncoder.h"
 
 namespace {
 
@@ -121,6 +122,16 @@ TEST_F(SoundSystemTest, GivesIdsForKnownNamesOnly) {
         sound.FreeId(id);
         sound.ReleaseSound(id);
     }
+}
+
+TEST_F(SoundSystemTest, PlaysOggVorbisAsWellAsWav) {
+    data.files["Sounds\\Tone.ogg"] = MakeOggTone(150);
+    ASSERT_FALSE(data.files["Sounds\\Tone.ogg"].empty());
+    ASSERT_TRUE(sound.AddSound("Tone", "Sounds\\Tone.ogg"));
+    const int32_t id = sound.SoundId("Tone", 100);
+    ASSERT_TRUE(sound.Play(id, 100, false));
+    EXPECT_TRUE(sound.IsPlaying(id));
+    EXPECT_TRUE(WaitFor([&] { return !sound.IsPlaying(id); }));
 }
 
 TEST_F(SoundSystemTest, AShortSoundStopsPlayingByItself) {
