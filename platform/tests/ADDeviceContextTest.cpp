@@ -162,6 +162,20 @@ TEST_F(DeviceContextTest, ShapesHaveHardEdgesAndPensHaveWidths) {
     }
     EXPECT_FALSE(Touched(15, 8));
     EXPECT_FALSE(Touched(15, 12));
+
+    // A wide pen's rectangle keeps inside its box: three pen columns from the left, none at the right edge.
+    SetUp();
+    dc->SetPen(kRed, 3);
+    dc->SetBrush(kWhite);
+    dc->Rectangle(4, 4, 20, 16);
+    for (int x : {4, 5, 6, 17, 18, 19}) {
+        EXPECT_EQ(At(x, 10), Stored(kRed)) << x;
+    }
+    EXPECT_EQ(At(7, 10), Stored(kWhite));
+    EXPECT_EQ(At(10, 15), Stored(kRed));
+    EXPECT_FALSE(ColumnTouched(20));
+    EXPECT_FALSE(RowTouched(16));
+    EXPECT_FALSE(ColumnTouched(3));
 }
 
 TEST_F(DeviceContextTest, PenStylesAndNullBrush) {
