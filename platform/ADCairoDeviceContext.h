@@ -95,5 +95,8 @@ private:
     int32_t styleStep = 0;
 };
 
-// The process-wide Pango font map that knows the game's font names (see fonts.conf).
+// The Pango font map that knows the game's font names: it reads the fonts.conf named by VOLLO_FONTS_CONF,
+// else the one beside the running program (which includes the system's configuration and adds the
+// aliases); without either it falls back to the system configuration alone. Made once per library
+// that links the platform layer.
 PangoFontMap* ADGameFontMap();
