@@ -258,9 +258,9 @@ void LogoScene(cairo_t* cr, const LanguageArt& art) {
         const char* text;
         double x, y, size;
         Colour colour;
-    } symbols[] = {{"+", 60, 112, 34, kRed},          {"3", 110, 170, 30, kLavender},
-                   {"\xC3\x97", 352, 150, 30, kPink}, {"7", 300, 190, 26, kMint},
-                   {"=", 200, 200, 28, kWhite},       {"\xC3\xB7", 30, 190, 28, kSun}};
+    } symbols[] = {{"+", 56, 100, 46, kRed},          {"3", 104, 160, 34, kLavender},
+                   {"\xC3\x97", 346, 138, 46, kPink}, {"7", 300, 186, 30, kMint},
+                   {"=", 232, 196, 40, kWhite},       {"\xC3\xB7", 30, 176, 46, kSun}};
     for (const auto& s : symbols) {
         OutlinedText(cr, s.text, s.size, s.x, s.y, s.colour, kInk, 4);
     }
