@@ -167,6 +167,17 @@ std::string ADPackedFileSystem::StoredNameFor(const ADDataName& name) const {
 }
 
 bool ADPackedFileSystem::Store(const ADDataName& name, const std::string& bytes) {
+    // As on disk, a file cannot stand where a folder is, nor inside a file.
+    if (folders.count(name.Key()) != 0) {
+        return false;
+    }
+    std::string prefix;
+    for (size_t p = 0; p + 1 < name.Parts().size(); ++p) {
+        prefix += (p > 0 ? "\\" : "") + ADDataName::Fold(name.Parts()[p]);
+        if (files.count(prefix) != 0) {
+            return false;
+        }
+    }
     const auto existing = files.find(name.Key());
     const std::optional<uint64_t> replaceIndex =
         existing != files.end() ? std::optional<uint64_t>(existing->second.index) : std::nullopt;

@@ -205,6 +205,16 @@ TEST_P(FileSystemKindTest, WriteFileRefusesNamesOutsideTheRootAndWritesNothing) 
               before);
 }
 
+TEST_P(FileSystemKindTest, WriteFileRefusesAFileInPlaceOfAFolderOrInsideAFile) {
+    ADStream stream("x");
+    EXPECT_FALSE(files->WriteFile("levels\\LEVEL1", &stream));
+    EXPECT_FALSE(files->WriteFile("GUI_Norwegian.txt\\inside.txt", &stream));
+    EXPECT_FALSE(files->FileExists("GUI_Norwegian.txt\\inside.txt"));
+    EXPECT_FALSE(files->FileExists("levels\\LEVEL1"));
+    EXPECT_EQ(ViaStream("GUI_Norwegian.txt"), kTree.at("GUI_Norwegian.txt"));
+    EXPECT_EQ(ViaStream("Levels\\Level1\\Sounds.ini"), kTree.at("Levels/Level1/Sounds.ini"));
+}
+
 TEST_P(FileSystemKindTest, WriteFileOfAnEmptyStreamMakesAnEmptyFile) {
     ADStream empty;
     ASSERT_TRUE(files->WriteFile("GUI_Norwegian.txt", &empty));
