@@ -282,12 +282,12 @@ void BackgroundScene(cairo_t* cr) {
     Cloud(cr, 420, 130, 0.6);
     Hill(cr, w, h, 360, 22, 0.3, kHillFar);
     Hill(cr, w, h, 410, 16, 2.0, kHillNear);
-    // A path winding towards the horizon.
+    // A path winding towards the horizon, narrowing as it goes.
     Set(cr, kPath);
-    cairo_move_to(cr, 250, h);
-    cairo_curve_to(cr, 300, 440, 360, 420, 330, 395);
-    cairo_line_to(cr, 350, 395);
-    cairo_curve_to(cr, 390, 420, 360, 450, 390, h);
+    cairo_move_to(cr, 230, h);
+    cairo_curve_to(cr, 280, 450, 380, 430, 336, 392);
+    cairo_curve_to(cr, 340, 388, 346, 388, 348, 392);
+    cairo_curve_to(cr, 410, 430, 330, 450, 400, h);
     cairo_close_path(cr);
     cairo_fill(cr);
     Tree(cr, 80, 420, 70);
