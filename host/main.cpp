@@ -1,10 +1,18 @@
-// The vollo program. For now: the administrator's module listing.
+// The vollo program: the launcher and game window, or with --list-modules the administrator's
+// listing of the plug-in folder.
 #include <cstring>
+#include <gtkmm/application.h>
+#include <gtkmm/messagedialog.h>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
+#include "ADMessageBox.h"
 #include "ADModuleList.h"
+#include "ADVolloHost.h"
+#include "Encoding.h"
+#include "TVollo.h"
 
 namespace {
 std::string ProgramFolder() {
@@ -16,6 +24,25 @@ std::string ProgramFolder() {
     std::string path(buffer, static_cast<size_t>(n));
     return path.substr(0, path.rfind('/') + 1);
 }
+
+int GtkMessageBox(const std::string& text, const std::string& caption, int buttons) {
+    const Gtk::ButtonsType kind = buttons == MB_OKCANCEL ? Gtk::BUTTONS_OK_CANCEL
+                                  : buttons == MB_YESNO  ? Gtk::BUTTONS_YES_NO
+                                                         : Gtk::BUTTONS_OK;
+    Gtk::MessageDialog dialog(Cp1252ToUtf8(text), false, Gtk::MESSAGE_OTHER, kind, true);
+    dialog.set_title(Cp1252ToUtf8(caption));
+    dialog.set_position(Gtk::WIN_POS_CENTER);
+    switch (dialog.run()) {
+    case Gtk::RESPONSE_OK:
+        return IDOK;
+    case Gtk::RESPONSE_YES:
+        return IDYES;
+    case Gtk::RESPONSE_NO:
+        return IDNO;
+    default:
+        return buttons == MB_YESNO ? IDNO : IDCANCEL;
+    }
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -25,6 +52,15 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    std::cerr << "usage: vollo --list-modules\n";
-    return 2;
+    int gtkArgc = 1;
+    auto app = Gtk::Application::create(gtkArgc, argv, "no.vollo.game", Gio::APPLICATION_NON_UNIQUE);
+    ADSetMessageBoxHandler(GtkMessageBox);
+
+    auto host = std::make_unique<ADVolloHost>(ProgramFolder());
+    if (!host->Create()) {
+        // The message box has been shown; the window never opens.
+        return 1;
+    }
+    TVollo window(std::move(host));
+    return app->run(window);
 }

@@ -1,0 +1,37 @@
+#pragma once
+// The game panel: shows the frames the screen engine presents, scaled to the panel with the play
+// frame's proportions kept, and reports pointer positions in play coordinates.
+#include <cairomm/surface.h>
+#include <functional>
+#include <gtkmm/drawingarea.h>
+
+#include "ADGameView.h"
+
+class ADGameArea : public Gtk::DrawingArea, public ADGameView {
+public:
+    enum class Pointer { DOWN, MOVE, UP };
+    using PointerHandler = std::function<void(Pointer, int32_t x, int32_t y)>;
+
+    ADGameArea();
+
+    void SetPlaySize(int32_t width, int32_t height);
+    void SetPointerHandler(PointerHandler handler) { pointerHandler = std::move(handler); }
+    void ShowFrame(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride) override;
+
+    // Panel position -> play position (tests and the pointer events).
+    void ToPlay(double px, double py, int32_t& x, int32_t& y) const;
+
+protected:
+    bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
+    bool on_button_press_event(GdkEventButton* event) override;
+    bool on_button_release_event(GdkEventButton* event) override;
+    bool on_motion_notify_event(GdkEventMotion* event) override;
+
+private:
+    void Placement(double& scale, double& offsetX, double& offsetY) const;
+
+    Cairo::RefPtr<Cairo::ImageSurface> frame;
+    int32_t playWidth = 640;
+    int32_t playHeight = 480;
+    PointerHandler pointerHandler;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The host's settings: defaults, the INI file beside the program and the registry values, and the
+// language-dependent file names derived from them.
+#include <cstdint>
+#include <string>
+
+class BHRegistry;
+
+struct ADHostSettings {
+    bool windowed = false;
+    bool soundOn = true;
+    int32_t resolution = 0;
+    std::string serverName;
+    std::string registryKey = "SOFTWARE\\Norvik\\Sollmarka";
+    std::string language = "Norwegian";
+    bool multiUser = false;
+    // The settings password of multi-user mode; empty: the language text "MultiuserPassword".
+    std::string settingsPassword;
+
+    ADHostSettings();
+
+    // Section "Main": Registry, Language, MultiUser, SettingsPassword. A missing file changes nothing.
+    void ReadIni(const std::string& iniPath);
+    // Opens the registry key read-only; a key that cannot be opened leaves every value as it is.
+    void ReadRegistry(BHRegistry& registry);
+    // Opens (or makes) the key for writing and stores the four values; false when that failed.
+    bool WriteRegistry(BHRegistry& registry) const;
+
+    std::string ProblemsFile() const { return "Problems_" + language + ".txt"; }
+    std::string ScreensFile() const { return "Vollo_" + language + "_Demo.txt"; }
+    std::string LanguageFile() const { return "GUI_" + language + ".txt"; }
+    std::string IdFile() const { return "idfile_" + language + ".txt"; }
+    std::string LauncherPicture() const { return "windowlogo_" + language + ".bmp"; }
+
+    // 800 x 600 only in full screen with resolution 1.
+    int32_t PlayWidth() const { return !windowed && resolution == 1 ? 800 : 640; }
+    int32_t PlayHeight() const { return !windowed && resolution == 1 ? 600 : 480; }
+
+    // The name that addresses this computer.
+    static std::string LocalComputerName();
+};

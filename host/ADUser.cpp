@@ -1,0 +1,57 @@
+#include "ADUser.h"
+
+#include "ADStatClient.h"
+#include "ADUsers.h"
+#include "FieldOf.h"
+#include "ParseInt.h"
+
+void ADUser::SendResult(const std::string& line) {
+    if (owner == nullptr || !owner->MultiUser() || owner->StatClient() == nullptr) {
+        return;
+    }
+    int32_t ignoredResult = 0;
+    std::string ignoredOut;
+    owner->StatClient()->Call(ADStatMethod::SEND_RESULT, name + ";" + std::to_string(serverId) + ";" + line,
+                              ignoredResult, ignoredOut);
+}
+
+bool ADUser::CheckOnServer() {
+    if (owner == nullptr || !owner->MultiUser()) {
+        return true;
+    }
+    ADStatClient* client = owner->StatClient();
+    int32_t result = 0;
+    std::string out;
+    if (client == nullptr || !client->Call(ADStatMethod::CHECK_PUPIL, NameAndPassword(), result, out)) {
+        return false;
+    }
+    serverId = result;
+    return result == 0;
+}
+
+bool ADUser::Fetch() {
+    if (owner == nullptr || !owner->MultiUser()) {
+        return true;
+    }
+    ADStatClient* client = owner->StatClient();
+    int32_t result = 0;
+    std::string out;
+    if (client == nullptr || !client->Call(ADStatMethod::LOGIN, NameAndPassword(), result, out)) {
+        return false;
+    }
+    serverId = result;
+    if (serverId > 0) {
+        int32_t fetched = 0;
+        std::string progress;
+        if (!client->Call(ADStatMethod::FETCH_PROGRESS, NameAndPassword(), fetched, progress)) {
+            return false;
+        }
+        if (fetched == 0) {
+            // The first three characters are the server's own prefix.
+            const std::string fields = progress.size() > 3 ? progress.substr(3) : std::string();
+            points = ParseInt(FieldOf(fields, 0, '|'), 0);
+            mapNumber = ParseInt(FieldOf(fields, 1, '|'), 0);
+        }
+    }
+    return serverId > 0;
+}

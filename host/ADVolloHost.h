@@ -1,0 +1,132 @@
+#pragma once
+// The host's logic behind the main window: settings, plug-in handler, file system, language table,
+// users and the play objects; start-up checks, game assembly, the game step, input forwarding and
+// the teardown. Needs no display, so tests drive it with fake modules and a recording view.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ADApplication.h"
+#include "ADHostMessages.h"
+#include "ADHostSettings.h"
+#include "ADUsers.h"
+#include "BHLanguage.h"
+
+class ADBaseAnimations;
+class ADBaseFileSystem;
+class ADBaseImageCache;
+class ADBaseQuizwork;
+class ADBaseScreen;
+class ADBaseSound;
+class ADBaseStagework;
+class ADBaseTextEngine;
+class ADBaseTool;
+class ADPluginHandler;
+class ADPluginObject;
+class ADVolloView;
+
+class ADVolloHost : public ADHostWindow {
+public:
+    // Construction: defaults, the INI file (programFolder + "vollo.ini"), the registry, the user
+    // list with the demo pupil. programFolder ends with '/'.
+    explicit ADVolloHost(std::string programFolder);
+    // Program end: teardown, modules unloaded, user list saved and destroyed, language destroyed.
+    ~ADVolloHost();
+    ADVolloHost(const ADVolloHost&) = delete;
+    ADVolloHost& operator=(const ADVolloHost&) = delete;
+
+    void SetView(ADVolloView* window) { view = window; }
+
+    // The creation event: modules, data check, file system, language table. On failure the message
+    // box has been shown and StartupFailed() is true.
+    bool Create();
+    bool StartupFailed() const { return startupFailed; }
+    const std::string& FailureText() const { return failureText; }
+
+    // "Caption - v major.minor" for the window, and the launcher's texts.
+    std::string WindowCaption() const;
+    std::string Text(const std::string& key) const;
+    // Bytes of the launcher picture, empty when the data has none.
+    std::string LauncherPictureBytes();
+
+    // The start button. Returns true when play is on.
+    bool StartGame();
+    // After a failed start and at program end.
+    void Teardown();
+    bool Playing() const { return playing; }
+
+    // One step of the game timer (the window re-arms the timer afterwards).
+    void TimerTick();
+
+    // Input of the window and the game panel; ignored unless a problem-screen object exists.
+    void KeyDown(int32_t virtualKey);
+    void KeyPress(int32_t character);
+    void KeyUp(int32_t virtualKey);
+    void MouseDown(int32_t x, int32_t y);
+    void MouseMove(int32_t x, int32_t y);
+    void MouseUp(int32_t x, int32_t y);
+
+    // ADHostWindow: the window-side host messages.
+    void Close() override;
+    void SetCursor(int16_t cursorId) override;
+    void DropDisplayCopies() override;
+    void StatusText(const std::string& text) override;
+
+    // The host callback every play object gets, with this object as its context.
+    static bool HostCallback(void* context, int32_t message, int32_t param1, void* param2);
+
+    ADHostSettings& Settings() { return settings; }
+    ADUsers& Users() { return users; }
+    BHLanguage* Language() { return language.get(); }
+    ADPluginHandler* Handler() { return handler.get(); }
+    ADBaseFileSystem* FileSystem() { return files; }
+    ADBaseQuizwork* Quizwork() { return quizwork; }
+    const std::string& ProgramFolder() const { return programFolder; }
+    const std::string& DataRoot() const { return dataRoot; }
+    ADApplication* Application() { return &application; }
+
+private:
+    bool CreateFileSystem();
+    bool Fail(const std::string& text);
+    bool StartFailed(const std::string& text);
+    template <class T> void GiveBack(T*& object);
+    template <class T> T* CreateAs(int32_t typeId);
+    void CreateTools();
+
+    std::string programFolder;
+    ADHostSettings settings;
+    ADUsers users;
+    ADApplication application;
+    ADVolloView* view = nullptr;
+    std::unique_ptr<ADPluginHandler> handler;
+    std::unique_ptr<BHLanguage> language;
+    std::string dataRoot;
+    bool startupFailed = false;
+    std::string failureText;
+    bool playing = false;
+    int32_t rememberedTop = 0;
+    int32_t rememberedLeft = 0;
+
+    ADBaseFileSystem* files = nullptr;
+    ADBaseScreen* screen = nullptr;
+    ADBaseImageCache* imageCache = nullptr;
+    ADBaseImageCache* gameImageCache = nullptr;
+    ADBaseAnimations* animations = nullptr;
+    ADBaseAnimations* gameAnimations = nullptr;
+    ADBaseStagework* level = nullptr;
+    ADBaseTextEngine* textEngine = nullptr;
+    ADPluginObject* drawEngine = nullptr;
+    ADBaseSound* sound = nullptr;
+    ADBaseQuizwork* quizwork = nullptr;
+    ADBaseTool* compass = nullptr;
+    ADBaseTool* ruler = nullptr;
+    ADBaseTool* protractor = nullptr;
+    ADBaseTool* eraser = nullptr;
+    ADBaseTool* freehandPen = nullptr;
+    ADBaseTool* linePen = nullptr;
+    ADBaseTool* diagram = nullptr;
+    ADBaseTool* textTool = nullptr;
+    ADBaseTool* calculator = nullptr;
+    ADBaseTool* spreadsheet = nullptr;
+    ADBaseTool* table = nullptr;
+};

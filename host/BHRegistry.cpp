@@ -1,0 +1,251 @@
+#include "BHRegistry.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "Encoding.h"
+#include "ParseInt.h"
+#include "TextLines.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kValuesFile = "values";
+
+// A segment of a key path becomes a folder name that cannot leave the store: no separators, no
+// "." or "..", nothing but printable ASCII kept.
+std::string SanitiseSegment(const std::string& segment) {
+    std::string out;
+    for (unsigned char c : segment) {
+        if (c == '/' || c == '\\' || c < 0x20 || c >= 0x7F || c == ':') {
+            out += '_';
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (out.empty() || out == "." || out == "..") {
+        out = "_" + out;
+    }
+    return out;
+}
+
+std::string Escape(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '%':
+            out += "%25";
+            break;
+        case '\n':
+            out += "%0A";
+            break;
+        case '\r':
+            out += "%0D";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string Unescape(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const std::string hex = text.substr(i + 1, 2);
+            char* end = nullptr;
+            const long value = std::strtol(hex.c_str(), &end, 16);
+            if (end == hex.c_str() + 2) {
+                out += static_cast<char>(value);
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+} // namespace
+
+BHRegistry::BHRegistry() : BHRegistry(DefaultRoot()) {}
+
+BHRegistry::BHRegistry(std::string storeRoot) : root(std::move(storeRoot)) {}
+
+std::string BHRegistry::DefaultRoot() {
+    if (const char* dir = std::getenv("VOLLO_REGISTRY_DIR"); dir != nullptr && *dir != '\0') {
+        return dir;
+    }
+    std::string config;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg != '\0') {
+        config = xdg;
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        config = std::string(home) + "/.config";
+    } else {
+        config = "/tmp";
+    }
+    return config + "/vollo/registry";
+}
+
+std::string BHRegistry::KeyFolder(const std::string& keyPath) const {
+    fs::path path(root);
+    std::string segment;
+    for (size_t i = 0; i <= keyPath.size(); ++i) {
+        if (i == keyPath.size() || keyPath[i] == '\\' || keyPath[i] == '/') {
+            if (!segment.empty()) {
+                path /= SanitiseSegment(segment);
+            }
+            segment.clear();
+        } else {
+            segment += keyPath[i];
+        }
+    }
+    return path.string();
+}
+
+bool BHRegistry::OpenKeyReadOnly(const std::string& keyPath) {
+    if (!OpenKey(keyPath, false)) {
+        return false;
+    }
+    writable = false;
+    return true;
+}
+
+bool BHRegistry::OpenKey(const std::string& keyPath, bool canCreate) {
+    CloseKey();
+    const std::string target = KeyFolder(keyPath);
+    std::error_code error;
+    if (!fs::is_directory(target, error)) {
+        if (!canCreate || !fs::create_directories(target, error) || error) {
+            return false;
+        }
+    }
+    folder = target;
+    writable = true;
+    return Load();
+}
+
+void BHRegistry::CloseKey() {
+    folder.clear();
+    writable = false;
+    values.clear();
+    spelling.clear();
+}
+
+bool BHRegistry::Load() {
+    values.clear();
+    spelling.clear();
+    std::ifstream in(fs::path(folder) / kValuesFile, std::ios::binary);
+    if (!in) {
+        return true; // a key without values
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    for (const std::string& line : SplitLines(buffer.str())) {
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos || equals == 0) {
+            continue;
+        }
+        const std::string name = Unescape(line.substr(0, equals));
+        const std::string typed = line.substr(equals + 1);
+        Value value;
+        if (typed.rfind("int:", 0) == 0) {
+            if (!TryParseInt(typed.substr(4), value.integer)) {
+                continue;
+            }
+            value.isInteger = true;
+        } else if (typed.rfind("str:", 0) == 0) {
+            value.text = Unescape(typed.substr(4));
+        } else {
+            continue;
+        }
+        const std::string folded = Cp1252ToLower(name);
+        if (values.count(folded) == 0) {
+            values[folded] = value;
+            spelling[folded] = name;
+        }
+    }
+    return true;
+}
+
+bool BHRegistry::Store() const {
+    std::string text;
+    for (const auto& [folded, value] : values) {
+        std::string name = Escape(spelling.at(folded));
+        // '=' separates name and value, so it cannot stay in a name.
+        for (char& c : name) {
+            if (c == '=') {
+                c = '_';
+            }
+        }
+        text += name + "=" +
+                (value.isInteger ? "int:" + std::to_string(value.integer) : "str:" + Escape(value.text)) +
+                "\n";
+    }
+    const fs::path target = fs::path(folder) / kValuesFile;
+    const fs::path temporary =
+        fs::path(folder) / (std::string(kValuesFile) + ".tmp" + std::to_string(getpid()));
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out || !out.write(text.data(), static_cast<std::streamsize>(text.size())) || !out.flush()) {
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    fs::rename(temporary, target, error);
+    if (error) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+const BHRegistry::Value* BHRegistry::Find(const std::string& name) const {
+    const auto it = values.find(Cp1252ToLower(name));
+    return it == values.end() ? nullptr : &it->second;
+}
+
+int32_t BHRegistry::ReadIntegerDef(const std::string& name, int32_t def) const {
+    const Value* value = Find(name);
+    return value != nullptr && value->isInteger ? value->integer : def;
+}
+
+bool BHRegistry::ReadBoolDef(const std::string& name, bool def) const {
+    const Value* value = Find(name);
+    return value != nullptr && value->isInteger ? value->integer != 0 : def;
+}
+
+std::string BHRegistry::ReadStringDef(const std::string& name, const std::string& def) const {
+    const Value* value = Find(name);
+    return value != nullptr && !value->isInteger ? value->text : def;
+}
+
+bool BHRegistry::WriteInteger(const std::string& name, int32_t value) {
+    if (folder.empty() || !writable || name.empty()) {
+        return false;
+    }
+    const std::string folded = Cp1252ToLower(name);
+    values[folded] = Value{true, value, {}};
+    spelling.try_emplace(folded, name);
+    return Store();
+}
+
+bool BHRegistry::WriteBool(const std::string& name, bool value) {
+    return WriteInteger(name, value ? 1 : 0);
+}
+
+bool BHRegistry::WriteString(const std::string& name, const std::string& value) {
+    if (folder.empty() || !writable || name.empty()) {
+        return false;
+    }
+    const std::string folded = Cp1252ToLower(name);
+    values[folded] = Value{false, 0, value};
+    spelling.try_emplace(folded, name);
+    return Store();
+}

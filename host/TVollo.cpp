@@ -1,0 +1,248 @@
+#include "TVollo.h"
+
+#include <gdkmm/pixbufloader.h>
+#include <glibmm/main.h>
+#include <iostream>
+
+#include "ADInputMap.h"
+#include "ADKeyState.h"
+#include "ADVolloHost.h"
+#include "BHRegistry.h"
+#include "Encoding.h"
+#include "TSettingsForm.h"
+
+namespace {
+constexpr int kPanelHeight = 37;
+} // namespace
+
+TVollo::TVollo(std::unique_ptr<ADVolloHost> owned) : host(std::move(owned)) {
+    set_title(Cp1252ToUtf8(host->WindowCaption()));
+    set_resizable(false);
+    set_position(Gtk::WIN_POS_CENTER);
+
+    fileMenu.append(exitItem);
+    fileItem.set_submenu(fileMenu);
+    menuBar.append(fileItem);
+    exitItem.signal_activate().connect([this] { CloseWindow(); });
+
+    setupButton.set_label(Cp1252ToUtf8(host->Text("Setup")));
+    playButton.set_label(Cp1252ToUtf8(host->Text("Play")));
+    setupButton.set_size_request(75, 25);
+    playButton.set_size_request(75, 25);
+    playButton.set_can_default(true);
+    setupButton.signal_clicked().connect(sigc::mem_fun(*this, &TVollo::OnSetup));
+    playButton.signal_clicked().connect(sigc::mem_fun(*this, &TVollo::OnPlay));
+
+    gameArea.set_can_focus(true);
+    gameArea.SetPointerHandler([this](ADGameArea::Pointer kind, int32_t x, int32_t y) {
+        switch (kind) {
+        case ADGameArea::Pointer::DOWN:
+            host->MouseDown(x, y);
+            break;
+        case ADGameArea::Pointer::MOVE:
+            host->MouseMove(x, y);
+            break;
+        case ADGameArea::Pointer::UP:
+            host->MouseUp(x, y);
+            break;
+        }
+    });
+
+    column.pack_start(menuBar, Gtk::PACK_SHRINK);
+    column.pack_start(picture, Gtk::PACK_SHRINK);
+    column.pack_start(gameArea, Gtk::PACK_EXPAND_WIDGET);
+    column.pack_start(buttonPanel, Gtk::PACK_SHRINK);
+    column.pack_start(statusBar, Gtk::PACK_SHRINK);
+    add(column);
+    show_all_children();
+
+    LoadLauncherPicture();
+    host->SetView(this);
+    ShowLauncherLayout();
+    set_default(playButton);
+    playButton.grab_focus();
+}
+
+TVollo::~TVollo() {
+    StopTimer();
+    // The teardown at program end runs while the window still exists.
+    host.reset();
+}
+
+void TVollo::LoadLauncherPicture() {
+    const std::string bytes = host->LauncherPictureBytes();
+    if (bytes.empty()) {
+        picture.set_size_request(458, 281);
+        return;
+    }
+    try {
+        auto loader = Gdk::PixbufLoader::create();
+        loader->write(reinterpret_cast<const guint8*>(bytes.data()), bytes.size());
+        loader->close();
+        auto pixbuf = loader->get_pixbuf();
+        picture.set(pixbuf);
+        launcherWidth = pixbuf->get_width();
+        launcherHeight = pixbuf->get_height() + kPanelHeight;
+    } catch (const Glib::Error& error) {
+        // A picture that cannot be read is no reason to stop: the designed layout stays.
+        std::cerr << "vollo: launcher picture: " << error.what() << '\n';
+        picture.set_size_request(458, 281);
+    }
+}
+
+void TVollo::ShowLauncherLayout() {
+    StopTimer();
+    if (get_realized()) {
+        unfullscreen();
+    }
+    set_decorated(true);
+    menuBar.hide();
+    statusBar.hide();
+    gameArea.hide();
+    picture.show();
+    buttonPanel.show();
+    setupButton.show();
+    playButton.show();
+    // The start button stays right-aligned when the picture makes the window wider.
+    if (setupButton.get_parent() == nullptr) {
+        buttonPanel.put(setupButton, 10, 6);
+        buttonPanel.put(playButton, launcherWidth - 85, 6);
+    } else {
+        buttonPanel.move(playButton, launcherWidth - 85, 6);
+    }
+    buttonPanel.set_size_request(launcherWidth, kPanelHeight);
+    cursorId = 0;
+    ApplyCursor();
+    resize(launcherWidth, launcherHeight);
+}
+
+void TVollo::ShowGameLayout(int32_t playWidth, int32_t playHeight, bool windowed) {
+    picture.hide();
+    buttonPanel.hide();
+    gameArea.SetPlaySize(playWidth, playHeight);
+    gameArea.show();
+    if (windowed) {
+        menuBar.show();
+        statusBar.show();
+        statusBar.remove_all_messages();
+        statusBar.push(Cp1252ToUtf8(host->Text("Caption")));
+        resize(playWidth, playHeight);
+        // Keep the whole window on the screen.
+        auto screen = get_screen();
+        int x = 0;
+        int y = 0;
+        get_position(x, y);
+        int width = 0;
+        int height = 0;
+        get_size(width, height);
+        if (screen && (y + height > screen->get_height() || x + width > screen->get_width())) {
+            move((screen->get_width() - width) / 2, (screen->get_height() - height) / 2);
+        }
+    } else {
+        menuBar.hide();
+        statusBar.hide();
+        set_decorated(false);
+        fullscreen();
+    }
+    gameArea.grab_focus();
+}
+
+void TVollo::OnPlay() {
+    host->StartGame();
+}
+
+void TVollo::OnSetup() {
+    OpenSettings();
+}
+
+void TVollo::OpenSettings() {
+    BHRegistry registry;
+    // The statistics server client comes with multi-user mode; until then the server test fails.
+    TSettingsForm::Open(*host, registry, nullptr, this);
+}
+
+void TVollo::StartTimer() {
+    if (!timer.connected()) {
+        timer = Glib::signal_timeout().connect(sigc::mem_fun(*this, &TVollo::OnTimer), kTimerIntervalMs);
+    }
+}
+
+void TVollo::StopTimer() {
+    timer.disconnect();
+}
+
+bool TVollo::OnTimer() {
+    // One-shot: the host re-arms the timer after its step, so steps never overlap.
+    timer = sigc::connection();
+    host->TimerTick();
+    return false;
+}
+
+void TVollo::WindowPosition(int32_t& top, int32_t& left) {
+    int x = 0;
+    int y = 0;
+    get_position(x, y);
+    top = y;
+    left = x;
+}
+
+void TVollo::CloseWindow() {
+    StopTimer();
+    hide();
+}
+
+void TVollo::SetCursor(int16_t id) {
+    cursorId = id;
+    ApplyCursor();
+}
+
+void TVollo::ApplyCursor() {
+    auto window = get_window();
+    if (!window) {
+        return;
+    }
+    window->set_cursor(Gdk::Cursor::create(get_display(), ADCursorName(cursorId)));
+}
+
+bool TVollo::StatusBarVisible() {
+    return statusBar.get_visible();
+}
+
+void TVollo::SetStatusText(const std::string& text) {
+    statusBar.remove_all_messages();
+    statusBar.push(Cp1252ToUtf8(text));
+}
+
+bool TVollo::on_key_press_event(GdkEventKey* event) {
+    const int virtualKey = ADVirtualKeyFromKeyval(event->keyval);
+    ADSetKeyState(virtualKey, true);
+    if (!host->Playing()) {
+        return Gtk::Window::on_key_press_event(event);
+    }
+    if (virtualKey != 0) {
+        host->KeyDown(virtualKey);
+    }
+    const int character = ADCharacterFromKeyval(event->keyval);
+    if (character >= 0 && (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) == 0) {
+        host->KeyPress(character);
+    }
+    return true;
+}
+
+bool TVollo::on_key_release_event(GdkEventKey* event) {
+    const int virtualKey = ADVirtualKeyFromKeyval(event->keyval);
+    ADSetKeyState(virtualKey, false);
+    if (!host->Playing()) {
+        return Gtk::Window::on_key_release_event(event);
+    }
+    if (virtualKey != 0) {
+        host->KeyUp(virtualKey);
+    }
+    return true;
+}
+
+bool TVollo::on_focus_out_event(GdkEventFocus* event) {
+    // Key ups that happen elsewhere never arrive here.
+    ADClearKeyStates();
+    return Gtk::Window::on_focus_out_event(event);
+}

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <gdk/gdkkeysyms.h>
+
+#include "ADInputMap.h"
+
+TEST(ADInputMap, VirtualKeysOfTheKeysTheGameUses) {
+    struct Case {
+        unsigned int keyval;
+        int virtualKey;
+    } cases[] = {
+        {GDK_KEY_a, 'A'},      {GDK_KEY_Z, 'Z'},     {GDK_KEY_7, '7'},       {GDK_KEY_KP_3, 99},
+        {GDK_KEY_Left, 37},    {GDK_KEY_Up, 38},     {GDK_KEY_Right, 39},    {GDK_KEY_Down, 40},
+        {GDK_KEY_Escape, 27},  {GDK_KEY_Return, 13}, {GDK_KEY_BackSpace, 8}, {GDK_KEY_Tab, 9},
+        {GDK_KEY_Shift_R, 16}, {GDK_KEY_Delete, 46}, {GDK_KEY_Home, 36},     {GDK_KEY_Page_Down, 34},
+        {GDK_KEY_F12, 123},    {GDK_KEY_space, 32},  {GDK_KEY_period, 190},  {GDK_KEY_aring, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ADVirtualKeyFromKeyval(c.keyval), c.virtualKey) << c.keyval;
+    }
+}
+
+TEST(ADInputMap, TypedCharactersAreWindows1252) {
+    struct Case {
+        unsigned int keyval;
+        int character;
+    } cases[] = {
+        {GDK_KEY_a, 'a'},         {GDK_KEY_A, 'A'},          {GDK_KEY_Return, 13}, {GDK_KEY_KP_Enter, 13},
+        {GDK_KEY_BackSpace, 8},   {GDK_KEY_Escape, 27},      {GDK_KEY_Tab, 9},     {GDK_KEY_aring, 0xE5},
+        {GDK_KEY_Ooblique, 0xD8}, {GDK_KEY_EuroSign, 0x80},  {GDK_KEY_KP_5, '5'},  {GDK_KEY_Left, -1},
+        {GDK_KEY_Shift_L, -1},    {GDK_KEY_Greek_alpha, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ADCharacterFromKeyval(c.keyval), c.character) << c.keyval;
+    }
+}
+
+TEST(ADInputMap, CursorIds) {
+    EXPECT_STREQ(ADCursorName(0), "default");
+    EXPECT_STREQ(ADCursorName(-1), "none");
+    EXPECT_STREQ(ADCursorName(-3), "crosshair");
+    EXPECT_STREQ(ADCursorName(-4), "text");
+    EXPECT_STREQ(ADCursorName(-22), "move");
+    EXPECT_STREQ(ADCursorName(-21), "pointer");
+    EXPECT_STREQ(ADCursorName(123), "default");
+}

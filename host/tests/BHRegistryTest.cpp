@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "BHRegistry.h"
+
+namespace {
+std::string TempFolder() {
+    char pattern[] = "/tmp/vollo-registry-XXXXXX";
+    return mkdtemp(pattern);
+}
+} // namespace
+
+TEST(BHRegistry, TypedValuesRoundTripAndWrongTypeGivesDefault) {
+    const std::string root = TempFolder();
+    {
+        BHRegistry writer(root);
+        ASSERT_TRUE(writer.OpenKey("SOFTWARE\\Norvik\\Sollmarka", true));
+        EXPECT_TRUE(writer.WriteInteger("Resolution", 1));
+        EXPECT_TRUE(writer.WriteBool("Sound", false));
+        EXPECT_TRUE(writer.WriteString("Server", "line1\nline2 % 100=x"));
+        EXPECT_TRUE(writer.WriteString("FullScreen", "yes"));
+    }
+    BHRegistry reader(root);
+    ASSERT_TRUE(reader.OpenKeyReadOnly("SOFTWARE\\Norvik\\Sollmarka"));
+    EXPECT_EQ(reader.ReadIntegerDef("resolution", 0), 1);
+    EXPECT_FALSE(reader.ReadBoolDef("Sound", true));
+    EXPECT_EQ(reader.ReadStringDef("Server", "x"), "line1\nline2 % 100=x");
+    // Stored as text: reading it as an integer or bool fails and gives the default.
+    EXPECT_TRUE(reader.ReadBoolDef("FullScreen", true));
+    EXPECT_EQ(reader.ReadIntegerDef("FullScreen", 7), 7);
+    EXPECT_EQ(reader.ReadStringDef("Resolution", "def"), "def");
+    EXPECT_EQ(reader.ReadIntegerDef("Missing", -5), -5);
+    // Read-only keys refuse writes.
+    EXPECT_FALSE(reader.WriteInteger("Resolution", 0));
+    std::filesystem::remove_all(root);
+}
+
+TEST(BHRegistry, MissingKeyAndHostilePathsStayInsideTheStore) {
+    const std::string root = TempFolder();
+    BHRegistry registry(root);
+    EXPECT_FALSE(registry.OpenKeyReadOnly("SOFTWARE\\Nothing"));
+    EXPECT_EQ(registry.ReadIntegerDef("Resolution", 3), 3);
+    ASSERT_TRUE(registry.OpenKey("..\\..\\etc/..", true));
+    const std::string folder = registry.KeyFolder("..\\..\\etc/..");
+    EXPECT_EQ(folder.rfind(root + "/", 0), 0u) << folder;
+    EXPECT_EQ(folder.find("/../"), std::string::npos) << folder;
+    std::filesystem::remove_all(root);
+}
+
+TEST(BHRegistry, DamagedLinesAreSkipped) {
+    const std::string root = TempFolder();
+    BHRegistry registry(root);
+    std::filesystem::create_directories(registry.KeyFolder("K"));
+    std::ofstream(registry.KeyFolder("K") + "/values") << "garbage\nA=int:12x\nB=int:4\nC=str:ok\n=int:1\n";
+    ASSERT_TRUE(registry.OpenKeyReadOnly("K"));
+    EXPECT_EQ(registry.ReadIntegerDef("A", -1), -1);
+    EXPECT_EQ(registry.ReadIntegerDef("B", -1), 4);
+    EXPECT_EQ(registry.ReadStringDef("C", ""), "ok");
+    std::filesystem::remove_all(root);
+}

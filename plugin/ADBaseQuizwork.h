@@ -1,0 +1,56 @@
+#pragma once
+// The problem-screen object (type 5011): conducts the game once the host has handed it every
+// collaborator. The host drives it with Tick and forwards the window's keys and the game panel's
+// pointer events.
+#include <cstdint>
+#include <string>
+
+#include "ADPluginObject.h"
+
+class ADBaseAnimations;
+class ADBaseFileSystem;
+class ADBaseImageCache;
+class ADBaseScreen;
+class ADBaseSound;
+class ADBaseStagework;
+class ADBaseTextEngine;
+class ADBaseTool;
+class ADBaseUsers;
+
+class ADBaseQuizwork : public ADPluginObject {
+public:
+    // drawEngine: the draw engine object (type 6501) as the host created it.
+    virtual bool Setup(void* /*hostContext*/, const std::string& /*screensFile*/,
+                       const std::string& /*problemsFile*/, ADBaseScreen* /*screen*/,
+                       ADBaseImageCache* /*imageCache*/, ADBaseAnimations* /*animations*/,
+                       ADBaseFileSystem* /*files*/, ADBaseTextEngine* /*textEngine*/,
+                       ADPluginObject* /*drawEngine*/, ADBaseSound* /*sound*/) {
+        return false;
+    }
+    // Absent tools come as null.
+    virtual bool SetTools(ADBaseTool* /*compass*/, ADBaseTool* /*ruler*/, ADBaseTool* /*protractor*/,
+                          ADBaseTool* /*eraser*/, ADBaseTool* /*freehandPen*/, ADBaseTool* /*linePen*/,
+                          ADBaseTool* /*calculator*/, ADBaseTool* /*spreadsheet*/, ADBaseTool* /*diagram*/,
+                          ADBaseTool* /*textTool*/, ADBaseTool* /*table*/) {
+        return false;
+    }
+    virtual bool SetLevel(ADBaseStagework* /*level*/, ADBaseImageCache* /*gameImageCache*/,
+                          ADBaseAnimations* /*gameAnimations*/) {
+        return false;
+    }
+    virtual void FreeScreens() {}
+    virtual int32_t Tick() { return 0; }
+    virtual void KeyDown(int32_t /*virtualKey*/) {}
+    virtual int32_t KeyPress(int32_t /*character*/) { return 0; }
+    // Keeps the operation order of the interface; nothing uses this slot.
+    virtual void Unused() {}
+    virtual int32_t KeyUp(int32_t /*virtualKey*/) { return 0; }
+    virtual int32_t MouseMove(int32_t /*x*/, int32_t /*y*/) { return 0; }
+    virtual int32_t MouseDown(int32_t /*x*/, int32_t /*y*/) { return 0; }
+    virtual void MouseUp(int32_t /*x*/, int32_t /*y*/) {}
+    virtual void SetUsers(ADBaseUsers* /*users*/) {}
+    virtual void StartAtProblem(const std::string& /*problemCode*/) {}
+
+protected:
+    ~ADBaseQuizwork() = default;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The user list and the pupil records the host keeps (the host's ADUsers / ADUser implement them).
+// Not plug-in objects: the host owns the list, modules borrow it.
+#include <cstdint>
+#include <string>
+
+class ADBaseUsers;
+
+class ADBaseUser {
+public:
+    virtual std::string Name() { return {}; }
+    virtual std::string Password() { return {}; }
+    // One statistics line per answered problem (reported to the server in multi-user mode).
+    virtual void SendResult(const std::string& /*line*/) {}
+    virtual bool Fetch() { return false; }
+
+    // Progress of the pupil; the problem screens and the level read and write these directly.
+    int32_t points = 0;
+    int32_t mapNumber = 0;
+    int32_t isGuda = 0; // 0 Vollo, 1 Guda
+    int32_t lives = 3;
+    int32_t quickProblemsSolved = 0;
+    int32_t hitsTaken = 0;
+    int32_t itemsTaken = 0;
+    int32_t helpCost = 0;
+    int32_t score = 0;
+    int32_t energyTotal = 300;
+
+protected:
+    ~ADBaseUser() = default;
+};
+
+class ADBaseUsers {
+public:
+    virtual int Count() { return 0; }
+    // Null outside 0 .. Count() - 1.
+    virtual ADBaseUser* At(int /*index*/) { return nullptr; }
+    // First record whose name matches without regard to letter case.
+    virtual ADBaseUser* FindByName(const std::string& /*name*/) { return nullptr; }
+    // The index-th record by descending points; ties keep list order.
+    virtual ADBaseUser* AtRank(int /*index*/) { return nullptr; }
+    virtual bool Save() { return false; }
+    virtual ADBaseUser* Login(const std::string& /*name*/, const std::string& /*password*/) {
+        return nullptr;
+    }
+
+protected:
+    ~ADBaseUsers() = default;
+};
