@@ -17,6 +17,35 @@ constexpr uint8_t kEmpty = 11;
 constexpr int32_t kDrawFailed = -1;
 
 // Option values of the colour-resolution conversion: the method in the high word.
+// Copies count bytes except the transparent ones, eight at a time where a group is all opaque
+// or all transparent (glyphs and sprites are mostly one or the other).
+void CopySkippingZero(uint8_t* to, const uint8_t* from, int32_t count) {
+    constexpr uint64_t kLow = 0x0101010101010101ull;
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    int32_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, from + i, 8);
+        if (word == 0) {
+            continue;
+        }
+        if (((word - kLow) & ~word & kHigh) == 0) { // no zero byte in the group
+            std::memcpy(to + i, &word, 8);
+            continue;
+        }
+        for (int32_t k = i; k < i + 8; ++k) {
+            if (from[k] != kTransparent) {
+                to[k] = from[k];
+            }
+        }
+    }
+    for (; i < count; ++i) {
+        if (from[i] != kTransparent) {
+            to[i] = from[i];
+        }
+    }
+}
+
 int32_t ConversionOption(int32_t method) {
     return (method >= 1 && method <= 8) ? method * 65536 + 16 : 16;
 }
@@ -168,11 +197,7 @@ bool ADGE256::DrawTransparentPart(int32_t x, int32_t y, ADBaseGE256* source, int
     for (int32_t row = 0; row < r.h; ++row) {
         const uint8_t* from = source->Pixels() + static_cast<size_t>(r.sy + row) * sourceWidth + r.sx;
         uint8_t* to = pixels + static_cast<size_t>(r.y + row) * width + r.x;
-        for (int32_t i = 0; i < r.w; ++i) {
-            if (from[i] != kTransparent) {
-                to[i] = from[i];
-            }
-        }
+        CopySkippingZero(to, from, r.w);
     }
     return true;
 }
