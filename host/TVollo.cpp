@@ -1,5 +1,6 @@
 #include "TVollo.h"
 
+#include <algorithm>
 #include <gdkmm/pixbufloader.h>
 #include <glibmm/main.h>
 #include <iostream>
@@ -103,12 +104,16 @@ void TVollo::ShowLauncherLayout() {
     buttonPanel.show();
     setupButton.show();
     playButton.show();
-    // The start button stays right-aligned when the picture makes the window wider.
+    // The start button keeps its right margin, also when its caption makes it wider than designed.
+    int minimumWidth = 0;
+    int naturalWidth = 0;
+    playButton.get_preferred_width(minimumWidth, naturalWidth);
+    const int playX = std::max(0, launcherWidth - 10 - std::max(75, naturalWidth));
     if (setupButton.get_parent() == nullptr) {
         buttonPanel.put(setupButton, 10, 6);
-        buttonPanel.put(playButton, launcherWidth - 85, 6);
+        buttonPanel.put(playButton, playX, 6);
     } else {
-        buttonPanel.move(playButton, launcherWidth - 85, 6);
+        buttonPanel.move(playButton, playX, 6);
     }
     buttonPanel.set_size_request(launcherWidth, kPanelHeight);
     cursorId = 0;

@@ -24,7 +24,7 @@ public:
 
     // The game timer's interval: short enough for a step every 10 ms, long enough not to keep a
     // core busy between the steps.
-    static constexpr unsigned int kTimerIntervalMs = 5;
+    static constexpr unsigned int kTimerIntervalMs = 8;
 
     void OnPlay();
     void OnSetup();
