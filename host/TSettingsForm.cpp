@@ -1,5 +1,7 @@
 #include "TSettingsForm.h"
 
+#include <gtkmm/cssprovider.h>
+
 #include "ADBaseSound.h"
 #include "ADHostSettings.h"
 #include "ADMessageBox.h"
@@ -35,6 +37,17 @@ std::string Mnemonic(const std::string& text) {
 
 void SizeButton(Gtk::Button& button, int width, int height) {
     button.set_size_request(width, height);
+}
+
+// The dialog's controls have the compact heights of its designed layout (21 for fields, 25 for
+// buttons); the theme's default padding would make them overlap their labels.
+void Compact(Gtk::Widget& widget) {
+    static const Glib::RefPtr<Gtk::CssProvider> provider = [] {
+        auto css = Gtk::CssProvider::create();
+        css->load_from_data("entry, button { min-height: 0; padding-top: 0; padding-bottom: 0; }");
+        return css;
+    }();
+    widget.get_style_context()->add_provider(provider, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 } // namespace
 
@@ -139,6 +152,11 @@ TSettingsForm::TSettingsForm(const Services& given, ADHostSettings& hostSettings
     fullscreenButton.signal_toggled().connect(sigc::mem_fun(*this, &TSettingsForm::OnScreenMode));
     closeButton.signal_clicked().connect(sigc::mem_fun(*this, &TSettingsForm::OnClose));
 
+    for (Gtk::Widget* widget : std::initializer_list<Gtk::Widget*>{
+             &nameField, &passwordField, &confirmField, &serverField, &addButton, &changeButton,
+             &deleteButton, &testSoundButton, &testServerButton, &searchButton, &closeButton}) {
+        Compact(*widget);
+    }
     show_all_children();
     OnShow();
 }
