@@ -67,7 +67,8 @@ ADIndexedPicture Paint(const ADGamePalette& palette, int width, int height, bool
     cairo_t* cr = cairo_create(surface);
     paint(cr);
     cairo_destroy(cr);
-    ADIndexedPicture picture = ADIndexedPicture::FromSurface(surface, palette, false);
+    // Sprites and buttons are shown through the screen engine, whose transparent index is 11.
+    ADIndexedPicture picture = ADIndexedPicture::FromSurface(surface, palette, false, ADGamePalette::kEmpty);
     cairo_surface_destroy(surface);
     return picture;
 }

@@ -81,7 +81,7 @@ ADIndexedPicture::ADIndexedPicture(int w, int h, uint8_t fill)
     : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h), fill) {}
 
 ADIndexedPicture ADIndexedPicture::FromSurface(cairo_surface_t* surface, const ADGamePalette& palette,
-                                               bool dither) {
+                                               bool dither, uint8_t seeThrough) {
     cairo_surface_flush(surface);
     const int w = cairo_image_surface_get_width(surface);
     const int h = cairo_image_surface_get_height(surface);
@@ -95,7 +95,7 @@ ADIndexedPicture ADIndexedPicture::FromSurface(cairo_surface_t* surface, const A
             const uint32_t p = row[x];
             const uint32_t a = hasAlpha ? (p >> 24) : 255;
             if (a < 128) {
-                picture.Set(x, y, ADGamePalette::kTransparent);
+                picture.Set(x, y, seeThrough);
                 continue;
             }
             int r = Unpremultiply((p >> 16) & 0xFF, a);

@@ -20,8 +20,11 @@ public:
     const std::vector<uint8_t>& Pixels() const { return pixels; }
 
     // Reduces a Cairo ARGB32 or RGB24 surface to the palette. Pixels with less than half alpha become
-    // the transparent index 0. With dither, a 4 x 4 ordered dither smooths gradients.
-    static ADIndexedPicture FromSurface(cairo_surface_t* surface, const ADGamePalette& palette, bool dither);
+    // seeThrough: index 11 for pictures shown on the screen (the screen engine's transparent index),
+    // index 0 for pictures copied into other pictures (glyph sheets). With dither, a 4 x 4 ordered
+    // dither smooths gradients.
+    static ADIndexedPicture FromSurface(cairo_surface_t* surface, const ADGamePalette& palette, bool dither,
+                                        uint8_t seeThrough);
 
     // Windows BMP, 8 bits per pixel, 256-entry colour table, rows bottom-up.
     std::vector<uint8_t> EncodeBmp(const ADGamePalette& palette) const;

@@ -128,6 +128,8 @@ TEST_F(GameDataPicturesTest, GlyphSheetTiffReadsBackWithIdenticalIndices) {
     EXPECT_EQ(used.size(), 3u);
 }
 
+// Sprites are shown through the screen engine, whose transparent index is 11: their surroundings
+// must be 11, and 0 (black on screen) must not appear around them.
 TEST_F(GameDataPicturesTest, SpritesAreTransparentAroundAndOpaqueInside) {
     const ADGamePalette palette;
     struct Case {
@@ -139,12 +141,12 @@ TEST_F(GameDataPicturesTest, SpritesAreTransparentAroundAndOpaqueInside) {
         const Decoded d = DecodeWithMagick(DataFile(c.name), "BMP");
         ASSERT_EQ(d.width, c.width) << c.name;
         ASSERT_EQ(d.height, c.height) << c.name;
-        EXPECT_EQ(d.indices.front(), ADGamePalette::kTransparent) << c.name << " top left";
-        EXPECT_EQ(d.indices.back(), ADGamePalette::kTransparent) << c.name << " bottom right";
+        EXPECT_EQ(d.indices.front(), ADGamePalette::kEmpty) << c.name << " top left";
+        EXPECT_EQ(d.indices.back(), ADGamePalette::kEmpty) << c.name << " bottom right";
         const uint8_t centre = d.indices[static_cast<size_t>(c.height / 2 * c.width + c.width / 2)];
         EXPECT_FALSE(ADGamePalette::IsReserved(centre)) << c.name << " centre";
         for (uint8_t index : d.indices) {
-            ASSERT_NE(index, ADGamePalette::kEmpty) << c.name;
+            ASSERT_NE(index, ADGamePalette::kTransparent) << c.name;
             ASSERT_NE(index, ADGamePalette::kClear) << c.name;
         }
     }
@@ -156,7 +158,7 @@ TEST_F(GameDataPicturesTest, SpritesAreTransparentAroundAndOpaqueInside) {
               0);
 }
 
-TEST(IndexedPicture, ReductionTurnsLowAlphaIntoIndexZero) {
+TEST(IndexedPicture, ReductionTurnsLowAlphaIntoTheSeeThroughIndex) {
     const ADGamePalette palette;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 1);
     cairo_t* cr = cairo_create(surface);
@@ -167,10 +169,11 @@ TEST(IndexedPicture, ReductionTurnsLowAlphaIntoIndexZero) {
         cairo_fill(cr);
     }
     cairo_destroy(cr);
-    const ADIndexedPicture picture = ADIndexedPicture::FromSurface(surface, palette, false);
+    const ADIndexedPicture picture =
+        ADIndexedPicture::FromSurface(surface, palette, false, ADGamePalette::kEmpty);
     cairo_surface_destroy(surface);
-    EXPECT_EQ(picture.At(0, 0), ADGamePalette::kTransparent);
-    EXPECT_EQ(picture.At(1, 0), ADGamePalette::kTransparent);
+    EXPECT_EQ(picture.At(0, 0), ADGamePalette::kEmpty);
+    EXPECT_EQ(picture.At(1, 0), ADGamePalette::kEmpty);
     EXPECT_EQ(picture.At(2, 0), palette.Exact({0, 0, 0}));
     EXPECT_EQ(picture.At(3, 0), palette.Exact({0, 0, 0}));
 }
