@@ -91,11 +91,13 @@ TSettingsForm::TSettingsForm(const Services& given, ADHostSettings& hostSettings
     soundGroup.set_size_request(393, 65);
     SizeButton(testSoundButton, 75, 25);
     soundLayout.put(soundBox, 16, 6);
-    soundLayout.put(testSoundButton, 304, 6);
+    // GTK buttons are wider than the designed 75 pixels: keep this one inside the group.
+    soundLayout.put(testSoundButton, 280, 6);
 
     // Page 1: screen.
     screenGroup.add(screenLayout);
-    screenGroup.set_size_request(393, 65);
+    // Two GTK radio buttons need more room than the designed 65 pixels.
+    screenGroup.set_size_request(393, 80);
     windowedButton.join_group(fullscreenButton);
     resolutionList.append("640x480");
     resolutionList.append("800x600");
@@ -120,14 +122,14 @@ TSettingsForm::TSettingsForm(const Services& given, ADHostSettings& hostSettings
     serverLayout.put(searchButton, 288, 54);
     serverPage.put(serverGroup, 8, 248);
 
-    pages.set_size_request(417, 423);
+    pages.set_size_request(417, 460);
     pages.append_page(gamePage, gamePageTitle);
     pages.append_page(serverPage, serverPageTitle);
     SizeButton(closeButton, 75, 25);
     closeButton.set_can_default(true);
-    layout.set_size_request(437, 481);
+    layout.set_size_request(437, 518);
     layout.put(pages, 8, 10);
-    layout.put(closeButton, 349, 447);
+    layout.put(closeButton, 349, 484);
     get_content_area()->pack_start(layout);
     set_default(closeButton);
 
