@@ -3,6 +3,8 @@
 #include "BHBaseLanguage.h"
 #include "Encoding.h"
 
+#include <sodium.h>
+
 namespace {
 std::string Ui(BHBaseLanguage* language, const std::string& key, const std::string& designed) {
     return Cp1252ToUtf8(language != nullptr ? language->GetText(key) : designed);
@@ -41,7 +43,17 @@ TMultiuserSettingsPassword::~TMultiuserSettingsPassword() {
 }
 
 bool TMultiuserSettingsPassword::Matches(const std::string& typedUtf8, const std::string& expected) {
-    return Cp1252EqualNoCase(Utf8ToCp1252(typedUtf8), expected);
+    const std::string typed = Utf8ToCp1252(typedUtf8);
+    // The shipped data keeps the password as a salted hash of its lower-case form, so that the
+    // password itself stands nowhere in the clear; a plain setting still works as before.
+    if (expected.rfind("$argon2", 0) == 0) {
+        if (sodium_init() < 0) {
+            return false;
+        }
+        const std::string lowered = Cp1252ToLower(typed);
+        return crypto_pwhash_str_verify(expected.c_str(), lowered.c_str(), lowered.size()) == 0;
+    }
+    return Cp1252EqualNoCase(typed, expected);
 }
 
 bool TMultiuserSettingsPassword::Ask(const std::string& expected) {

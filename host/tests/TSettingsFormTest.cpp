@@ -1,5 +1,6 @@
 // The settings dialog with real GTK widgets (run under xvfb-run; skipped without a display).
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -240,4 +241,23 @@ TEST(MultiuserSettingsPassword, MatchesWithoutRegardToCase) {
                                                     "b\xC6r"));
     EXPECT_FALSE(TMultiuserSettingsPassword::Matches("Hemmeli", "Hemmelig"));
     EXPECT_FALSE(TMultiuserSettingsPassword::Matches("", "Hemmelig"));
+}
+
+TEST(MultiuserSettingsPassword, HashedSettingMatchesInAnyLetterCase) {
+    // A hash as the data build writes it: of the lower-case password.
+    char hash[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(sodium_init() >= 0, true);
+    const std::string password = "bl\xE5"
+                                 "b\xE6r"; // "blåbær" in Windows-1252
+    ASSERT_EQ(crypto_pwhash_str(hash, password.c_str(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                crypto_pwhash_MEMLIMIT_INTERACTIVE),
+              0);
+    EXPECT_TRUE(TMultiuserSettingsPassword::Matches("BL\xC3\x85"
+                                                    "B\xC3\x86R",
+                                                    hash));
+    EXPECT_TRUE(TMultiuserSettingsPassword::Matches("bl\xC3\xA5"
+                                                    "b\xC3\xA6r",
+                                                    hash));
+    EXPECT_FALSE(TMultiuserSettingsPassword::Matches("blabar", hash));
+    EXPECT_FALSE(TMultiuserSettingsPassword::Matches("", hash));
 }
