@@ -9,6 +9,7 @@
 
 #include "ADBaseFileSystem.h"
 #include "ADSoundSystem.h"
+#include "MemoryFileSystem.h"
 #include "OggEncoder.h"
 
 namespace {
@@ -49,17 +50,6 @@ std::string MakeWav(int milliseconds) {
 }
 
 // Game data held in memory; names compare exactly, which is all these tests need.
-class MemoryFileSystem final : public ADBaseFileSystem {
-public:
-    std::map<std::string, std::string> files;
-
-    bool FileExists(const std::string& name) override { return files.count(name) != 0; }
-    ADStream* OpenFile(const std::string& name) override {
-        const auto found = files.find(name);
-        return found == files.end() ? nullptr : new ADStream(found->second);
-    }
-    void CloseFile(ADStream* stream) override { delete stream; }
-};
 
 // Waits for a condition, giving up after a generous limit so a fault fails instead of hanging.
 template <class Condition> bool WaitFor(Condition condition, std::chrono::milliseconds limit = 5s) {

@@ -1,5 +1,7 @@
 #pragma once
-// An in-memory game file system for the tests.
+// A game file system held in a map of names to bytes, for tests and benchmarks of the modules that
+// read game data. Names are matched exactly.
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -28,17 +30,23 @@ public:
     void CloseFile(ADStream* stream) override { delete stream; }
 
 private:
+    // Successive reads continue where the last one stopped, as with the real file objects.
     class File final : public ADBaseFileObject {
     public:
         explicit File(const std::string& bytes) : bytes(bytes) {}
         int32_t Read(void* buffer, int32_t count) override {
-            const size_t n = std::min(bytes.size(), static_cast<size_t>(count));
-            std::memcpy(buffer, bytes.data(), n);
+            if (count <= 0) {
+                return 0;
+            }
+            const size_t n = std::min(bytes.size() - position, static_cast<size_t>(count));
+            std::memcpy(buffer, bytes.data() + position, n);
+            position += n;
             return static_cast<int32_t>(n);
         }
         int32_t Size() const override { return static_cast<int32_t>(bytes.size()); }
 
     private:
         const std::string& bytes;
+        size_t position = 0;
     };
 };
