@@ -5,10 +5,22 @@ function(vollo_warnings target)
   target_compile_options(${target} PRIVATE ${VOLLO_WARNINGS})
 endfunction()
 
-# vollo_module(<Name> SOURCES ... [LIBS ...])
-# Builds bin/Plugins/<Name>.so from the module's sources plus the shared export glue.
+# vollo_module(<Name> [CORE <target> CORE_SOURCES ...] SOURCES ... [LIBS ...])
+# Builds bin/Plugins/<Name>.so from the module's export file (SOURCES) plus the shared export glue.
+# The module's classes go into the static library CORE (linked with LIBS), so that its tests,
+# benchmarks and fuzz targets use exactly the code the module is built from. The folder's tests/,
+# benchmarks/ and fuzz/ join the build when they exist (and the matching option is on).
 function(vollo_module name)
-  cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(M "" "CORE" "CORE_SOURCES;SOURCES;LIBS" ${ARGN})
+  set(module_libs ${M_LIBS})
+  if(M_CORE)
+    add_library(${M_CORE} STATIC ${M_CORE_SOURCES})
+    target_include_directories(${M_CORE} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${M_CORE} PUBLIC vollo_plugin vollo_common vollo_platform ${M_LIBS})
+    set_target_properties(${M_CORE} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    vollo_warnings(${M_CORE})
+    set(module_libs ${M_CORE})
+  endif()
   add_library(${name} MODULE ${M_SOURCES})
   set_target_properties(${name} PROPERTIES
     PREFIX ""
@@ -16,9 +28,20 @@ function(vollo_module name)
     LIBRARY_OUTPUT_DIRECTORY ${VOLLO_PLUGIN_DIR}
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
-  target_link_libraries(${name} PRIVATE vollo_plugin vollo_common vollo_platform ${M_LIBS})
+  target_link_libraries(${name} PRIVATE vollo_plugin vollo_common vollo_platform ${module_libs})
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
   vollo_warnings(${name})
+
+  if(VOLLO_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
+    add_subdirectory(${CMAKE_CURRENT_SOURCE_DIR}/tests ${CMAKE_CURRENT_BINARY_DIR}/tests)
+  endif()
+  if(VOLLO_BUILD_BENCHMARKS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/benchmarks/CMakeLists.txt)
+    add_subdirectory(${CMAKE_CURRENT_SOURCE_DIR}/benchmarks ${CMAKE_CURRENT_BINARY_DIR}/benchmarks)
+  endif()
+  if(VOLLO_BUILD_FUZZERS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"
+     AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/CMakeLists.txt)
+    add_subdirectory(${CMAKE_CURRENT_SOURCE_DIR}/fuzz ${CMAKE_CURRENT_BINARY_DIR}/fuzz)
+  endif()
 endfunction()
 
 # vollo_test(<target> SOURCES ... [LIBS ...])
