@@ -92,10 +92,8 @@ int32_t ADGE256::Free() {
 
 bool ADGE256::GetFileInfo(const std::string& name, int32_t& outWidth, int32_t& outHeight,
                           int32_t& bitsPerPixel, ADBaseFileSystem* files) {
-    std::string storage;
-    ADKitSource source;
     ADKitInfo info;
-    if (!ADPictureSourceOf(name, files, storage, source) || !ADImagingKit::FileInfo(source, info)) {
+    if (!ADPictureFileInfo(name, files, info)) {
         return false;
     }
     outWidth = info.width;

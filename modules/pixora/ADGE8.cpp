@@ -79,10 +79,8 @@ int32_t ADGE8::Free() {
 }
 
 bool ADGE8::Load(const std::string& name, ADBaseFileSystem* files) {
-    std::string storage;
-    ADKitSource source;
     ADKitInfo info;
-    if (!ADPictureSourceOf(name, files, storage, source) || !ADImagingKit::FileInfo(source, info)) {
+    if (!ADPictureFileInfo(name, files, info)) {
         return false;
     }
     return LoadSized(name, info.width, info.height, files);

@@ -27,3 +27,9 @@ bool ADPictureSourceOf(const std::string& name, ADBaseFileSystem* files, std::st
     source.memory = &storage;
     return true;
 }
+
+bool ADPictureFileInfo(const std::string& name, ADBaseFileSystem* files, ADKitInfo& info) {
+    std::string storage;
+    ADKitSource source;
+    return ADPictureSourceOf(name, files, storage, source) && ADImagingKit::FileInfo(source, info);
+}

@@ -10,3 +10,6 @@ class ADBaseFileSystem;
 // cannot give the file.
 bool ADPictureSourceOf(const std::string& name, ADBaseFileSystem* files, std::string& storage,
                        ADKitSource& source);
+
+// The imaging kit's information (size and depth) of a picture file, without decoding its pixels.
+bool ADPictureFileInfo(const std::string& name, ADBaseFileSystem* files, ADKitInfo& info);

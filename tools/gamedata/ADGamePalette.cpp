@@ -1,5 +1,7 @@
 #include "ADGamePalette.h"
 
+#include "ADLittleEndian.h"
+
 #include <limits>
 
 namespace {
@@ -28,16 +30,6 @@ static_assert(kArtFirst + std::size(kArtColours) == ADGamePalette::kClear);
 constexpr ADRgb kTransparentColour{0, 0, 0};
 constexpr ADRgb kEmptyColour{255, 0, 255};
 constexpr ADRgb kClearColour{232, 242, 252};
-
-void PutLe16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v & 0xFF));
-    out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
-}
-
-void PutLe32(std::vector<uint8_t>& out, uint32_t v) {
-    PutLe16(out, v & 0xFFFF);
-    PutLe16(out, v >> 16);
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "ADIndexedPicture.h"
 
+#include "ADLittleEndian.h"
+
 #include "ADGamePalette.h"
 
 #include <algorithm>
@@ -8,16 +10,6 @@
 #include <tiffio.h>
 
 namespace {
-
-void PutLe16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v & 0xFF));
-    out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
-}
-
-void PutLe32(std::vector<uint8_t>& out, uint32_t v) {
-    PutLe16(out, v & 0xFFFF);
-    PutLe16(out, v >> 16);
-}
 
 constexpr int kBayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 

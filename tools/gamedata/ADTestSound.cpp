@@ -1,19 +1,11 @@
 #include "ADTestSound.h"
 
+#include "ADLittleEndian.h"
+
 #include <cmath>
 #include <numbers>
 
 namespace {
-
-void PutLe16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v & 0xFF));
-    out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
-}
-
-void PutLe32(std::vector<uint8_t>& out, uint32_t v) {
-    PutLe16(out, v & 0xFFFF);
-    PutLe16(out, v >> 16);
-}
 
 struct Note {
     double frequency; // Hz
