@@ -2,12 +2,15 @@
 # Installs what Vollo needs on Debian 12. Quiet and quick when everything is already there.
 set -euo pipefail
 
+# Every pkg-config module a CMakeLists.txt asks for comes from a package named here, not from
+# whatever another package happens to pull in today.
 packages=(
   build-essential cmake pkg-config git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libgtkmm-3.0-dev libcairo2-dev libpango1.0-dev fontconfig
+  libgtkmm-3.0-dev libgdk-pixbuf-2.0-dev libcairo2-dev libpango1.0-dev libfontconfig-dev fontconfig
   fonts-comic-neue fonts-dejavu-core
-  libgraphicsmagick++1-dev libtiff-dev libzip-dev libsdl2-mixer-dev libsodium-dev
+  libgraphicsmagick++1-dev libtiff-dev libzip-dev libsodium-dev
+  libsdl2-mixer-dev libvorbis-dev libogg-dev
   xvfb xauth
 )
 
