@@ -1,6 +1,7 @@
 #include "ADGE256.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -16,7 +17,6 @@ constexpr uint8_t kTransparent = 0;
 constexpr uint8_t kEmpty = 11;
 constexpr int32_t kDrawFailed = -1;
 
-// Option values of the colour-resolution conversion: the method in the high word.
 // Copies count bytes except the transparent ones, eight at a time where a group is all opaque
 // or all transparent (glyphs and sprites are mostly one or the other).
 void CopySkippingZero(uint8_t* to, const uint8_t* from, int32_t count) {
@@ -46,6 +46,7 @@ void CopySkippingZero(uint8_t* to, const uint8_t* from, int32_t count) {
     }
 }
 
+// Option values of the colour-resolution conversion: the method in the high word.
 int32_t ConversionOption(int32_t method) {
     return (method >= 1 && method <= 8) ? method * 65536 + 16 : 16;
 }
@@ -56,12 +57,16 @@ bool ADGE256::Create(int32_t newWidth, int32_t newHeight) {
     if (newWidth < 0 || newHeight < 0) {
         return false;
     }
-    int32_t rowLength = newWidth;
+    // Widened first: the rounding of a width near the int32 limit must not wrap.
+    int64_t rowLength = newWidth;
     if (rowLength % 2 != 0) {
         ++rowLength;
     }
     if (rowLength % 4 != 0) {
         rowLength += 2;
+    }
+    if (rowLength > INT32_MAX) {
+        return false;
     }
     const uint64_t bytes = static_cast<uint64_t>(rowLength) * static_cast<uint64_t>(newHeight);
     if (!ADEnoughMemoryFor(bytes) || !pixelBlock.Allocate(bytes)) {
@@ -73,7 +78,7 @@ bool ADGE256::Create(int32_t newWidth, int32_t newHeight) {
     }
     pixels = pixelBlock.Data();
     mask = maskBlock.Data();
-    width = rowLength;
+    width = static_cast<int32_t>(rowLength);
     height = newHeight;
     loaded = true;
     return true;
@@ -149,7 +154,10 @@ bool ADGE256::LoadPicture(const std::string& name, uint8_t* paletteTarget, ADBas
     std::string storage;
     ADKitSource source;
     ADKitBitmap bitmap;
-    if (!ADPictureSourceOf(name, files, storage, source) || !ADImagingKit::Load8(source, bitmap)) {
+    // A true-colour file is mapped onto the module's table, which then stays as it is: only an 8-bit
+    // file brings a palette of its own.
+    if (!ADPictureSourceOf(name, files, storage, source) ||
+        !ADImagingKit::Load8(source, bitmap, ADModulePalette().table)) {
         return false;
     }
     if (!ADImagingKit::Resize(bitmap, width, height)) {

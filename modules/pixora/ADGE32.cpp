@@ -286,11 +286,27 @@ bool ADGE32::DrawPart(int32_t x, int32_t y, int32_t w, int32_t h, ADBaseGE32* so
 }
 
 bool ADGE32::StretchFrom(ADBaseGE32* source) {
-    if (source == this) {
+    if (source == nullptr) {
+        return false;
+    }
+    const int32_t sourceWidth = source->Width();
+    const int32_t sourceHeight = source->Height();
+    if (source == this || pixels == nullptr || source->Pixels() == nullptr || sourceWidth <= 0 ||
+        sourceHeight <= 0) {
         return true;
     }
-    return ForStretched(0, 0, width, height, source,
-                        [](uint8_t* to, const uint8_t* from) { std::memcpy(to, from, 4); });
+    // Rows are picked in stored order, as the palette picture does, so both kinds of picture stretch
+    // to the same rows.
+    for (int32_t i = 0; i < height; ++i) {
+        const int32_t sourceRow = static_cast<int32_t>(static_cast<int64_t>(sourceHeight) * i / height);
+        const uint8_t* line = source->Pixels() + static_cast<size_t>(sourceRow) * sourceWidth * 4;
+        uint8_t* to = At(0, i);
+        for (int32_t j = 0; j < width; ++j) {
+            const int32_t column = static_cast<int32_t>(static_cast<int64_t>(sourceWidth) * j / width);
+            std::memcpy(to + static_cast<size_t>(j) * 4, line + static_cast<size_t>(column) * 4, 4);
+        }
+    }
+    return true;
 }
 
 bool ADGE32::FlipVertical() {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 
 using MagickLib::Quantum;
@@ -26,12 +25,21 @@ void EnsureInitialised() {
     });
 }
 
+// Reads at most the size the file had when it was opened, and nothing when that is beyond the limit:
+// a name that is a device or an enormous file never fills the memory.
 bool ReadWholeFile(const std::string& name, std::string& bytes) {
-    std::ifstream in(name, std::ios::binary);
+    std::ifstream in(name, std::ios::binary | std::ios::ate);
     if (!in) {
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > ADImagingKit::kMaxFileBytes) {
+        return false;
+    }
+    in.seekg(0);
+    bytes.resize(static_cast<size_t>(size));
+    in.read(bytes.data(), size);
+    bytes.resize(static_cast<size_t>(in.gcount()));
     return !in.bad();
 }
 
@@ -178,6 +186,27 @@ void CopyPalette(const Magick::Image& image, std::array<uint8_t, 1024>& palette)
     }
 }
 
+// The decoded picture as blue, green, red, alpha; pictures without alpha read as opaque.
+bool ExportBgra(Magick::Image& image, ADKitBitmap& out) {
+    try {
+        out.width = static_cast<int32_t>(image.columns());
+        out.height = static_cast<int32_t>(image.rows());
+        out.bitsPerPixel = 32;
+        out.bottomUp = false;
+        out.bits.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
+        image.write(0, 0, image.columns(), image.rows(), "BGRA", Magick::CharPixel, out.bits.data());
+        if (!image.matte()) {
+            for (size_t i = 3; i < out.bits.size(); i += 4) {
+                out.bits[i] = 255;
+            }
+        }
+        out.palette.fill(0);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 } // namespace
 
 namespace ADImagingKit {
@@ -198,14 +227,30 @@ bool FileInfo(const ADKitSource& source, ADKitInfo& info) {
     return true;
 }
 
-bool Load8(const ADKitSource& source, ADKitBitmap& out) {
+bool Load8(const ADKitSource& source, ADKitBitmap& out, const uint8_t* mapOnto) {
     EnsureInitialised();
     Magick::Image image;
     if (!Decode(source, image, false)) {
         return false;
     }
     try {
-        if (image.classType() != Magick::PseudoClass || image.colorMapSize() > 256) {
+        const bool trueColour = image.classType() != Magick::PseudoClass || image.colorMapSize() > 256;
+        if (trueColour && mapOnto != nullptr) {
+            ADKitBitmap colour;
+            if (!ExportBgra(image, colour)) {
+                return false;
+            }
+            out.width = colour.width;
+            out.height = colour.height;
+            out.bitsPerPixel = 8;
+            out.bottomUp = false;
+            out.bits.resize(static_cast<size_t>(out.width) * out.height);
+            ReduceTo8(colour.bits.data(), colour.BytesPerLine(), out.width, out.height, mapOnto, 16,
+                      out.bits.data(), out.width);
+            std::copy_n(mapOnto, out.palette.size(), out.palette.begin());
+            return true;
+        }
+        if (trueColour) {
             image.quantizeColors(256);
             image.quantizeDither(false);
             image.quantize();
@@ -237,26 +282,7 @@ bool Load8(const ADKitSource& source, ADKitBitmap& out) {
 bool Load32(const ADKitSource& source, ADKitBitmap& out) {
     EnsureInitialised();
     Magick::Image image;
-    if (!Decode(source, image, false)) {
-        return false;
-    }
-    try {
-        out.width = static_cast<int32_t>(image.columns());
-        out.height = static_cast<int32_t>(image.rows());
-        out.bitsPerPixel = 32;
-        out.bottomUp = false;
-        out.bits.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
-        image.write(0, 0, image.columns(), image.rows(), "BGRA", Magick::CharPixel, out.bits.data());
-        if (!image.matte()) {
-            for (size_t i = 3; i < out.bits.size(); i += 4) {
-                out.bits[i] = 255;
-            }
-        }
-        out.palette.fill(0);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return Decode(source, image, false) && ExportBgra(image, out);
 }
 
 bool Resize(ADKitBitmap& bitmap, int32_t width, int32_t height) {

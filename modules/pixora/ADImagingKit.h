@@ -38,13 +38,19 @@ enum class ADKitFormat { JPEG, BMP, TIFF };
 
 namespace ADImagingKit {
 
+// No picture file larger than this is read, from disk or through the game's file system: it is more
+// than the largest picture the kit accepts (64 mega-pixels of 4 bytes) needs.
+constexpr int64_t kMaxFileBytes = 257 * 1024 * 1024;
+
 // Width, height and depth from the file's header, without decoding the pixels. Palette files report
 // 8 bits per pixel, true-colour files 24, or 32 with an alpha channel.
 bool FileInfo(const ADKitSource& source, ADKitInfo& info);
 
-// Palette files keep their indices and their palette in the file's order; a true-colour file is
-// reduced to at most 256 colours (nearest colour, no dithering) and gets the reduced palette.
-bool Load8(const ADKitSource& source, ADKitBitmap& out);
+// Palette files keep their indices and their palette in the file's order. A true-colour file is
+// mapped onto mapOnto (1024 bytes; nearest colour) and gets that palette, so a caller can keep a
+// palette that other pictures already use; without mapOnto it is reduced to at most 256 colours of
+// its own (no dithering) and gets the reduced palette.
+bool Load8(const ADKitSource& source, ADKitBitmap& out, const uint8_t* mapOnto = nullptr);
 
 // Blue, green, red, alpha; files without alpha read as opaque.
 bool Load32(const ADKitSource& source, ADKitBitmap& out);

@@ -10,7 +10,7 @@ bool ADPictureSourceOf(const std::string& name, ADBaseFileSystem* files, std::st
         return true;
     }
     const int32_t size = files->FileSize(name);
-    if (size <= 0) {
+    if (size <= 0 || size > ADImagingKit::kMaxFileBytes) {
         return false;
     }
     ADBaseFileObject* file = files->OpenFileObject(name);

@@ -31,6 +31,9 @@ TEST(ADGE256Create, RoundsTheWidthUpToAMultipleOfFour) {
     EXPECT_FALSE(refused.IsLoaded());
     // More than any machine has: refused by the memory check, not by a crash.
     EXPECT_FALSE(refused.Create(1 << 30, 1 << 30));
+    // A width whose rounding would pass the int32 limit.
+    EXPECT_FALSE(refused.Create(INT32_MAX, 1));
+    EXPECT_FALSE(refused.IsLoaded());
     EXPECT_EQ(refused.Free(), 0);
 }
 

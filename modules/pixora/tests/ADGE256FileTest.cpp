@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ADBaseFileSystem.h"
 #include "ADGE256.h"
+#include "ADImagingKit.h"
 #include "MemoryFileSystem.h"
 #include "PictureFixtures.h"
 
@@ -132,6 +134,64 @@ TEST_F(PictureFiles, TrueColourFileIsMappedOntoTheTableAndPaddedWithRed) {
     EXPECT_EQ(p.Width(), 8);
     EXPECT_EQ(TopDown(p), (std::vector<uint8_t>{1, 2, 3, 5, 0, 4, 4, 4, 0, 5, 2, 3, 1, 4, 4, 4}));
     EXPECT_EQ(ModulePalette(), table);
+}
+
+TEST_F(PictureFiles, TrueColourFileAtAGivenSizeIsMappedOntoTheTableItKeeps) {
+    Palette table{};
+    table[1 * 4 + 2] = 250; // red
+    table[2 * 4 + 1] = 250; // green
+    table[3 * 4] = 250;     // blue
+    SetModulePalette(table);
+    // 4 x 1 pixels, blue green red: near blue, near red, near green, black.
+    const std::vector<uint8_t> bgr = {240, 0, 0, 0, 0, 255, 0, 230, 10, 0, 0, 0};
+    MemoryFileSystem files;
+    files.files["t.bmp"] = BmpFile(4, 1, 24, bgr);
+    ADGE256 sized;
+    ASSERT_TRUE(sized.LoadSized("t.bmp", 8, 1, &files));
+    EXPECT_EQ(TopDown(sized), (std::vector<uint8_t>{3, 3, 1, 1, 2, 2, 0, 0}));
+    EXPECT_EQ(ModulePalette(), table);
+
+    // An explicit palette target learns the table the indices refer to.
+    ADGE256 into;
+    ASSERT_TRUE(into.Create(4, 1));
+    Palette target{};
+    target.fill(7);
+    ASSERT_TRUE(into.LoadPicture("t.bmp", target.data(), &files));
+    EXPECT_EQ(TopDown(into), (std::vector<uint8_t>{3, 1, 2, 0}));
+    EXPECT_EQ(target, table);
+    EXPECT_EQ(ModulePalette(), table);
+}
+
+// A file system that claims a file larger than any picture and counts the files it opens.
+class HugeFileSystem final : public ADBaseFileSystem {
+public:
+    int32_t FileSize(const std::string&) override { return 0x7ffffff0; }
+    bool FileExists(const std::string&) override { return true; }
+    ADBaseFileObject* OpenFileObject(const std::string&) override {
+        ++opened;
+        return nullptr;
+    }
+    int opened = 0;
+};
+
+TEST_F(PictureFiles, OversizedFilesAreNotRead) {
+    HugeFileSystem huge;
+    ADGE256 p;
+    EXPECT_FALSE(p.Load("Pictures\\huge.bmp", &huge));
+    EXPECT_EQ(huge.opened, 0);
+
+    // A readable picture followed by more bytes than the limit allows, read by name.
+    const std::string path = PathOf("long.bmp");
+    {
+        std::ofstream out(path, std::ios::binary);
+        const std::string good = BmpFile(8, 3, 8, indices, palette);
+        out.write(good.data(), static_cast<std::streamsize>(good.size()));
+    }
+    ASSERT_TRUE(p.Load(path, nullptr));
+    std::filesystem::resize_file(path, ADImagingKit::kMaxFileBytes + 1); // sparse: costs no disk
+    ADGE256 q;
+    EXPECT_FALSE(q.Load(path, nullptr));
+    EXPECT_FALSE(q.IsLoaded());
 }
 
 TEST_F(PictureFiles, BadFilesAreRefusedWithoutHarm) {

@@ -49,6 +49,30 @@ TEST(ADGE32, BlendMixesBySourceAlpha) {
                                       (200 * 64 + 100 * 192) / 256, 7}));
 }
 
+TEST(ADGE32, StretchPicksStoredRowsLikeThePalettePicture) {
+    // Four rows of one grey each, 1 at the top to 4 at the bottom; 3 columns 10, 20, 30 in blue.
+    ADGE32 four;
+    ASSERT_TRUE(four.Create(3, 4));
+    four.Fill(0, 0, 0, 0);
+    for (int32_t top = 0; top < 4; ++top) {
+        for (int32_t column = 0; column < 3; ++column) {
+            uint8_t* at = four.Pixels() + ((3 - top) * 3 + column) * 4;
+            at[0] = static_cast<uint8_t>(10 * (column + 1));
+            at[1] = static_cast<uint8_t>(top + 1);
+        }
+    }
+    ADGE32 half;
+    ASSERT_TRUE(half.Create(2, 2));
+    EXPECT_TRUE(half.StretchFrom(&four));
+    // Stored row i takes stored row 4 * i / 2: the second and the fourth row from the top, and
+    // column j takes column 3 * j / 2.
+    EXPECT_EQ(PixelAt(half, 0, 0), (std::array<uint8_t, 4>{10, 2, 0, 0}));
+    EXPECT_EQ(PixelAt(half, 1, 0), (std::array<uint8_t, 4>{20, 2, 0, 0}));
+    EXPECT_EQ(PixelAt(half, 0, 1), (std::array<uint8_t, 4>{10, 4, 0, 0}));
+    EXPECT_EQ(PixelAt(half, 1, 1), (std::array<uint8_t, 4>{20, 4, 0, 0}));
+    EXPECT_FALSE(half.StretchFrom(nullptr));
+}
+
 TEST(ADGE32, KeyFromFirstPixelAndMirror) {
     ADGE32 p;
     ASSERT_TRUE(p.Create(3, 1));
