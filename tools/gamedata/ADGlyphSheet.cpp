@@ -125,20 +125,17 @@ bool ADGlyphSheet::Render(const ADGamePalette& palette, ADIndexedPicture& sheet,
     const int cellHeight = bottom - top + 2 * kOutline;
 
     int penX = 0;
-    int penY = 0;
     for (Glyph& g : glyphs) {
-        if (penX + g.width > kSheetWidth) {
-            penX = 0;
-            penY += cellHeight;
-        }
         g.x = penX;
-        g.y = penY;
+        g.y = 0;
         penX += g.width;
     }
-    const int sheetHeight = penY + cellHeight;
+    // Picture rows are whole multiples of 4 bytes; the spare columns stay transparent.
+    const int sheetWidth = (penX + 3) / 4 * 4;
+    const int sheetHeight = cellHeight;
 
     // Draw the glyphs in white onto a transparent sheet, then turn coverage into ink and halo.
-    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSheetWidth, sheetHeight));
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sheetWidth, sheetHeight));
     CairoPtr cr(cairo_create(surface.get()));
     pango_cairo_update_layout(cr.get(), layout.get());
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
@@ -155,7 +152,7 @@ bool ADGlyphSheet::Render(const ADGamePalette& palette, ADIndexedPicture& sheet,
         return (row[x] >> 24) >= 128;
     };
 
-    sheet = ADIndexedPicture(kSheetWidth, sheetHeight, ADGamePalette::kTransparent);
+    sheet = ADIndexedPicture(sheetWidth, sheetHeight, ADGamePalette::kTransparent);
     for (const Glyph& g : glyphs) {
         // Stay inside the cell so that no glyph's halo bleeds into its neighbour.
         for (int y = g.y; y < g.y + cellHeight; ++y) {

@@ -136,9 +136,15 @@ TEST_F(GameDataTest, FontTableCoversEveryPrintableCharacterInsideTheSheet) {
     std::string error;
     ASSERT_TRUE(ADGlyphSheet::Render(palette, sheet, table, error)) << error;
     EXPECT_EQ(sheet.Width() % 4, 0);
+    // The text engine puts a glyph's bottom row on y + sheet height - 1: only a sheet one glyph high
+    // puts text drawn at y on the lines y ... y + height - 1 (a score drawn at 0, 0 into a 50-line
+    // picture must show).
     const int height = glyphs.begin()->second.height;
+    EXPECT_EQ(sheet.Height(), height) << "the glyphs must stand in one row";
+    EXPECT_LT(height, 50);
     for (const auto& [code, r] : glyphs) {
         EXPECT_EQ(r.height, height) << "glyphs of one font share one bottom line";
+        EXPECT_EQ(r.y, 0) << code;
         EXPECT_GT(r.width, 0);
         EXPECT_GE(r.x, 0);
         EXPECT_GE(r.y, 0);
