@@ -1,7 +1,11 @@
 // Pixel-exact behaviour of the palette picture's copies, stretching, flips and overlap test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "ADGE256.h"
+#include "ADGE32.h"
 #include "PictureFixtures.h"
 
 namespace {
@@ -153,6 +157,42 @@ TEST(ADGE256Collides, IndexElevenIsEmpty) {
     Picture d({"bbbb", "b9bb"});
     EXPECT_TRUE(c.picture.Collides(&d.picture, -1, -1));
     EXPECT_FALSE(c.picture.Collides(nullptr, 0, 0));
+}
+
+TEST(ADGE256Convert, MethodsOneToEightAndTheRest) {
+    // Mid grey against a palette of only black (0) and white (1): the nearest colour is white
+    // everywhere, error diffusion mixes the two.
+    std::array<uint8_t, 1024> palette{};
+    palette.fill(0);
+    palette[4] = palette[5] = palette[6] = 255;
+    ADGE32 grey;
+    ASSERT_TRUE(grey.Create(8, 2));
+    grey.Fill(128, 128, 128, 255);
+    const struct {
+        int32_t method;
+        bool diffused;
+    } cases[] = {{1, false}, {0, false}, {9, false}, {-1, false}, {2, true}, {8, true}};
+    for (const auto& c : cases) {
+        ADGE256 p;
+        ASSERT_TRUE(p.Create(8, 2));
+        ASSERT_TRUE(p.ConvertFrom32(&grey, palette.data(), c.method));
+        const std::vector<uint8_t> got(p.Pixels(), p.Pixels() + 16);
+        const auto whites = std::count(got.begin(), got.end(), 1);
+        const auto blacks = std::count(got.begin(), got.end(), 0);
+        EXPECT_EQ(whites + blacks, 16) << c.method;
+        if (c.diffused) {
+            EXPECT_GE(blacks, 6) << c.method;
+            EXPECT_GE(whites, 6) << c.method;
+        } else {
+            EXPECT_EQ(whites, 16) << c.method;
+        }
+    }
+    // A source of another size changes nothing.
+    Picture kept({"1234"});
+    ADGE32 other;
+    ASSERT_TRUE(other.Create(4, 2));
+    EXPECT_FALSE(kept.picture.ConvertFrom32(&other, palette.data(), 1));
+    EXPECT_EQ(RowsOf(kept.picture), Rows{"1234"});
 }
 
 } // namespace
