@@ -12,6 +12,7 @@
 namespace {
 
 constexpr const char* kFontFamily = "Comic Neue Bold";
+constexpr const char* kFamily = "Comic Neue";
 constexpr int kPixelSize = 18;
 constexpr int kOutline = 1; // a light halo around every glyph keeps text readable on any background
 
@@ -40,6 +41,20 @@ struct Glyph {
     int x = 0;     // cell position in the sheet, from the top left
     int y = 0;
 };
+
+// True when the font that the description resolves to belongs to that family.
+bool HasFamily(PangoContext* context, const PangoFontDescription* description, const char* family) {
+    PangoFont* font = pango_context_load_font(context, description);
+    if (font == nullptr) {
+        return false;
+    }
+    PangoFontDescription* loaded = pango_font_describe(font);
+    const char* name = pango_font_description_get_family(loaded);
+    const bool same = name != nullptr && g_ascii_strcasecmp(name, family) == 0;
+    pango_font_description_free(loaded);
+    g_object_unref(font);
+    return same;
+}
 
 std::string GlyphText(int code) {
     // The soft hyphen shows nothing when it is not at a line break; a game font wants to see it.
@@ -100,7 +115,14 @@ bool ADGlyphSheet::Render(const ADGamePalette& palette, ADIndexedPicture& sheet,
     PangoFontDescription* description = pango_font_description_from_string(kFontFamily);
     pango_font_description_set_absolute_size(description, kPixelSize * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), description);
+    // Fontconfig quietly substitutes a missing font; the game's font would then change with the machine.
+    const bool installed = HasFamily(pango_layout_get_context(layout.get()), description, kFamily);
     pango_font_description_free(description);
+    if (!installed) {
+        error =
+            std::string("the font ") + kFontFamily + " is not installed (Debian package fonts-comic-neue)";
+        return false;
+    }
 
     std::vector<Glyph> glyphs;
     int top = 0;

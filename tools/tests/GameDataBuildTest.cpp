@@ -4,6 +4,7 @@
 #include "GameDataFixture.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -116,6 +117,22 @@ TEST_F(GameDataTest, BadSourcesFailWithAReason) {
 
     EXPECT_FALSE(ADGameDataBuilder((sources / "missing").string()).Make(made, error));
     EXPECT_FALSE(error.empty());
+}
+
+// Without the game's font, fontconfig would hand the generator another one and the data would change
+// with the machine; the generator must stop instead. Run in its own process: fontconfig reads its
+// configuration once per process.
+TEST_F(GameDataTest, BuildStopsWhenTheGameFontIsNotInstalled) {
+    const fs::path dir = NewTempDir("nofont");
+    std::ofstream(dir / "fonts.conf")
+        << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << (dir / "none").string() << "</dir><cachedir>"
+        << (dir / "cache").string() << "</cachedir></fontconfig>\n";
+    const std::string command = "FONTCONFIG_FILE='" + (dir / "fonts.conf").string() + "' '" +
+                                VOLLO_GAMEDATA_TOOL + "' '" + VOLLO_GAMEDATA_SOURCE + "' '" +
+                                (dir / "GameData").string() + "' 2>'" + (dir / "stderr").string() + "'";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_NE(Read(dir / "stderr").find("Comic Neue"), std::string::npos) << Read(dir / "stderr");
+    EXPECT_FALSE(fs::exists(dir / "GameData" / "GUI_English.txt")) << "nothing is written";
 }
 
 TEST_F(GameDataTest, TestSoundIsHalfASecondOfAudibleMonoPcm) {
