@@ -154,8 +154,10 @@ TEST_F(GameDataPicturesTest, SpritesAreTransparentAroundAndOpaqueInside) {
     const Decoded background = DecodeWithMagick(DataFile("Images/Background.bmp"), "BMP");
     EXPECT_EQ(background.width, 640);
     EXPECT_EQ(background.height, 480);
-    EXPECT_EQ(std::count(background.indices.begin(), background.indices.end(), ADGamePalette::kTransparent),
-              0);
+    for (int seeThrough : {ADGamePalette::kTransparent, ADGamePalette::kEmpty}) {
+        EXPECT_EQ(std::count(background.indices.begin(), background.indices.end(), seeThrough), 0)
+            << seeThrough;
+    }
 }
 
 TEST(IndexedPicture, ReductionTurnsLowAlphaIntoTheSeeThroughIndex) {
