@@ -399,8 +399,8 @@ void ADVolloHost::TimerTick() {
     if (quizwork != nullptr) {
         quizwork->Tick();
     }
-    // The problem screens may have closed the window during the step.
-    if (playing && view != nullptr) {
+    // The problem screens may have closed the window during the step: no further steps then.
+    if (playing && !closing && view != nullptr) {
         view->StartTimer();
     }
 }
@@ -442,6 +442,7 @@ void ADVolloHost::MouseUp(int32_t x, int32_t y) {
 }
 
 void ADVolloHost::Close() {
+    closing = true;
     if (view != nullptr) {
         view->CloseWindow();
     }

@@ -104,6 +104,7 @@ private:
     bool startupFailed = false;
     std::string failureText;
     bool playing = false;
+    bool closing = false; // the window was asked to close; the program is ending
     int32_t rememberedTop = 0;
     int32_t rememberedLeft = 0;
 

@@ -432,6 +432,13 @@ TEST_F(VolloHostTest, TickInputAndHostMessagesDuringPlay) {
                                         "5011 KeyDown 65", "5011 KeyPress 229", "5011 KeyUp 65",
                                         "5011 MouseDown 1,2", "5011 MouseMove 3,4", "5011 MouseUp 5,6"}));
 
+    // A step that closes the window is the last one: the timer stays off.
+    setenv("FAKE_CLOSE_ON_TICK", "1", 1);
+    view.calls.clear();
+    host->TimerTick();
+    unsetenv("FAKE_CLOSE_ON_TICK");
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"stop timer", "close"}));
+
     // Host messages as an object sends them.
     int16_t cursor = -22;
     EXPECT_TRUE(ADVolloHost::HostCallback(host.get(), HM_SET_CURSOR, 0, &cursor));
