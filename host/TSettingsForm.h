@@ -84,10 +84,11 @@ private:
 
     Gtk::Fixed layout;
     Gtk::Notebook pages;
-    Gtk::Fixed gamePage;
-    Gtk::Fixed serverPage;
+    // Members go in reverse order: each page must leave the notebook while its tab label still exists.
     Gtk::Label gamePageTitle;
     Gtk::Label serverPageTitle;
+    Gtk::Fixed gamePage;
+    Gtk::Fixed serverPage;
 
     Gtk::Frame userGroup;
     Gtk::Fixed userLayout;

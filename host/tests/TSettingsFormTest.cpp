@@ -105,6 +105,23 @@ TEST_F(SettingsFormTest, AddChecksNameAndPasswords) {
     EXPECT_EQ(users.At(1)->Password(), "pw");
 }
 
+namespace {
+void CountWarning(const gchar*, GLogLevelFlags, const gchar*, gpointer count) {
+    ++*static_cast<int*>(count);
+}
+} // namespace
+
+TEST_F(SettingsFormTest, ClosingTheDialogLeavesGtkNothingToComplainAbout) {
+    int warnings = 0;
+    const guint handler = g_log_set_handler("GLib-GObject", G_LOG_LEVEL_WARNING, CountWarning, &warnings);
+    {
+        TSettingsForm form(services, settings, nullptr);
+        form.show();
+    }
+    g_log_remove_handler("GLib-GObject", handler);
+    EXPECT_EQ(warnings, 0);
+}
+
 TEST_F(SettingsFormTest, ChangeAndDeleteNeedASelection) {
     users.AddUser("Ola", "1");
     TSettingsForm form(services, settings, nullptr);
