@@ -1,6 +1,5 @@
 #include "ADInputMap.h"
 
-#include <gdk/gdk.h>
 #include <string>
 
 #include "ADKeyState.h"
@@ -97,6 +96,23 @@ int ADVirtualKeyFromKeyval(unsigned int keyval) {
         return VK_F1 + static_cast<int>(keyval - GDK_KEY_F1);
     }
     return 0;
+}
+
+int ADVirtualKeyOfEvent(const GdkEventKey* event) {
+    // The keypad follows Num Lock (a digit or a cursor key), as it does under Windows: keep its keyval.
+    const bool keypad = event->keyval >= GDK_KEY_KP_Space && event->keyval <= GDK_KEY_KP_9;
+    GdkDisplay* display =
+        event->window != nullptr ? gdk_window_get_display(event->window) : gdk_display_get_default();
+    GdkKeymap* keymap = display != nullptr ? gdk_keymap_get_for_display(display) : nullptr;
+    guint plain = 0;
+    if (!keypad && keymap != nullptr &&
+        gdk_keymap_translate_keyboard_state(keymap, event->hardware_keycode, static_cast<GdkModifierType>(0),
+                                            event->group, &plain, nullptr, nullptr, nullptr)) {
+        if (const int virtualKey = ADVirtualKeyFromKeyval(plain); virtualKey != 0) {
+            return virtualKey;
+        }
+    }
+    return ADVirtualKeyFromKeyval(event->keyval);
 }
 
 int ADCharacterFromKeyval(unsigned int keyval) {

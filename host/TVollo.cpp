@@ -219,7 +219,7 @@ void TVollo::SetStatusText(const std::string& text) {
 }
 
 bool TVollo::on_key_press_event(GdkEventKey* event) {
-    const int virtualKey = ADVirtualKeyFromKeyval(event->keyval);
+    const int virtualKey = ADVirtualKeyOfEvent(event);
     ADSetKeyState(virtualKey, true);
     if (!host->Playing()) {
         return Gtk::Window::on_key_press_event(event);
@@ -235,7 +235,7 @@ bool TVollo::on_key_press_event(GdkEventKey* event) {
 }
 
 bool TVollo::on_key_release_event(GdkEventKey* event) {
-    const int virtualKey = ADVirtualKeyFromKeyval(event->keyval);
+    const int virtualKey = ADVirtualKeyOfEvent(event);
     ADSetKeyState(virtualKey, false);
     if (!host->Playing()) {
         return Gtk::Window::on_key_release_event(event);

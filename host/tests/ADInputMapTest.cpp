@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <gdk/gdkkeysyms.h>
+#include <gtk/gtk.h>
 
 #include "ADInputMap.h"
 
@@ -17,6 +18,49 @@ TEST(ADInputMap, VirtualKeysOfTheKeysTheGameUses) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ADVirtualKeyFromKeyval(c.keyval), c.virtualKey) << c.keyval;
+    }
+}
+
+TEST(ADInputMap, KeyEventsNameTheKeyWhateverShiftTypes) {
+    if (!gtk_init_check(nullptr, nullptr)) {
+        GTEST_SKIP() << "no display";
+    }
+    GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_display_get_default());
+    // An event of the key that types `plain` unshifted, carrying the keyval the modifiers made of it.
+    auto eventOf = [keymap](unsigned int plain, unsigned int typed, unsigned int state) {
+        GdkKeymapKey* keys = nullptr;
+        gint count = 0;
+        GdkEventKey event{};
+        event.type = GDK_KEY_PRESS;
+        event.keyval = typed;
+        event.state = state;
+        if (gdk_keymap_get_entries_for_keyval(keymap, plain, &keys, &count) && count > 0) {
+            event.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+            event.group = static_cast<guint8>(keys[0].group);
+        }
+        g_free(keys);
+        return event;
+    };
+    struct Case {
+        unsigned int plain;
+        unsigned int typed;
+        unsigned int state;
+        int virtualKey;
+    } cases[] = {
+        {GDK_KEY_1, GDK_KEY_exclam, GDK_SHIFT_MASK, '1'},
+        {GDK_KEY_1, GDK_KEY_1, 0, '1'},
+        {GDK_KEY_a, GDK_KEY_A, GDK_SHIFT_MASK, 'A'},
+        {GDK_KEY_period, GDK_KEY_greater, GDK_SHIFT_MASK, 190},
+        {GDK_KEY_minus, GDK_KEY_underscore, GDK_SHIFT_MASK, 189},
+        {GDK_KEY_Tab, GDK_KEY_ISO_Left_Tab, GDK_SHIFT_MASK, 9},
+        // The keypad types digits with Num Lock and moves without it.
+        {GDK_KEY_KP_1, GDK_KEY_KP_1, GDK_MOD2_MASK, 97},
+        {GDK_KEY_KP_End, GDK_KEY_KP_End, 0, 35},
+    };
+    for (const Case& c : cases) {
+        const GdkEventKey event = eventOf(c.plain, c.typed, c.state);
+        ASSERT_NE(event.hardware_keycode, 0) << "no key types " << c.plain;
+        EXPECT_EQ(ADVirtualKeyOfEvent(&event), c.virtualKey) << c.typed;
     }
 }
 
