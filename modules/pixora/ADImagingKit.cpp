@@ -1,5 +1,7 @@
 #include "ADImagingKit.h"
 
+#include "ADPictureHeader.h"
+
 #include <Magick++.h>
 
 #include <algorithm>
@@ -67,24 +69,24 @@ const char* FormatOf(const std::string& bytes) {
     return nullptr;
 }
 
-bool Decode(const ADKitSource& source, Magick::Image& image, bool pingOnly) {
-    EnsureInitialised();
-    std::string own;
-    const std::string* bytes = source.memory;
-    if (bytes == nullptr) {
-        if (!ReadWholeFile(source.name, own)) {
-            return false;
-        }
-        bytes = &own;
+// The file's bytes: the source's memory, or the file read into own.
+const std::string* BytesOf(const ADKitSource& source, std::string& own) {
+    if (source.memory != nullptr) {
+        return source.memory;
     }
-    const char* format = FormatOf(*bytes);
+    return ReadWholeFile(source.name, own) ? &own : nullptr;
+}
+
+bool Decode(const std::string& bytes, Magick::Image& image, bool pingOnly) {
+    EnsureInitialised();
+    const char* format = FormatOf(bytes);
     if (format == nullptr) {
         return false;
     }
     try {
         image.quiet(true);
         image.magick(format);
-        const Magick::Blob blob(bytes->data(), bytes->size());
+        const Magick::Blob blob(bytes.data(), bytes.size());
         try {
             if (pingOnly) {
                 image.ping(blob);
@@ -100,6 +102,12 @@ bool Decode(const ADKitSource& source, Magick::Image& image, bool pingOnly) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool Decode(const ADKitSource& source, Magick::Image& image, bool pingOnly) {
+    std::string own;
+    const std::string* bytes = BytesOf(source, own);
+    return bytes != nullptr && Decode(*bytes, image, pingOnly);
 }
 
 bool WriteWholeFile(const std::string& name, const Magick::Blob& blob) {
@@ -213,13 +221,19 @@ namespace ADImagingKit {
 
 bool FileInfo(const ADKitSource& source, ADKitInfo& info) {
     EnsureInitialised();
+    std::string own;
+    const std::string* bytes = BytesOf(source, own);
     Magick::Image image;
-    if (!Decode(source, image, true)) {
+    if (bytes == nullptr || !Decode(*bytes, image, true)) {
         return false;
     }
     info.width = static_cast<int32_t>(image.columns());
     info.height = static_cast<int32_t>(image.rows());
-    if (image.classType() == Magick::PseudoClass) {
+    // The header's own depth where the format states one: the library reports 1- and 4-bit palette
+    // files as 8 bits deep.
+    if (const int32_t stored = ADStoredBitsPerPixel(*bytes); stored > 0) {
+        info.bitsPerPixel = stored;
+    } else if (image.classType() == Magick::PseudoClass) {
         info.bitsPerPixel = 8;
     } else {
         info.bitsPerPixel = image.matte() ? 32 : 24;

@@ -42,8 +42,9 @@ namespace ADImagingKit {
 // than the largest picture the kit accepts (64 mega-pixels of 4 bytes) needs.
 constexpr int64_t kMaxFileBytes = 257 * 1024 * 1024;
 
-// Width, height and depth from the file's header, without decoding the pixels. Palette files report
-// 8 bits per pixel, true-colour files 24, or 32 with an alpha channel.
+// Width, height and depth from the file's header, without decoding the pixels. The depth is the one
+// the file stores (an 8-bit palette file 8, a 4-bit one 4, a true-colour file 24 or 32) where the
+// header says; otherwise palette files report 8 and true-colour files 24, or 32 with alpha.
 bool FileInfo(const ADKitSource& source, ADKitInfo& info);
 
 // Palette files keep their indices and their palette in the file's order. A true-colour file is
