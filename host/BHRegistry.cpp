@@ -27,7 +27,9 @@ std::string SanitiseSegment(const std::string& segment) {
             out += static_cast<char>(c);
         }
     }
-    if (out.empty() || out == "." || out == "..") {
+    // A key folder also holds its values file (and that file's temporary twin while it is replaced): a
+    // subkey of the same name would take its place.
+    if (out.empty() || out == "." || out == ".." || out.rfind(kValuesFile, 0) == 0) {
         out = "_" + out;
     }
     return out;

@@ -50,6 +50,19 @@ TEST(BHRegistry, MissingKeyAndHostilePathsStayInsideTheStore) {
     std::filesystem::remove_all(root);
 }
 
+TEST(BHRegistry, SubkeyNamedLikeTheValuesFileKeepsItsParentWritable) {
+    const std::string root = TempFolder();
+    BHRegistry registry(root);
+    ASSERT_TRUE(registry.OpenKey("K\\values", true));
+    EXPECT_TRUE(registry.WriteInteger("X", 1));
+    ASSERT_TRUE(registry.OpenKey("K", true));
+    EXPECT_TRUE(registry.WriteInteger("Y", 2));
+    ASSERT_TRUE(registry.OpenKeyReadOnly("K\\values"));
+    EXPECT_EQ(registry.ReadIntegerDef("X", 0), 1);
+    EXPECT_EQ(registry.ReadIntegerDef("Y", 0), 0);
+    std::filesystem::remove_all(root);
+}
+
 TEST(BHRegistry, DamagedLinesAreSkipped) {
     const std::string root = TempFolder();
     BHRegistry registry(root);
