@@ -17,10 +17,11 @@ constexpr uint8_t kTransparent = 0;
 constexpr uint8_t kEmpty = 11;
 constexpr int32_t kDrawFailed = -1;
 
-// Copies count bytes except the transparent ones, eight at a time where a group is all opaque
-// or all transparent (glyphs and sprites are mostly one or the other).
+// Copies count bytes except the transparent ones, eight at a time: whole groups are skipped or
+// copied as they are, mixed groups are blended through a mask of their opaque bytes.
 void CopySkippingZero(uint8_t* to, const uint8_t* from, int32_t count) {
-    constexpr uint64_t kLow = 0x0101010101010101ull;
+    static_assert(kTransparent == 0, "the mask below finds non-zero bytes");
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
     constexpr uint64_t kHigh = 0x8080808080808080ull;
     int32_t i = 0;
     for (; i + 8 <= count; i += 8) {
@@ -29,15 +30,17 @@ void CopySkippingZero(uint8_t* to, const uint8_t* from, int32_t count) {
         if (word == 0) {
             continue;
         }
-        if (((word - kLow) & ~word & kHigh) == 0) { // no zero byte in the group
+        // Bit 7 of each byte set where that byte is not 0 (no carry crosses a byte).
+        const uint64_t opaque = (((word & kLow7) + kLow7) | word) & kHigh;
+        if (opaque == kHigh) {
             std::memcpy(to + i, &word, 8);
             continue;
         }
-        for (int32_t k = i; k < i + 8; ++k) {
-            if (from[k] != kTransparent) {
-                to[k] = from[k];
-            }
-        }
+        const uint64_t mask = (opaque >> 7) * 0xFF;
+        uint64_t under;
+        std::memcpy(&under, to + i, 8);
+        under = (under & ~mask) | (word & mask);
+        std::memcpy(to + i, &under, 8);
     }
     for (; i < count; ++i) {
         if (from[i] != kTransparent) {

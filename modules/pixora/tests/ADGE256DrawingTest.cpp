@@ -196,3 +196,32 @@ TEST(ADGE256Convert, MethodsOneToEightAndTheRest) {
 }
 
 } // namespace
+
+namespace {
+
+// Rows long enough for the eight-byte groups of the copy: whole groups transparent, whole groups
+// opaque and mixed groups, with the byte values at the edges of the mask arithmetic.
+TEST(ADGE256Copies, TransparentCopyOfLongRowsKeepsExactlyTheZeroBytes) {
+    const std::vector<uint8_t> row = {0,    0,    0,    0,    0,    0,    0,    0,  // all transparent
+                                      1,    0x7F, 0x80, 0xFF, 0x81, 0xFE, 2,    11, // all opaque
+                                      0,    0x80, 0,    0x01, 0xFF, 0,    0x7F, 0,  // mixed
+                                      0x80, 0,    0,    0,    0,    0,    0,    0xFF,
+                                      0,    3,    0x80}; // mixed, then a tail of three
+    const int32_t width = static_cast<int32_t>(row.size());
+    ADGE256 source;
+    ADGE256 target;
+    ASSERT_TRUE(source.Create(width, 1));
+    ASSERT_TRUE(target.Create(width, 1));
+    const int32_t stored = source.Width(); // rounded up to a multiple of four
+    std::fill(source.Pixels(), source.Pixels() + stored, 0);
+    std::copy(row.begin(), row.end(), source.Pixels());
+    std::fill(target.Pixels(), target.Pixels() + stored, 0x55);
+    EXPECT_TRUE(target.DrawTransparent(&source, 0, 0));
+    for (int32_t i = 0; i < stored; ++i) {
+        const uint8_t expected =
+            i < width && row[static_cast<size_t>(i)] != 0 ? row[static_cast<size_t>(i)] : 0x55;
+        EXPECT_EQ(target.Pixels()[i], expected) << "column " << i;
+    }
+}
+
+} // namespace
