@@ -33,21 +33,12 @@ void ADGameArea::ShowFrame(const uint32_t* pixels, int32_t width, int32_t height
     queue_draw();
 }
 
-void ADGameArea::Placement(double& scale, double& offsetX, double& offsetY) const {
-    const double width = std::max(1, get_allocated_width());
-    const double height = std::max(1, get_allocated_height());
-    scale = std::min(width / playWidth, height / playHeight);
-    offsetX = (width - playWidth * scale) / 2;
-    offsetY = (height - playHeight * scale) / 2;
+ADPlayPlacement ADGameArea::Placement() const {
+    return ADPlayPlacement::Fit(get_allocated_width(), get_allocated_height(), playWidth, playHeight);
 }
 
 void ADGameArea::ToPlay(double px, double py, int32_t& x, int32_t& y) const {
-    double scale = 1;
-    double offsetX = 0;
-    double offsetY = 0;
-    Placement(scale, offsetX, offsetY);
-    x = static_cast<int32_t>((px - offsetX) / scale);
-    y = static_cast<int32_t>((py - offsetY) / scale);
+    Placement().ToPlay(px, py, x, y);
 }
 
 bool ADGameArea::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
@@ -56,12 +47,10 @@ bool ADGameArea::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
     if (!frame) {
         return true;
     }
-    double scale = 1;
-    double offsetX = 0;
-    double offsetY = 0;
-    Placement(scale, offsetX, offsetY);
-    cr->translate(offsetX, offsetY);
-    cr->scale(scale * playWidth / frame->get_width(), scale * playHeight / frame->get_height());
+    const ADPlayPlacement placement = Placement();
+    cr->translate(placement.offsetX, placement.offsetY);
+    cr->scale(placement.scale * playWidth / frame->get_width(),
+              placement.scale * playHeight / frame->get_height());
     cr->set_source(frame, 0, 0);
     // Pixel art: keep hard edges when scaled up.
     auto pattern = Cairo::RefPtr<Cairo::SurfacePattern>::cast_dynamic(cr->get_source());

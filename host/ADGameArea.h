@@ -6,6 +6,7 @@
 #include <gtkmm/drawingarea.h>
 
 #include "ADGameView.h"
+#include "ADPlayPlacement.h"
 
 class ADGameArea : public Gtk::DrawingArea, public ADGameView {
 public:
@@ -28,7 +29,7 @@ protected:
     bool on_motion_notify_event(GdkEventMotion* event) override;
 
 private:
-    void Placement(double& scale, double& offsetX, double& offsetY) const;
+    ADPlayPlacement Placement() const;
 
     Cairo::RefPtr<Cairo::ImageSurface> frame;
     int32_t playWidth = 640;
