@@ -96,6 +96,7 @@ void TVollo::ShowLauncherLayout() {
     if (get_realized()) {
         unfullscreen();
     }
+    set_resizable(false); // single fixed border
     set_decorated(true);
     menuBar.hide();
     statusBar.hide();
@@ -147,6 +148,9 @@ void TVollo::ShowGameLayout(int32_t playWidth, int32_t playHeight, bool windowed
         menuBar.hide();
         statusBar.hide();
         set_decorated(false);
+        // A window that may not be resized is not let into full screen by window managers; the game
+        // panel then scales the frame to the whole screen.
+        set_resizable(true);
         fullscreen();
     }
     gameArea.grab_focus();

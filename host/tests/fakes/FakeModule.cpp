@@ -19,6 +19,7 @@
 #include "ADBaseTextEngine.h"
 #include "ADBaseTool.h"
 #include "ADBaseUsers.h"
+#include "ADDeviceContext.h"
 #include "ADPluginModule.h"
 
 namespace {
@@ -133,10 +134,11 @@ private:
 
 class FakeQuizwork : public Fake<ADBaseQuizwork> {
 public:
-    bool Setup(void*, const std::string& screens, const std::string& problems, ADBaseScreen*,
+    bool Setup(void*, const std::string& screens, const std::string& problems, ADBaseScreen* screenEngine,
                ADBaseImageCache*, ADBaseAnimations*, ADBaseFileSystem* files, ADBaseTextEngine*,
                ADPluginObject*, ADBaseSound*) override {
         Log(typeId, "Setup " + screens + " " + problems + (files != nullptr ? " files" : " nofiles"));
+        screen = screenEngine;
         return true;
     }
     bool SetTools(ADBaseTool* compass, ADBaseTool* ruler, ADBaseTool* protractor, ADBaseTool* eraser,
@@ -162,6 +164,9 @@ public:
         if (EnvSet("FAKE_CLOSE_ON_TICK")) {
             CallHost(HM_CLOSE, 0, nullptr);
         }
+        if (EnvSet("FAKE_DRAW_ON_TICK") && screen != nullptr) {
+            DrawTestCard();
+        }
         return 0;
     }
     void KeyDown(int32_t key) override { Log(typeId, "KeyDown " + std::to_string(key)); }
@@ -175,6 +180,8 @@ public:
     }
     int32_t MouseDown(int32_t x, int32_t y) override {
         Log(typeId, "MouseDown " + std::to_string(x) + "," + std::to_string(y));
+        downX = x;
+        downY = y;
         return 0;
     }
     int32_t MouseMove(int32_t x, int32_t y) override {
@@ -184,6 +191,35 @@ public:
     void MouseUp(int32_t x, int32_t y) override {
         Log(typeId, "MouseUp " + std::to_string(x) + "," + std::to_string(y));
     }
+
+private:
+    // With FAKE_DRAW_ON_TICK: a frame through the real screen engine, with a border on the play
+    // frame's outermost pixels and a cross where the pointer last went down, to look at the game
+    // panel's scaling and pointer mapping without the real problem screens.
+    void DrawTestCard() {
+        screen->Clear(12);
+        if (ADDeviceContext* dc = screen->GetDC()) {
+            const int32_t w = dc->Width();
+            const int32_t h = dc->Height();
+            dc->FrameRect(0, 0, w, h, ADRgb(255, 255, 0));
+            dc->SetPen(ADRgb(255, 0, 0), 1);
+            dc->MoveTo(downX - 10, downY);
+            dc->LineTo(downX + 11, downY);
+            dc->MoveTo(downX, downY - 10);
+            dc->LineTo(downX, downY + 11);
+            dc->SetTextColor(ADRgb(255, 255, 255));
+            dc->SetFont("Comic Sans MS", 24, true);
+            dc->TextOut(20, 20,
+                        std::to_string(w) + " x " + std::to_string(h) + ", pointer " + std::to_string(downX) +
+                            "," + std::to_string(downY));
+            screen->ReleaseDC(dc);
+        }
+        screen->Present();
+    }
+
+    ADBaseScreen* screen = nullptr;
+    int32_t downX = -100;
+    int32_t downY = -100;
 };
 
 class FakeTool : public ADBaseTool {
