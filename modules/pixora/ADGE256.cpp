@@ -324,21 +324,8 @@ int32_t ADGE256::DrawPartToDC(ADDeviceContext* dc, int32_t dx, int32_t dy, int32
 }
 
 bool ADGE256::Save(const std::string& name, const uint8_t* palette) {
-    const size_t dot = name.find_last_of('.');
-    if (dot == std::string::npos || pixels == nullptr || palette == nullptr) {
-        return false;
-    }
-    std::string extension = name.substr(dot);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
     ADKitFormat format;
-    if (extension == ".jpg") {
-        format = ADKitFormat::JPEG;
-    } else if (extension == ".bmp") {
-        format = ADKitFormat::BMP;
-    } else if (extension == ".tif") {
-        format = ADKitFormat::TIFF;
-    } else {
+    if (pixels == nullptr || palette == nullptr || !ADImagingKit::FormatForName(name, format)) {
         return false;
     }
     return ADImagingKit::Save8(name, format, pixels, width, width, height, true, palette);

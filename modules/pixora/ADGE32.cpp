@@ -32,25 +32,6 @@ bool SameSize(const ADBaseGE32* a, const ADBaseGE8* b) {
     return b != nullptr && a->Width() == b->Width() && a->Height() == b->Height() && b->Pixels() != nullptr;
 }
 
-bool ExtensionFormat(const std::string& name, ADKitFormat& format) {
-    const size_t dot = name.find_last_of('.');
-    if (dot == std::string::npos) {
-        return false;
-    }
-    std::string extension = name.substr(dot);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    if (extension == ".jpg") {
-        format = ADKitFormat::JPEG;
-    } else if (extension == ".bmp") {
-        format = ADKitFormat::BMP;
-    } else if (extension == ".tif") {
-        format = ADKitFormat::TIFF;
-    } else {
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 bool ADGE32::Create(int32_t newWidth, int32_t newHeight) {
@@ -375,7 +356,7 @@ int32_t ADGE32::DrawPartToDC(ADDeviceContext* dc, int32_t dx, int32_t dy, int32_
 
 bool ADGE32::Save(const std::string& name) {
     ADKitFormat format;
-    if (pixels == nullptr || !ExtensionFormat(name, format)) {
+    if (pixels == nullptr || !ADImagingKit::FormatForName(name, format)) {
         return false;
     }
     return ADImagingKit::Save32(name, format, pixels, width * 4, width, height, true);

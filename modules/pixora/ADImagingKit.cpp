@@ -219,6 +219,27 @@ bool ExportBgra(Magick::Image& image, ADKitBitmap& out) {
 
 namespace ADImagingKit {
 
+bool FormatForName(const std::string& name, ADKitFormat& format) {
+    const size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos) {
+        return false;
+    }
+    std::string extension = name.substr(dot);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+    static const struct {
+        const char* extension;
+        ADKitFormat format;
+    } kFormats[] = {{".jpg", ADKitFormat::JPEG}, {".bmp", ADKitFormat::BMP}, {".tif", ADKitFormat::TIFF}};
+    for (const auto& f : kFormats) {
+        if (extension == f.extension) {
+            format = f.format;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool FileInfo(const ADKitSource& source, ADKitInfo& info) {
     EnsureInitialised();
     std::string own;

@@ -70,6 +70,10 @@ void ReduceTo8(const uint8_t* bgra, int32_t stride32, int32_t width, int32_t hei
                int32_t option, uint8_t* indices, int32_t stride8);
 
 // Writes caller memory as a picture file: 8 bits with the palette or 32-bit colour (alpha dropped).
+// The format a picture is saved in, by the name's extension without regard to case: ".jpg", ".bmp",
+// ".tif". Any other extension (or none) gives false: nothing is written.
+bool FormatForName(const std::string& name, ADKitFormat& format);
+
 bool Save8(const std::string& name, ADKitFormat format, const uint8_t* indices, int32_t stride, int32_t width,
            int32_t height, bool bottomUp, const uint8_t* palette);
 bool Save32(const std::string& name, ADKitFormat format, const uint8_t* bgra, int32_t stride, int32_t width,
