@@ -3,37 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <dlfcn.h>
 #include <string>
 
 #include "ADBaseFileSystem.h"
 #include "ADPluginModule.h"
 #include "FixtureTree.h"
+#include "ModuleExports.h"
 
 namespace {
 
 class FilesPlugin : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* bin = std::getenv("VOLLO_BIN_DIR");
-        ASSERT_NE(bin, nullptr) << "VOLLO_BIN_DIR names the build's bin folder";
-        library = dlopen((std::string(bin) + "/Plugins/Files.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(library, nullptr) << dlerror();
-        info = reinterpret_cast<ADPluginInfoFn>(dlsym(library, "_ADPluginInfo"));
-        create = reinterpret_cast<ADPluginCreateFn>(dlsym(library, "_ADPluginCreate"));
-        destroy = reinterpret_cast<ADPluginDestroyFn>(dlsym(library, "_ADPluginDestroy"));
-        ASSERT_TRUE(info && create && destroy);
-    }
-    void TearDown() override {
-        if (library != nullptr) {
-            dlclose(library);
-        }
-    }
+    void SetUp() override { ASSERT_TRUE(module.Usable()) << module.error; }
 
-    void* library = nullptr;
-    ADPluginInfoFn info = nullptr;
-    ADPluginCreateFn create = nullptr;
-    ADPluginDestroyFn destroy = nullptr;
+    ModuleExports module{"Files.so"};
+    ADPluginInfoFn info = module.info;
+    ADPluginCreateFn create = module.create;
+    ADPluginDestroyFn destroy = module.destroy;
 };
 
 TEST_F(FilesPlugin, DescribesItsFamilyAndTwoTypes) {

@@ -1,6 +1,4 @@
 // The module as the host sees it: the built shared library and its five exports.
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -9,34 +7,22 @@
 #include "ADBaseAnimations.h"
 #include "ADBaseImageCache.h"
 #include "ADPluginModule.h"
+#include "ModuleExports.h"
 
 namespace {
 
 class GraphicsModuleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* bin = std::getenv("VOLLO_BIN_DIR");
-        ASSERT_NE(bin, nullptr) << "VOLLO_BIN_DIR is not set";
-        const std::string path = std::string(bin) + "/Plugins/Graphics.so";
-        library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(library, nullptr) << dlerror();
-        info = reinterpret_cast<ADPluginInfoFn>(dlsym(library, "_ADPluginInfo"));
-        create = reinterpret_cast<ADPluginCreateFn>(dlsym(library, "_ADPluginCreate"));
-        destroy = reinterpret_cast<ADPluginDestroyFn>(dlsym(library, "_ADPluginDestroy"));
-        ASSERT_TRUE(info && create && destroy);
-        ASSERT_NE(dlsym(library, "_ADPluginInit"), nullptr);
-        ASSERT_NE(dlsym(library, "_ADPluginExit"), nullptr);
-    }
-    void TearDown() override {
-        if (library != nullptr) {
-            dlclose(library);
-        }
+        ASSERT_TRUE(module.Usable()) << module.error;
+        ASSERT_NE(module.init, nullptr);
+        ASSERT_NE(module.exit, nullptr);
     }
 
-    void* library = nullptr;
-    ADPluginInfoFn info = nullptr;
-    ADPluginCreateFn create = nullptr;
-    ADPluginDestroyFn destroy = nullptr;
+    ModuleExports module{"Graphics.so"};
+    ADPluginInfoFn info = module.info;
+    ADPluginCreateFn create = module.create;
+    ADPluginDestroyFn destroy = module.destroy;
 };
 
 TEST_F(GraphicsModuleTest, InformationRecord) {

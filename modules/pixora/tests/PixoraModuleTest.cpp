@@ -5,23 +5,17 @@
 #include <cstring>
 
 #include "ADBaseGE256.h"
-#include "ADLibrary.h"
 #include "ADPluginModule.h"
+#include "ModuleExports.h"
 
 namespace {
 
-std::string PluginPath(const char* name) {
-    const char* bin = std::getenv("VOLLO_BIN_DIR");
-    return std::string(bin != nullptr ? bin : ".") + "/Plugins/" + name;
-}
-
 TEST(PixoraModule, InfoRecordAndObjectNames) {
-    auto library = ADLibrary::Open(PluginPath("Pixora.so"));
-    ASSERT_NE(library, nullptr);
-    auto info = reinterpret_cast<ADPluginInfoFn>(library->Symbol("_ADPluginInfo"));
-    auto create = reinterpret_cast<ADPluginCreateFn>(library->Symbol("_ADPluginCreate"));
-    auto destroy = reinterpret_cast<ADPluginDestroyFn>(library->Symbol("_ADPluginDestroy"));
-    ASSERT_TRUE(info && create && destroy);
+    ModuleExports module("Pixora.so");
+    ASSERT_TRUE(module.Usable()) << module.error;
+    const auto info = module.info;
+    const auto create = module.create;
+    const auto destroy = module.destroy;
 
     PluginInfo record;
     std::memset(&record, 0xab, sizeof record);

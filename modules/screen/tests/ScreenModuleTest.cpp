@@ -3,22 +3,18 @@
 #include <cstdlib>
 
 #include "ADBaseScreen.h"
-#include "ADLibrary.h"
 #include "ADPluginModule.h"
+#include "ModuleExports.h"
 #include "ScreenFakes.h"
 
 namespace {
 
 TEST(ScreenModuleTest, OffersTheScreenEngineThroughItsExports) {
-    const char* bin = std::getenv("VOLLO_BIN_DIR");
-    ASSERT_NE(bin, nullptr);
-    std::string error;
-    auto library = ADLibrary::Open(std::string(bin) + "/Plugins/Screen.so", &error);
-    ASSERT_NE(library, nullptr) << error;
-    auto info = reinterpret_cast<ADPluginInfoFn>(library->Symbol("_ADPluginInfo"));
-    auto create = reinterpret_cast<ADPluginCreateFn>(library->Symbol("_ADPluginCreate"));
-    auto destroy = reinterpret_cast<ADPluginDestroyFn>(library->Symbol("_ADPluginDestroy"));
-    ASSERT_TRUE(info && create && destroy);
+    ModuleExports module("Screen.so");
+    ASSERT_TRUE(module.Usable()) << module.error;
+    const auto info = module.info;
+    const auto create = module.create;
+    const auto destroy = module.destroy;
 
     PluginInfo record{};
     ASSERT_TRUE(info(0, &record));
