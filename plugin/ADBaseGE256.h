@@ -5,13 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "ADPictureData.h"
 #include "ADPluginObject.h"
 
 class ADBaseFileSystem;
 class ADBaseGE32;
 class ADDeviceContext;
 
-class ADBaseGE256 : public ADPluginObject {
+// The picture data (ADPictureData) follows the base fields, so its loaded flag is the first own field.
+class ADBaseGE256 : public ADPluginObject, public ADPictureData {
 public:
     virtual bool Load(const std::string& /*name*/, ADBaseFileSystem* /*files*/) { return false; }
     virtual bool Create(int32_t /*width*/, int32_t /*height*/) { return false; }
@@ -39,16 +41,17 @@ public:
     virtual int32_t DrawToDC(ADDeviceContext* /*dc*/, int32_t /*x*/, int32_t /*y*/, bool /*transparent*/) {
         return 0;
     }
-    virtual int32_t DrawToDCStretched(ADDeviceContext* /*dc*/, int32_t /*x*/, int32_t /*y*/, int32_t /*width*/,
-                                      int32_t /*height*/, bool /*transparent*/) {
+    virtual int32_t DrawToDCStretched(ADDeviceContext* /*dc*/, int32_t /*x*/, int32_t /*y*/,
+                                      int32_t /*width*/, int32_t /*height*/, bool /*transparent*/) {
         return 0;
     }
     virtual int32_t DrawPartToDC(ADDeviceContext* /*dc*/, int32_t /*dx*/, int32_t /*dy*/, int32_t /*sx*/,
-                                 int32_t /*sy*/, int32_t /*sw*/, int32_t /*sh*/, int32_t /*dw*/, int32_t /*dh*/,
-                                 bool /*transparent*/) {
+                                 int32_t /*sy*/, int32_t /*sw*/, int32_t /*sh*/, int32_t /*dw*/,
+                                 int32_t /*dh*/, bool /*transparent*/) {
         return 0;
     }
-    virtual bool LoadPicture(const std::string& /*name*/, uint8_t* /*paletteTarget*/, ADBaseFileSystem* /*files*/) {
+    virtual bool LoadPicture(const std::string& /*name*/, uint8_t* /*paletteTarget*/,
+                             ADBaseFileSystem* /*files*/) {
         return false;
     }
     virtual bool Save(const std::string& /*name*/, const uint8_t* /*palette*/) { return false; }
@@ -65,20 +68,12 @@ public:
     virtual bool CopyPixels(ADBaseGE256* /*source*/) { return false; }
     virtual bool Collides(ADBaseGE256* /*other*/, int32_t /*x*/, int32_t /*y*/) { return false; }
 
-    // Picture data, readable by other modules (the screen engine maps it through a palette).
-    int32_t Width() const { return width; }
-    int32_t Height() const { return height; }
-    // Stored row 0 is the bottom line; a row is Width() bytes long.
-    const uint8_t* Pixels() const { return pixels; }
-    uint8_t* Pixels() { return pixels; }
+    // Width(), Height() and Pixels() come with the picture data: other modules read them (the screen
+    // engine maps the indices through a palette). A row is Width() bytes long.
     const uint8_t* Mask() const { return mask; }
 
 protected:
     ~ADBaseGE256() = default;
 
-    bool loaded = false;
-    int32_t width = 0;
-    int32_t height = 0;
-    uint8_t* pixels = nullptr;
     uint8_t* mask = nullptr;
 };

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "ADPictureData.h"
 #include "ADPluginObject.h"
 
 class ADBaseFileSystem;
 class ADBaseGE8;
 class ADDeviceContext;
 
-class ADBaseGE32 : public ADPluginObject {
+class ADBaseGE32 : public ADPluginObject, public ADPictureData {
 public:
     virtual bool Load(const std::string& /*name*/, ADBaseFileSystem* /*files*/) { return false; }
     virtual bool Create(int32_t /*width*/, int32_t /*height*/) { return false; }
@@ -72,17 +73,8 @@ public:
     virtual bool KeyFromFirstPixel() { return false; }
     virtual bool Mirror() { return false; }
 
-    int32_t Width() const { return width; }
-    int32_t Height() const { return height; }
-    // Stored row 0 is the bottom line; a row is Width() * 4 bytes long.
-    const uint8_t* Pixels() const { return pixels; }
-    uint8_t* Pixels() { return pixels; }
+    // A row of Pixels() is Width() * 4 bytes long.
 
 protected:
     ~ADBaseGE32() = default;
-
-    bool loaded = false;
-    int32_t width = 0;
-    int32_t height = 0;
-    uint8_t* pixels = nullptr;
 };

@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "ADPictureData.h"
 #include "ADPluginObject.h"
 
 class ADBaseFileSystem;
 class ADDeviceContext;
 
-class ADBaseGE8 : public ADPluginObject {
+class ADBaseGE8 : public ADPluginObject, public ADPictureData {
 public:
     virtual bool Load(const std::string& /*name*/, ADBaseFileSystem* /*files*/) { return false; }
     virtual bool Create(int32_t /*width*/, int32_t /*height*/) { return false; }
@@ -46,19 +47,11 @@ public:
     virtual bool LoadAlphaOf32(const std::string& /*name*/, ADBaseFileSystem* /*files*/) { return false; }
     virtual bool Collides(ADBaseGE8* /*other*/, int32_t /*x*/, int32_t /*y*/) { return false; }
 
-    int32_t Width() const { return width; }
-    int32_t Height() const { return height; }
+    // A row of Pixels() is RowLength() bytes long.
     int32_t RowLength() const { return rowLength; }
-    // Stored row 0 is the bottom line.
-    const uint8_t* Pixels() const { return pixels; }
-    uint8_t* Pixels() { return pixels; }
 
 protected:
     ~ADBaseGE8() = default;
 
-    bool loaded = false;
-    int32_t width = 0;
-    int32_t height = 0;
     int32_t rowLength = 0;
-    uint8_t* pixels = nullptr;
 };
