@@ -58,6 +58,15 @@ void Set(cairo_t* cr, const Colour& c) {
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
 }
 
+// An ellipse path around (cx, cy) with radii rx and ry; the line width stays unscaled.
+void Oval(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_restore(cr);
+}
+
 using Painter = std::function<void(cairo_t*)>;
 
 ADIndexedPicture Paint(const ADGamePalette& palette, int width, int height, bool transparent,
@@ -173,17 +182,9 @@ void Creature(cairo_t* cr, double x, double y, double scale) {
     cairo_set_line_width(cr, 2.5);
     // Feet.
     Set(cr, kBrown);
-    cairo_save(cr);
-    cairo_translate(cr, 16, 58);
-    cairo_scale(cr, 8, 4.5);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
-    cairo_restore(cr);
+    Oval(cr, 16, 58, 8, 4.5);
     cairo_fill(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 32, 58);
-    cairo_scale(cr, 8, 4.5);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
-    cairo_restore(cr);
+    Oval(cr, 32, 58, 8, 4.5);
     cairo_fill(cr);
     // Tuft.
     Set(cr, kRed);
@@ -193,21 +194,13 @@ void Creature(cairo_t* cr, double x, double y, double scale) {
     cairo_close_path(cr);
     cairo_fill(cr);
     // Body.
-    cairo_save(cr);
-    cairo_translate(cr, 24, 35);
-    cairo_scale(cr, 20, 22);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
-    cairo_restore(cr);
+    Oval(cr, 24, 35, 20, 22);
     Set(cr, kOrange);
     cairo_fill_preserve(cr);
     Set(cr, kInk);
     cairo_stroke(cr);
     // Belly.
-    cairo_save(cr);
-    cairo_translate(cr, 24, 43);
-    cairo_scale(cr, 11, 10);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
-    cairo_restore(cr);
+    Oval(cr, 24, 43, 11, 10);
     Set(cr, kCream);
     cairo_fill(cr);
     // Eyes.
