@@ -96,12 +96,11 @@ bool ADVolloHost::Create() {
     if (!CreateFileSystem()) {
         return Fail("Could not load File System, check the installation.");
     }
-    ADStream* stream = files->OpenFile(settings.LanguageFile());
-    if (stream == nullptr) {
+    const std::optional<std::string> table = ADReadGameFile(files, settings.LanguageFile());
+    if (!table) {
         return Fail("Could not load Language settings, check the installation.");
     }
-    language = std::make_unique<BHLanguage>(stream->Bytes());
-    files->CloseFile(stream);
+    language = std::make_unique<BHLanguage>(*table);
     return true;
 }
 
@@ -134,16 +133,7 @@ std::string ADVolloHost::WindowCaption() const {
 }
 
 std::string ADVolloHost::LauncherPictureBytes() {
-    if (files == nullptr) {
-        return {};
-    }
-    ADStream* stream = files->OpenFile(settings.LauncherPicture());
-    if (stream == nullptr) {
-        return {};
-    }
-    std::string bytes = stream->Bytes();
-    files->CloseFile(stream);
-    return bytes;
+    return ADReadGameFile(files, settings.LauncherPicture()).value_or(std::string());
 }
 
 template <class T> T* ADVolloHost::CreateAs(int32_t typeId) {

@@ -2,6 +2,7 @@
 // The game-data file system (folder 6601, packed file 6602). Names are Windows-1252 bytes,
 // relative to the data root, with backslashes between folder parts.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ADPluginObject.h"
@@ -33,3 +34,18 @@ public:
 protected:
     ~ADBaseFileSystem() = default;
 };
+
+// The whole file as bytes, read through the file system's stream and closed again; nothing when
+// there is no file system or no such file.
+inline std::optional<std::string> ADReadGameFile(ADBaseFileSystem* files, const std::string& name) {
+    if (files == nullptr) {
+        return std::nullopt;
+    }
+    ADStream* stream = files->OpenFile(name);
+    if (stream == nullptr) {
+        return std::nullopt;
+    }
+    std::string bytes = std::move(stream->Bytes());
+    files->CloseFile(stream);
+    return bytes;
+}

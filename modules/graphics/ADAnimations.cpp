@@ -22,15 +22,13 @@ int32_t ADAnimations::Load(ADBaseImageCache* cache, const std::string& fileName,
     if (files == nullptr || !files->FileExists(fileName)) {
         return 0;
     }
-    ADStream* stream = files->OpenFile(fileName);
-    if (stream == nullptr) {
+    const std::optional<std::string> bytes = ADReadGameFile(files, fileName);
+    if (!bytes) {
         return 0;
     }
-    const std::string bytes = stream->Bytes();
-    files->CloseFile(stream);
     imageCache = cache;
 
-    for (const ADAnimationEntry& entry : ADParseAnimationFile(bytes)) {
+    for (const ADAnimationEntry& entry : ADParseAnimationFile(*bytes)) {
         ADAnimation* animation = NewAnimation();
         animation->Bind(imageCache, entry.id);
         animation->SetName(entry.name);

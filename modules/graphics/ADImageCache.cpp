@@ -22,14 +22,12 @@ int32_t ADImageCache::LoadIdFile(const std::string& fileName, ADBaseFileSystem* 
     if (files == nullptr || !files->FileExists(fileName)) {
         return 0;
     }
-    ADStream* stream = files->OpenFile(fileName);
-    if (stream == nullptr) {
+    const std::optional<std::string> bytes = ADReadGameFile(files, fileName);
+    if (!bytes) {
         // Listed but unreadable: nothing was read, so do not report success.
         return 0;
     }
-    const std::string bytes = stream->Bytes();
-    files->CloseFile(stream);
-    lookups = ADParseIdFile(bytes);
+    lookups = ADParseIdFile(*bytes);
     return 1;
 }
 

@@ -65,12 +65,11 @@ bool ADSoundSystem::LoadSounds(void* soundContext, ADBaseFileSystem* files, cons
     if (setFile.empty()) {
         return true;
     }
-    ADStream* stream = files->OpenFile(setFile);
-    if (stream == nullptr) {
+    const std::optional<std::string> bytes = ADReadGameFile(files, setFile);
+    if (!bytes) {
         return false;
     }
-    const ADIniTable table(stream->Bytes());
-    files->CloseFile(stream);
+    const ADIniTable table(*bytes);
     const size_t slash = setFile.find_last_of("\\/");
     if (slash != std::string::npos) {
         setFolder = setFile.substr(0, slash + 1);

@@ -18,12 +18,9 @@ ADFont::ADFont(ADPluginObject& owner, const std::string& name, ADBaseFileSystem*
         sheet = nullptr;
         return;
     }
-    ADStream* table = files->OpenFile(tableName);
-    if (table == nullptr) {
-        return;
+    if (const std::optional<std::string> table = ADReadGameFile(files, tableName)) {
+        ApplyTable(*table);
     }
-    ApplyTable(table->Bytes());
-    files->CloseFile(table);
 }
 
 ADFont::~ADFont() {
