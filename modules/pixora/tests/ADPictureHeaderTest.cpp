@@ -8,6 +8,7 @@
 #include "ADGE256.h"
 #include "ADPictureHeader.h"
 #include "MemoryFileSystem.h"
+#include "PictureFixtures.h"
 
 namespace {
 
@@ -76,37 +77,6 @@ TEST(PictureHeader, StoredDepthOfEachFormat) {
     }
 }
 
-// A 4 x 2 BMP of 4 bits per pixel with a 16-colour palette.
-std::string FourBitBmp(const std::array<uint8_t, 64>& palette, const std::vector<uint8_t>& topDown) {
-    const int width = 4, height = 2, stride = 4, offset = 54 + 64;
-    std::string file(static_cast<size_t>(offset + stride * height), '\0');
-    auto put32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) {
-            file[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
-        }
-    };
-    file[0] = 'B';
-    file[1] = 'M';
-    put32(2, static_cast<uint32_t>(file.size()));
-    put32(10, offset);
-    put32(14, 40);
-    put32(18, width);
-    put32(22, height);
-    file[26] = 1;
-    file[28] = 4;
-    put32(46, 16);
-    std::copy(palette.begin(), palette.end(), file.begin() + 54);
-    for (int r = 0; r < height; ++r) {
-        const size_t row = static_cast<size_t>(offset + (height - 1 - r) * stride);
-        for (int c = 0; c < width; c += 2) {
-            file[row + static_cast<size_t>(c / 2)] =
-                static_cast<char>((topDown[static_cast<size_t>(r * width + c)] << 4) |
-                                  topDown[static_cast<size_t>(r * width + c + 1)]);
-        }
-    }
-    return file;
-}
-
 TEST(PictureHeader, FourBitFileIsMappedOntoTheGamePaletteInsteadOfReplacingIt) {
     // The game palette: entry i is grey level 10 * i, entry 200 pure green.
     std::array<uint8_t, 1024> game{};
@@ -119,11 +89,11 @@ TEST(PictureHeader, FourBitFileIsMappedOntoTheGamePaletteInsteadOfReplacingIt) {
     any.SetPalette(game.data());
 
     // The file's colour 0 is grey 50 (game entry 5), colour 1 pure green (game entry 200).
-    std::array<uint8_t, 64> filePalette{};
+    std::array<uint8_t, 1024> filePalette{};
     filePalette[0] = filePalette[1] = filePalette[2] = 50;
     filePalette[4 + 1] = 255;
     MemoryFileSystem files;
-    files.files["four.bmp"] = FourBitBmp(filePalette, {0, 1, 1, 0, 1, 0, 0, 1});
+    files.files["four.bmp"] = BmpFile(4, 2, 4, {0, 1, 1, 0, 1, 0, 0, 1}, filePalette);
 
     ADGE256 picture;
     int32_t w = 0, h = 0, bits = 0;

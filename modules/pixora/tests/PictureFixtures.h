@@ -54,14 +54,13 @@ inline std::array<uint8_t, 1024> ScrambledPalette() {
     return p;
 }
 
-// A Windows bitmap file: 8 bits with palette, or 24 bits. pixels are top-down, width * (bits / 8)
-// bytes per row (blue, green, red for 24 bits).
+// A Windows bitmap file: 4 or 8 bits with palette (the first 16 or 256 entries of palette), or 24
+// bits. pixels are top-down: one value per pixel for 4 and 8 bits, blue, green, red for 24 bits.
 inline std::string BmpFile(int32_t width, int32_t height, int bits, const std::vector<uint8_t>& pixels,
                            const std::array<uint8_t, 1024>& palette = {}) {
-    const int32_t bytesPerPixel = bits / 8;
-    const int32_t stride = (width * bytesPerPixel + 3) & ~3;
-    const int32_t paletteSize = bits == 8 ? 1024 : 0;
-    const int32_t offset = 54 + paletteSize;
+    const int32_t colours = bits == 4 ? 16 : bits == 8 ? 256 : 0;
+    const int32_t stride = ((width * bits + 7) / 8 + 3) & ~3;
+    const int32_t offset = 54 + colours * 4;
     std::string file(static_cast<size_t>(offset + stride * height), '\0');
     auto put32 = [&](size_t at, int32_t v) { std::memcpy(&file[at], &v, 4); };
     auto put16 = [&](size_t at, int16_t v) { std::memcpy(&file[at], &v, 2); };
@@ -75,15 +74,21 @@ inline std::string BmpFile(int32_t width, int32_t height, int bits, const std::v
     put16(26, 1);
     put16(28, static_cast<int16_t>(bits));
     put32(34, stride * height);
-    put32(46, bits == 8 ? 256 : 0);
-    if (bits == 8) {
-        std::memcpy(&file[54], palette.data(), 1024);
-    }
+    put32(46, colours);
+    std::memcpy(&file[54], palette.data(), static_cast<size_t>(colours) * 4);
     for (int32_t r = 0; r < height; ++r) {
         // Files store the bottom row first.
-        std::memcpy(&file[static_cast<size_t>(offset + (height - 1 - r) * stride)],
-                    &pixels[static_cast<size_t>(r * width * bytesPerPixel)],
-                    static_cast<size_t>(width * bytesPerPixel));
+        char* row = &file[static_cast<size_t>(offset + (height - 1 - r) * stride)];
+        if (bits == 4) {
+            for (int32_t c = 0; c < width; ++c) {
+                const uint8_t v = pixels[static_cast<size_t>(r * width + c)] & 0x0F;
+                row[c / 2] = static_cast<char>(row[c / 2] | (c % 2 == 0 ? v << 4 : v));
+            }
+        } else {
+            const int32_t bytesPerPixel = bits / 8;
+            std::memcpy(row, &pixels[static_cast<size_t>(r * width * bytesPerPixel)],
+                        static_cast<size_t>(width * bytesPerPixel));
+        }
     }
     return file;
 }
