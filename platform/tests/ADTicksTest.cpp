@@ -19,3 +19,16 @@ TEST(ADTicks, CountsForwardInMilliseconds) {
 }
 
 } // namespace
+
+TEST(ADTicks, VirtualClockMovesOnlyWhenTold) {
+    ADUseVirtualClock(true, 0xFFFFFFF0u);
+    EXPECT_TRUE(ADVirtualClockOn());
+    EXPECT_EQ(ADGetTickCount(), 0xFFFFFFF0u);
+    ADSleep(40); // no real wait: the sleep moves the clock, and it wraps like the real one
+    EXPECT_EQ(ADGetTickCount(), 0x18u);
+    ADAdvanceVirtualClock(8);
+    EXPECT_EQ(ADGetTickCount(), 0x20u);
+    ADUseVirtualClock(false);
+    EXPECT_FALSE(ADVirtualClockOn());
+    EXPECT_NE(ADGetTickCount(), 0x20u);
+}
