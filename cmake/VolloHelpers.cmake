@@ -54,7 +54,7 @@ function(vollo_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} vollo_test_main GTest::gtest GTest::gmock)
   vollo_warnings(${name})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
@@ -62,7 +62,9 @@ function(vollo_test name)
   # gtest_discover_tests splits a PROPERTIES value at its semicolons, so a list-valued ENVIRONMENT
   # would keep only its first variable; the environment is set on the discovered tests instead.
   set(env_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
-  file(WRITE ${env_file} "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"VOLLO_NONINTERACTIVE=1;SDL_AUDIODRIVER=dummy;VOLLO_BIN_DIR=${VOLLO_BIN_DIR};VOLLO_SOURCE_DIR=${CMAKE_SOURCE_DIR}\")\nendif()\n")
+  # Under CI=true (read when ctest runs) a skipped test must fail: the test main turns skips into
+  # failures, and ctest's "[  SKIPPED ]" pattern must not turn the failing exit status back into a skip.
+  file(WRITE ${env_file} "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"VOLLO_NONINTERACTIVE=1;SDL_AUDIODRIVER=dummy;VOLLO_BIN_DIR=${VOLLO_BIN_DIR};VOLLO_SOURCE_DIR=${CMAKE_SOURCE_DIR}\")\n  if(\"\$ENV{CI}\" STREQUAL \"true\" OR \"\$ENV{CI}\" STREQUAL \"1\")\n    set_tests_properties(\${${name}_TESTS} PROPERTIES SKIP_REGULAR_EXPRESSION \"\")\n  endif()\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
 endfunction()
 
