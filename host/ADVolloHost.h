@@ -25,7 +25,7 @@ class ADPluginHandler;
 class ADPluginObject;
 class ADVolloView;
 
-class ADVolloHost : public ADHostWindow {
+class ADVolloHost final : public ADHostWindow {
 public:
     // Construction: defaults, the INI file (programFolder + "vollo.ini"), the registry, the user
     // list with the demo pupil. programFolder ends with '/'.
