@@ -10,8 +10,20 @@ endfunction()
 # The module's classes go into the static library CORE (linked with LIBS), so that its tests,
 # benchmarks and fuzz targets use exactly the code the module is built from. The folder's tests/,
 # benchmarks/ and fuzz/ join the build when they exist (and the matching option is on).
+#
+# Target names follow one pattern: vollo_<folder>[_<what>]_<kind>, kind one of core, tests, benchmark,
+# fuzzer (vollo_graphics_core, vollo_host_game_tests, vollo_screen_benchmark, vollo_text_glyphtable_fuzzer).
+# CORE may be left out: with CORE_SOURCES the library is then named vollo_<name in lower case>_core.
 function(vollo_module name)
   cmake_parse_arguments(M "" "CORE" "CORE_SOURCES;SOURCES;LIBS" ${ARGN})
+  if(NOT M_CORE AND M_CORE_SOURCES)
+    string(TOLOWER "${name}" lower)
+    set(M_CORE vollo_${lower}_core)
+  endif()
+  if(M_CORE)
+    # The module's tests, benchmarks and fuzz targets may name it as VOLLO_MODULE_CORE.
+    set(VOLLO_MODULE_CORE ${M_CORE})
+  endif()
   set(module_libs ${M_LIBS})
   if(M_CORE)
     add_library(${M_CORE} STATIC ${M_CORE_SOURCES})
