@@ -172,7 +172,9 @@ void TVollo::OpenSettings() {
 
 void TVollo::StartTimer() {
     if (!timer.connected()) {
-        timer = Glib::signal_timeout().connect(sigc::mem_fun(*this, &TVollo::OnTimer), kTimerIntervalMs);
+        // One-shot, set for the moment the next step is due: no fixed interval whose latency adds up.
+        timer =
+            Glib::signal_timeout().connect(sigc::mem_fun(*this, &TVollo::OnTimer), host->NextStepDelayMs());
     }
 }
 

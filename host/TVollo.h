@@ -22,10 +22,6 @@ public:
     explicit TVollo(std::unique_ptr<ADVolloHost> host);
     ~TVollo() override;
 
-    // The game timer's interval: short enough for a step every 10 ms, long enough not to keep a
-    // core busy between the steps.
-    static constexpr unsigned int kTimerIntervalMs = 8;
-
     void OnPlay();
     void OnSetup();
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "ADMainLoopGuards.h"
 #include "ADMessageBox.h"
 #include "ADModuleList.h"
 #include "ADVolloHost.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     int gtkArgc = 1;
     auto app = Gtk::Application::create(gtkArgc, argv, "no.vollo.game", Gio::APPLICATION_NON_UNIQUE);
     ADSetMessageBoxHandler(GtkMessageBox);
+    ADCloseOnTerminationSignals();
 
     auto host = std::make_unique<ADVolloHost>(ProgramFolder());
     if (!host->Create()) {
@@ -62,5 +64,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     TVollo window(std::move(host));
-    return app->run(window);
+    ADGuardWindow(&window);
+    const int status = app->run(window);
+    ADGuardWindow(nullptr);
+    return status;
 }
