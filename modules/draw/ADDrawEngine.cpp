@@ -169,8 +169,9 @@ void ADDrawEngine::Discard(ADBaseDrawObject* object) {
         return;
     }
     index.erase(object);
-    const auto found = std::find_if(owned.begin(), owned.end(),
-                                    [node](const std::unique_ptr<ADDrawNode>& item) { return item.get() == node; });
+    const auto found =
+        std::find_if(owned.begin(), owned.end(),
+                     [node](const std::unique_ptr<ADDrawNode>& item) { return item.get() == node; });
     if (found != owned.end()) {
         owned.erase(found);
     }
@@ -272,7 +273,8 @@ bool ADDrawEngine::RunDrawing(ADBaseFileSystem* files, const std::string& drawin
     std::string source = drawingText;
     const size_t first = drawingText.find_first_not_of(" \t");
     const size_t last = drawingText.find_last_not_of(" \t");
-    const std::string trimmed = first == std::string::npos ? std::string() : drawingText.substr(first, last - first + 1);
+    const std::string trimmed =
+        first == std::string::npos ? std::string() : drawingText.substr(first, last - first + 1);
     if (trimmed.empty()) {
         return false;
     }

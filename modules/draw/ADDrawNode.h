@@ -37,8 +37,7 @@ private:
 };
 
 // The fields and operations every kind shares.
-template <class Base, int32_t TheKind>
-class ADDrawItem : public Base, public ADDrawNode {
+template <class Base, int32_t TheKind> class ADDrawItem : public Base, public ADDrawNode {
 public:
     int32_t Kind() const override { return TheKind; }
     void SetVisible(bool on) override {
@@ -63,7 +62,8 @@ public:
         }
     }
     int32_t DisplayValue(int32_t slot) const override {
-        return slot >= 0 && slot < static_cast<int32_t>(values.size()) ? values[static_cast<size_t>(slot)] : 0;
+        return slot >= 0 && slot < static_cast<int32_t>(values.size()) ? values[static_cast<size_t>(slot)]
+                                                                       : 0;
     }
     ADBaseDrawObject& Object() override { return *this; }
 

@@ -67,9 +67,11 @@ void ADPupilLayer::Paint(int32_t ox, int32_t oy, const std::vector<ADLayerStep>&
             const size_t row = static_cast<size_t>(y) * static_cast<size_t>(width);
             if (left < right) {
                 std::fill(overBlack.begin() + static_cast<std::ptrdiff_t>(row + static_cast<size_t>(left)),
-                          overBlack.begin() + static_cast<std::ptrdiff_t>(row + static_cast<size_t>(right)), kBlack);
+                          overBlack.begin() + static_cast<std::ptrdiff_t>(row + static_cast<size_t>(right)),
+                          kBlack);
                 std::fill(overWhite.begin() + static_cast<std::ptrdiff_t>(row + static_cast<size_t>(left)),
-                          overWhite.begin() + static_cast<std::ptrdiff_t>(row + static_cast<size_t>(right)), kWhite);
+                          overWhite.begin() + static_cast<std::ptrdiff_t>(row + static_cast<size_t>(right)),
+                          kWhite);
             }
         }
     }

@@ -27,7 +27,8 @@ class ADPupilLayer {
 public:
     // Paints the steps unless the key says they are unchanged since the last time, then lays the
     // result over dc.
-    void Draw(ADDeviceContext& dc, int32_t ox, int32_t oy, const std::vector<ADLayerStep>& steps, uint64_t key);
+    void Draw(ADDeviceContext& dc, int32_t ox, int32_t oy, const std::vector<ADLayerStep>& steps,
+              uint64_t key);
     // Forgets the painted result and its buffers.
     void Reset();
     // Times the layer was painted (for tests and benchmarks).
