@@ -25,15 +25,23 @@ public:
     // A copy owned by whoever takes it; null for objects that are not copied.
     virtual std::unique_ptr<ADDrawNode> Clone() const = 0;
     uint64_t Version() const { return version; }
+    // Changes with every change except growth: a stroke that only got more points keeps it, so the
+    // pupil's layer paints just the new part of what it already shows.
+    uint64_t ShapeVersion() const { return shapeVersion; }
 
 protected:
     ADDrawNode() = default;
     ADDrawNode(const ADDrawNode&) = default;
     ADDrawNode& operator=(const ADDrawNode&) = default;
-    void Touch() { ++version; }
+    void Touch() {
+        ++version;
+        ++shapeVersion;
+    }
+    void TouchGrowth() { ++version; }
 
 private:
     uint64_t version = 0;
+    uint64_t shapeVersion = 0;
 };
 
 // The fields and operations every kind shares.

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(DrawEngineTest, EraseRemovesEarlierMarksButNotLaterOnes) {
-    Stroke({{10, 50}, {100, 50}}); // across the erased square
+    ADBaseDrawStroke* first = Stroke({{10, 50}, {100, 50}}); // across the erased square
     engine.EraseRect(40, 40, 20, 20);
     Stroke({{50, 20}, {50, 80}}); // drawn after the erasure, through it
     engine.Draw(frame.dc.get(), 0, 0);
@@ -50,10 +50,37 @@ TEST_F(DrawEngineTest, EraseRemovesEarlierMarksButNotLaterOnes) {
     engine.Draw(again.dc.get(), 0, 0);
     EXPECT_EQ(again.At(50, 30), TestFrame::kWhite);
     EXPECT_EQ(again.At(50, 45), kNavyPixel);
-    EXPECT_EQ(engine.Layer().Paints(), 2u);
-    // Unchanged marks are not painted again.
+    // The new erasure was laid over what was painted; nothing else was painted again.
+    EXPECT_EQ(engine.Layer().Paints(), 1u);
+    EXPECT_EQ(engine.Layer().StepsPainted(), 4u);
     engine.Draw(again.dc.get(), 0, 0);
+    EXPECT_EQ(engine.Layer().StepsPainted(), 4u);
+
+    // Taking the first stroke away paints the rest from scratch, erasures in their places.
+    engine.Remove(first);
+    TestFrame third;
+    engine.Draw(third.dc.get(), 0, 0);
     EXPECT_EQ(engine.Layer().Paints(), 2u);
+    EXPECT_EQ(third.At(30, 50), TestFrame::kWhite);
+    EXPECT_EQ(third.At(50, 45), kNavyPixel);
+    EXPECT_EQ(third.At(50, 30), TestFrame::kWhite);
+}
+
+TEST_F(DrawEngineTest, AStrokeBeingDrawnIsPaintedOnTopOfWhatIsThere) {
+    ADBaseDrawStroke* stroke = Stroke({{10, 100}, {40, 100}});
+    engine.Draw(frame.dc.get(), 0, 0);
+    stroke->AddPoint(80, 100);
+    TestFrame next;
+    engine.Draw(next.dc.get(), 0, 0);
+    EXPECT_EQ(engine.Layer().Paints(), 1u);
+    EXPECT_EQ(next.At(20, 100), kNavyPixel);
+    EXPECT_EQ(next.At(60, 100), kNavyPixel);
+    stroke->MoveBy(0, 50); // not growth: painted from scratch
+    TestFrame moved;
+    engine.Draw(moved.dc.get(), 0, 0);
+    EXPECT_EQ(engine.Layer().Paints(), 2u);
+    EXPECT_EQ(moved.At(20, 100), TestFrame::kWhite);
+    EXPECT_EQ(moved.At(20, 150), kNavyPixel);
 }
 
 TEST_F(DrawEngineTest, ErasingLeavesPlainObjectsAlone) {
