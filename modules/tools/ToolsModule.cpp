@@ -1,0 +1,24 @@
+// The Tools module: the on-screen mathematics tools of the problem screens.
+#include "ADErasor.h"
+#include "ADGrad.h"
+#include "ADLinjal.h"
+#include "ADPassare.h"
+#include "ADPen.h"
+#include "ADPluginModule.h"
+#include "ADTextTool.h"
+
+namespace {
+// The order of this table is the order of the information record.
+const ADPluginType kTypes[] = {
+    ADPluginTypeOf<ADPassare>(TYPE_TOOL_COMPASS, ADPassare::kObjectName),
+    ADPluginTypeOf<ADLinjal>(TYPE_TOOL_RULER, ADLinjal::kObjectName),
+    ADPluginTypeOf<ADGrad>(TYPE_TOOL_PROTRACTOR, ADGrad::kObjectName),
+    ADPluginTypeOf<ADErasor>(TYPE_TOOL_ERASER, ADErasor::kObjectName),
+    ADPluginTypeOf<ADPen>(TYPE_TOOL_PEN, ADPen::kObjectName),
+    ADPluginTypeOf<ADTextTool>(TYPE_TOOL_TEXT, ADTextTool::kObjectName),
+};
+
+const ADPluginModule kModule{"Tools", "All the tools for the problem screens", "1.0.0.0", 5500, kTypes};
+} // namespace
+
+VOLLO_PLUGIN_EXPORTS(kModule)
