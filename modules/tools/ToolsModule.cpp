@@ -1,4 +1,5 @@
 // The Tools module: the on-screen mathematics tools of the problem screens.
+#include "ADCalculator.h"
 #include "ADErasor.h"
 #include "ADGrad.h"
 #include "ADLinjal.h"
@@ -16,6 +17,7 @@ const ADPluginType kTypes[] = {
     ADPluginTypeOf<ADErasor>(TYPE_TOOL_ERASER, ADErasor::kObjectName),
     ADPluginTypeOf<ADPen>(TYPE_TOOL_PEN, ADPen::kObjectName),
     ADPluginTypeOf<ADTextTool>(TYPE_TOOL_TEXT, ADTextTool::kObjectName),
+    ADPluginTypeOf<ADCalculator>(TYPE_TOOL_CALCULATOR, ADCalculator::kObjectName),
 };
 
 const ADPluginModule kModule{"Tools", "All the tools for the problem screens", "1.0.0.0", 5500, kTypes};
