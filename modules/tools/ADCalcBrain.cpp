@@ -8,13 +8,13 @@
 namespace {
 const char* SignOf(int32_t operation) {
     switch (operation) {
-    case CK_ADD:
+    case CALC_ADD:
         return "+";
-    case CK_SUBTRACT:
+    case CALC_SUBTRACT:
         return "-";
-    case CK_MULTIPLY:
+    case CALC_MULTIPLY:
         return "*";
-    case CK_DIVIDE:
+    case CALC_DIVIDE:
         return "/";
     default:
         return "";
@@ -33,16 +33,16 @@ void ADCalcBrain::ShowEntry() {
 double ADCalcBrain::Apply(int32_t operation, double a, double b) {
     double result = b;
     switch (operation) {
-    case CK_ADD:
+    case CALC_ADD:
         result = a + b;
         break;
-    case CK_SUBTRACT:
+    case CALC_SUBTRACT:
         result = a - b;
         break;
-    case CK_MULTIPLY:
+    case CALC_MULTIPLY:
         result = a * b;
         break;
-    case CK_DIVIDE:
+    case CALC_DIVIDE:
         result = b == 0 ? 0 : a / b;
         break;
     default:
@@ -54,7 +54,7 @@ double ADCalcBrain::Apply(int32_t operation, double a, double b) {
 
 void ADCalcBrain::Equals(bool show) {
     double operand = lastOperand;
-    if (lastKey != CK_EQUALS) {
+    if (lastKey != CALC_EQUALS) {
         operand = current.Value();
         lastOperand = operand;
         current.percent = false;
@@ -68,23 +68,23 @@ void ADCalcBrain::Equals(bool show) {
 }
 
 void ADCalcBrain::Key(int32_t code) {
-    const bool digit = code >= CK_DIGIT0 && code <= CK_DIGIT0 + 9;
-    if (digit || code == CK_POINT || code == CK_PI) {
-        if (lastKey == CK_EQUALS) {
+    const bool digit = code >= CALC_DIGIT0 && code <= CALC_DIGIT0 + 9;
+    if (digit || code == CALC_POINT || code == CALC_PI) {
+        if (lastKey == CALC_EQUALS) {
             pending = -1;
             current.Reset();
             display.PushRow(" | ");
         }
     }
-    if (digit || code == CK_POINT || code == CK_PERCENT || code == CK_BACK) {
-        if (lastKey == CK_MEMORY_RECALL || lastKey == CK_MEMORY_PLUS || lastKey == CK_MEMORY_MINUS) {
+    if (digit || code == CALC_POINT || code == CALC_PERCENT || code == CALC_BACK) {
+        if (lastKey == CALC_MEMORY_RECALL || lastKey == CALC_MEMORY_PLUS || lastKey == CALC_MEMORY_MINUS) {
             current.Reset();
         }
         if (digit) {
-            current.Digit(code - CK_DIGIT0);
-        } else if (code == CK_POINT) {
+            current.Digit(code - CALC_DIGIT0);
+        } else if (code == CALC_POINT) {
             current.Point();
-        } else if (code == CK_PERCENT) {
+        } else if (code == CALC_PERCENT) {
             current.SetPercent();
         } else {
             current.Back();
@@ -97,7 +97,7 @@ void ADCalcBrain::Key(int32_t code) {
         } else {
             display.PushRow(sign);
         }
-        if (lastKey != CK_EQUALS) {
+        if (lastKey != CALC_EQUALS) {
             if (pending < 0) {
                 accumulator = current.Value();
             } else {
@@ -106,30 +106,30 @@ void ADCalcBrain::Key(int32_t code) {
         }
         current.Reset();
         pending = code;
-    } else if (code == CK_EQUALS) {
+    } else if (code == CALC_EQUALS) {
         Equals(true);
-    } else if (code == CK_PI) {
+    } else if (code == CALC_PI) {
         current.SetNumber(ADToolGeometry::kPi);
         current.hasPoint = true;
         ShowEntry();
-    } else if (code == CK_MEMORY_CLEAR) {
+    } else if (code == CALC_MEMORY_CLEAR) {
         display.memoryMark = false;
         memory = 0;
-    } else if (code == CK_MEMORY_RECALL) {
+    } else if (code == CALC_MEMORY_RECALL) {
         current.SetNumber(memory);
         ShowEntry();
-    } else if (code == CK_MEMORY_PLUS || code == CK_MEMORY_MINUS) {
-        memory = code == CK_MEMORY_PLUS ? memory + current.Value() : memory - current.Value();
+    } else if (code == CALC_MEMORY_PLUS || code == CALC_MEMORY_MINUS) {
+        memory = code == CALC_MEMORY_PLUS ? memory + current.Value() : memory - current.Value();
         current.SetNumber(memory);
         display.memoryMark = true;
         ShowEntry();
-    } else if (code == CK_CLEAR) {
+    } else if (code == CALC_CLEAR) {
         current.Reset();
         pending = -1;
         accumulator = 0;
         display.ClearRows();
         ShowEntry();
-    } else if (code == CK_ON) {
+    } else if (code == CALC_ON) {
         current.Reset();
         memory = 0;
         display.memoryMark = false;
@@ -137,7 +137,7 @@ void ADCalcBrain::Key(int32_t code) {
         accumulator = 0;
         display.SwitchOn();
         ShowEntry();
-    } else if (code == CK_OFF) {
+    } else if (code == CALC_OFF) {
         display.SwitchOff();
     }
     lastKey = code;

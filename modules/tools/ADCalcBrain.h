@@ -8,23 +8,23 @@
 class ADCalcDisplay;
 
 enum ADCalcKey : int32_t {
-    CK_DIGIT0 = 10, // to 19
-    CK_MEMORY_CLEAR = 20,
-    CK_MEMORY_RECALL = 21,
-    CK_MEMORY_PLUS = 22,
-    CK_MEMORY_MINUS = 23,
-    CK_ADD = 40,
-    CK_SUBTRACT = 41,
-    CK_MULTIPLY = 42,
-    CK_DIVIDE = 43,
-    CK_POINT = 44,
-    CK_PERCENT = 45,
-    CK_EQUALS = 46,
-    CK_PI = 47,
-    CK_BACK = 50,
-    CK_CLEAR = 51,
-    CK_ON = 52,
-    CK_OFF = 53,
+    CALC_DIGIT0 = 10, // to 19
+    CALC_MEMORY_CLEAR = 20,
+    CALC_MEMORY_RECALL = 21,
+    CALC_MEMORY_PLUS = 22,
+    CALC_MEMORY_MINUS = 23,
+    CALC_ADD = 40,
+    CALC_SUBTRACT = 41,
+    CALC_MULTIPLY = 42,
+    CALC_DIVIDE = 43,
+    CALC_POINT = 44,
+    CALC_PERCENT = 45,
+    CALC_EQUALS = 46,
+    CALC_PI = 47,
+    CALC_BACK = 50,
+    CALC_CLEAR = 51,
+    CALC_ON = 52,
+    CALC_OFF = 53,
 };
 
 class ADCalcBrain {
@@ -47,6 +47,6 @@ private:
     // Equals; with show false the result is not written into the history (an operator key that
     // carries out the pending operation).
     void Equals(bool show);
-    static bool IsOperator(int32_t code) { return code >= CK_ADD && code <= CK_DIVIDE; }
+    static bool IsOperator(int32_t code) { return code >= CALC_ADD && code <= CALC_DIVIDE; }
     static double Apply(int32_t operation, double a, double b);
 };

@@ -8,11 +8,11 @@
 namespace {
 // Keypad rows top to bottom; -1 is the on/off key, which depends on the display.
 const int32_t kKeypad[5][5] = {
-    {CK_MEMORY_CLEAR, CK_MEMORY_RECALL, CK_MEMORY_PLUS, CK_MEMORY_MINUS, -1},
-    {CK_DIGIT0 + 7, CK_DIGIT0 + 8, CK_DIGIT0 + 9, CK_BACK, CK_CLEAR},
-    {CK_DIGIT0 + 4, CK_DIGIT0 + 5, CK_DIGIT0 + 6, CK_MULTIPLY, CK_DIVIDE},
-    {CK_DIGIT0 + 1, CK_DIGIT0 + 2, CK_DIGIT0 + 3, CK_ADD, CK_SUBTRACT},
-    {CK_DIGIT0, CK_POINT, CK_PI, CK_EQUALS, CK_PERCENT},
+    {CALC_MEMORY_CLEAR, CALC_MEMORY_RECALL, CALC_MEMORY_PLUS, CALC_MEMORY_MINUS, -1},
+    {CALC_DIGIT0 + 7, CALC_DIGIT0 + 8, CALC_DIGIT0 + 9, CALC_BACK, CALC_CLEAR},
+    {CALC_DIGIT0 + 4, CALC_DIGIT0 + 5, CALC_DIGIT0 + 6, CALC_MULTIPLY, CALC_DIVIDE},
+    {CALC_DIGIT0 + 1, CALC_DIGIT0 + 2, CALC_DIGIT0 + 3, CALC_ADD, CALC_SUBTRACT},
+    {CALC_DIGIT0, CALC_POINT, CALC_PI, CALC_EQUALS, CALC_PERCENT},
 };
 
 struct KeyRange {
@@ -20,11 +20,11 @@ struct KeyRange {
     int32_t key;         // key code of the first; digits count up
 };
 const KeyRange kKeyboard[] = {
-    {13, 13, CK_EQUALS},     {61, 61, CK_EQUALS},  {37, 37, CK_PERCENT},  {42, 42, CK_MULTIPLY},
-    {106, 106, CK_MULTIPLY}, {43, 43, CK_ADD},     {107, 107, CK_ADD},    {45, 45, CK_SUBTRACT},
-    {109, 109, CK_SUBTRACT}, {47, 47, CK_DIVIDE},  {111, 111, CK_DIVIDE}, {48, 57, CK_DIGIT0},
-    {96, 105, CK_DIGIT0},    {80, 80, CK_PI},      {108, 108, CK_POINT},  {110, 110, CK_POINT},
-    {188, 188, CK_POINT},    {190, 190, CK_POINT},
+    {13, 13, CALC_EQUALS},     {61, 61, CALC_EQUALS},  {37, 37, CALC_PERCENT},  {42, 42, CALC_MULTIPLY},
+    {106, 106, CALC_MULTIPLY}, {43, 43, CALC_ADD},     {107, 107, CALC_ADD},    {45, 45, CALC_SUBTRACT},
+    {109, 109, CALC_SUBTRACT}, {47, 47, CALC_DIVIDE},  {111, 111, CALC_DIVIDE}, {48, 57, CALC_DIGIT0},
+    {96, 105, CALC_DIGIT0},    {80, 80, CALC_PI},      {108, 108, CALC_POINT},  {110, 110, CALC_POINT},
+    {188, 188, CALC_POINT},    {190, 190, CALC_POINT},
 };
 } // namespace
 
@@ -70,12 +70,12 @@ int32_t ADCalculator::KeyAt(int32_t column, int32_t row) const {
     if (key >= 0) {
         return key;
     }
-    return display != nullptr && display->on ? CK_OFF : CK_ON;
+    return display != nullptr && display->on ? CALC_OFF : CALC_ON;
 }
 
 int32_t ADCalculator::KeyForVirtualKey(int32_t virtualKey, bool shift) {
     if (virtualKey == 8 || virtualKey == 46) {
-        return shift ? CK_CLEAR : CK_BACK;
+        return shift ? CALC_CLEAR : CALC_BACK;
     }
     for (const KeyRange& range : kKeyboard) {
         if (virtualKey >= range.first && virtualKey <= range.last) {

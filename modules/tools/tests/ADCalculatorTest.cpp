@@ -14,39 +14,39 @@ namespace {
 
 int32_t KeyOf(char c, const ADCalcDisplay& display) {
     if (c >= '0' && c <= '9') {
-        return CK_DIGIT0 + (c - '0');
+        return CALC_DIGIT0 + (c - '0');
     }
     switch (c) {
     case '+':
-        return CK_ADD;
+        return CALC_ADD;
     case '-':
-        return CK_SUBTRACT;
+        return CALC_SUBTRACT;
     case '*':
-        return CK_MULTIPLY;
+        return CALC_MULTIPLY;
     case '/':
-        return CK_DIVIDE;
+        return CALC_DIVIDE;
     case '=':
-        return CK_EQUALS;
+        return CALC_EQUALS;
     case '.':
-        return CK_POINT;
+        return CALC_POINT;
     case '%':
-        return CK_PERCENT;
+        return CALC_PERCENT;
     case 'p':
-        return CK_PI;
+        return CALC_PI;
     case 'b':
-        return CK_BACK;
+        return CALC_BACK;
     case 'c':
-        return CK_CLEAR;
+        return CALC_CLEAR;
     case 'M':
-        return CK_MEMORY_PLUS;
+        return CALC_MEMORY_PLUS;
     case 'N':
-        return CK_MEMORY_MINUS;
+        return CALC_MEMORY_MINUS;
     case 'R':
-        return CK_MEMORY_RECALL;
+        return CALC_MEMORY_RECALL;
     case 'C':
-        return CK_MEMORY_CLEAR;
+        return CALC_MEMORY_CLEAR;
     case 'o':
-        return display.on ? CK_OFF : CK_ON;
+        return display.on ? CALC_OFF : CALC_ON;
     default:
         return -1;
     }
@@ -183,30 +183,30 @@ TEST(CalculatorKeys, KeyboardMap) {
         int32_t key;
     };
     const Case cases[] = {
-        {8, false, CK_BACK},
-        {46, false, CK_BACK},
-        {8, true, CK_CLEAR},
-        {46, true, CK_CLEAR},
-        {13, false, CK_EQUALS},
-        {61, false, CK_EQUALS},
-        {37, false, CK_PERCENT},
-        {42, false, CK_MULTIPLY},
-        {106, false, CK_MULTIPLY},
-        {43, false, CK_ADD},
-        {107, false, CK_ADD},
-        {45, false, CK_SUBTRACT},
-        {109, false, CK_SUBTRACT},
-        {47, false, CK_DIVIDE},
-        {111, false, CK_DIVIDE},
-        {48, false, CK_DIGIT0},
-        {57, false, CK_DIGIT0 + 9},
-        {96, false, CK_DIGIT0},
-        {105, false, CK_DIGIT0 + 9},
-        {80, false, CK_PI},
-        {108, false, CK_POINT},
-        {110, false, CK_POINT},
-        {188, false, CK_POINT},
-        {190, false, CK_POINT},
+        {8, false, CALC_BACK},
+        {46, false, CALC_BACK},
+        {8, true, CALC_CLEAR},
+        {46, true, CALC_CLEAR},
+        {13, false, CALC_EQUALS},
+        {61, false, CALC_EQUALS},
+        {37, false, CALC_PERCENT},
+        {42, false, CALC_MULTIPLY},
+        {106, false, CALC_MULTIPLY},
+        {43, false, CALC_ADD},
+        {107, false, CALC_ADD},
+        {45, false, CALC_SUBTRACT},
+        {109, false, CALC_SUBTRACT},
+        {47, false, CALC_DIVIDE},
+        {111, false, CALC_DIVIDE},
+        {48, false, CALC_DIGIT0},
+        {57, false, CALC_DIGIT0 + 9},
+        {96, false, CALC_DIGIT0},
+        {105, false, CALC_DIGIT0 + 9},
+        {80, false, CALC_PI},
+        {108, false, CALC_POINT},
+        {110, false, CALC_POINT},
+        {188, false, CALC_POINT},
+        {190, false, CALC_POINT},
         {65, false, -1},
         {38, false, -1},
         {0, false, -1},
@@ -222,16 +222,16 @@ TEST(CalculatorKeys, KeyboardMap) {
 TEST(CalculatorKeys, KeypadLayout) {
     ADCalculator calculator;
     calculator.display = std::make_unique<ADCalcDisplay>();
-    EXPECT_EQ(calculator.KeyAt(0, 0), CK_MEMORY_CLEAR);
-    EXPECT_EQ(calculator.KeyAt(4, 0), CK_OFF);
+    EXPECT_EQ(calculator.KeyAt(0, 0), CALC_MEMORY_CLEAR);
+    EXPECT_EQ(calculator.KeyAt(4, 0), CALC_OFF);
     calculator.display->on = false;
-    EXPECT_EQ(calculator.KeyAt(4, 0), CK_ON);
-    EXPECT_EQ(calculator.KeyAt(0, 1), CK_DIGIT0 + 7);
-    EXPECT_EQ(calculator.KeyAt(4, 2), CK_DIVIDE);
-    EXPECT_EQ(calculator.KeyAt(3, 3), CK_ADD);
-    EXPECT_EQ(calculator.KeyAt(0, 4), CK_DIGIT0);
-    EXPECT_EQ(calculator.KeyAt(2, 4), CK_PI);
-    EXPECT_EQ(calculator.KeyAt(4, 4), CK_PERCENT);
+    EXPECT_EQ(calculator.KeyAt(4, 0), CALC_ON);
+    EXPECT_EQ(calculator.KeyAt(0, 1), CALC_DIGIT0 + 7);
+    EXPECT_EQ(calculator.KeyAt(4, 2), CALC_DIVIDE);
+    EXPECT_EQ(calculator.KeyAt(3, 3), CALC_ADD);
+    EXPECT_EQ(calculator.KeyAt(0, 4), CALC_DIGIT0);
+    EXPECT_EQ(calculator.KeyAt(2, 4), CALC_PI);
+    EXPECT_EQ(calculator.KeyAt(4, 4), CALC_PERCENT);
 }
 
 // Rows of the display: each row's text ends at x + 140, stacked from the top.
