@@ -2,6 +2,7 @@
 #include "ADCalculator.h"
 #include "ADDiagram.h"
 #include "ADErasor.h"
+#include "ADExcel.h"
 #include "ADGrad.h"
 #include "ADLinjal.h"
 #include "ADPassare.h"
@@ -21,6 +22,7 @@ const ADPluginType kTypes[] = {
     ADPluginTypeOf<ADDiagram>(TYPE_TOOL_DIAGRAM, ADDiagram::kObjectName),
     ADPluginTypeOf<ADTextTool>(TYPE_TOOL_TEXT, ADTextTool::kObjectName),
     ADPluginTypeOf<ADCalculator>(TYPE_TOOL_CALCULATOR, ADCalculator::kObjectName),
+    ADPluginTypeOf<ADExcel>(TYPE_TOOL_SPREADSHEET, ADExcel::kObjectName),
     ADPluginTypeOf<ADTable>(TYPE_TOOL_TABLE, ADTable::kObjectName),
 };
 
