@@ -3,6 +3,7 @@
 #include "ADArtwork.h"
 #include "ADGamePalette.h"
 #include "ADGlyphSheet.h"
+#include "ADQuizArtwork.h"
 #include "ADTestSound.h"
 #include "ADZipPacker.h"
 #include "Encoding.h"
@@ -117,6 +118,9 @@ bool ADGameDataBuilder::Make(ADGameFiles& files, std::string& error) const {
     const ADGamePalette palette;
     files["Palettes/game.pal"] = palette.RiffPal();
     if (!ADArtwork::DrawAll(palette, files, error) || !ADGlyphSheet::MakeGameFont(palette, files, error)) {
+        return false;
+    }
+    if (!ADQuizArtwork::DrawAll(palette, files, error)) {
         return false;
     }
     files["Testsound.wav"] = ADTestSound::Wave();
