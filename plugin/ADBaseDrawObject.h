@@ -27,8 +27,6 @@ struct ADDrawSize {
 class ADBaseDrawObject {
 public:
     ADBaseDrawObject() = default;
-    ADBaseDrawObject(const ADBaseDrawObject&) = delete;
-    ADBaseDrawObject& operator=(const ADBaseDrawObject&) = delete;
     // Only the engine that made the object deletes it.
     virtual ~ADBaseDrawObject() = default;
 
@@ -51,6 +49,11 @@ public:
     // setting; the scoreboard uses all four.
     virtual void SetDisplayValue(int32_t /*slot*/, int32_t /*value*/) {}
     virtual int32_t DisplayValue(int32_t /*slot*/) const { return 0; }
+
+protected:
+    // The engine copies its own objects (CopyDrawing); callers never copy them.
+    ADBaseDrawObject(const ADBaseDrawObject&) = default;
+    ADBaseDrawObject& operator=(const ADBaseDrawObject&) = default;
 };
 
 // Kind 6502: a freehand stroke, a polyline through the points in the order they came.

@@ -22,11 +22,12 @@ public:
     virtual int32_t Selected() const { return -1; }
     virtual int32_t LineCount() const { return 0; }
     virtual std::string LineText(int32_t /*line*/) const { return {}; }
+    // Points are drawing coordinates, where the pupil sees the lines.
     // A point on a line selects that line and answers true; elsewhere false and nothing changes.
     virtual bool HitTest(int32_t /*x*/, int32_t /*y*/) { return false; }
     // The pointer over a line selects it (answers true); elsewhere false.
     virtual bool Hover(int32_t /*x*/, int32_t /*y*/) { return false; }
-    // Marks a line (-1: none): drawn on a bar of the mark colour, whatever is selected.
+    // Marks a line (-1: none): drawn in the mark colour with a frame of it, whatever is selected.
     virtual void MarkLine(int32_t /*line*/) {}
     virtual int32_t MarkedLine() const { return -1; }
 

@@ -21,6 +21,12 @@ struct ExpectedModule {
 
 const std::vector<ExpectedModule>& Expected() {
     static const std::vector<ExpectedModule> modules = {
+        {"Draw.so",
+         "Draw",
+         "Draws the pupil's drawing, texts, lists and answer tables",
+         "1.0.0.0",
+         6500,
+         {{6501, "Draw Engine"}}},
         {"Files.so",
          "Files",
          "Reads the game data from a folder or a packed file",
@@ -101,7 +107,7 @@ TEST(GameModules, EveryTypeIsMadeUnderItsObjectNameAndGivenBack) {
     }
     EXPECT_EQ(handler.ObjectCount(), 0u);
     // Types of the modules that do not exist yet are made by nobody.
-    for (int32_t missing : {5011, 5021, 5501, 6501, 8001}) {
+    for (int32_t missing : {5011, 5021, 5501, 8001}) {
         EXPECT_EQ(handler.Create(missing), nullptr) << missing;
     }
 }
