@@ -80,16 +80,8 @@ bool SegmentsIntersect(const Segment& probe, const Segment& edge) {
     return !(s1 == s2 && s1 != 0);
 }
 
-size_t AddPointMerged(std::vector<ADPolyPoint>& points, int32_t x, int32_t y) {
-    for (size_t i = 0; i < points.size(); ++i) {
-        const int64_t dx = static_cast<int64_t>(points[i].x) - x;
-        const int64_t dy = static_cast<int64_t>(points[i].y) - y;
-        if (std::llabs(dx) < 3 && std::llabs(dy) < 3) {
-            return i;
-        }
-    }
-    points.push_back({x, y});
-    return points.size() - 1;
+bool Near(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+    return std::llabs(static_cast<int64_t>(ax) - bx) < 3 && std::llabs(static_cast<int64_t>(ay) - by) < 3;
 }
 
 int32_t CoordinateAt(const std::string& list, int index) {

@@ -35,9 +35,22 @@ int Side(const Segment& s, double reference);
 bool LineCrossesBox(Segment& box, const Segment& s);
 bool SegmentsIntersect(const Segment& probe, const Segment& edge);
 
-// Appends (x, y) unless a point already held lies closer than 3 pixels on both axes; the index of
-// the point that stands for (x, y).
-size_t AddPointMerged(std::vector<ADPolyPoint>& points, int32_t x, int32_t y);
+// Whether two points lie closer than 3 pixels on both axes (the ground's merge and pick distance).
+bool Near(int32_t ax, int32_t ay, int32_t bx, int32_t by);
+// Appends (x, y) unless a point already held is Near it; the index of the point that stands for
+// (x, y). Point is any record with x and y.
+template <class Point> size_t AddPointMerged(std::vector<Point>& points, int32_t x, int32_t y) {
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (Near(points[i].x, points[i].y, x, y)) {
+            return i;
+        }
+    }
+    Point p{};
+    p.x = x;
+    p.y = y;
+    points.push_back(p);
+    return points.size() - 1;
+}
 // Coordinate lists of the ground files ("XDATA"/"YDATA"): field i split at ","; a missing, empty
 // or non-numeric field gives 0.
 int32_t CoordinateAt(const std::string& list, int index);
