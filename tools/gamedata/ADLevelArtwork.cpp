@@ -104,7 +104,7 @@ void FarHills(cairo_t* cr, int variant) {
         cairo_fill(cr);
     }
     for (int i = 0; i < 3; ++i) {
-        const double cx = 80 + i * 210 + variant * 90;
+        const double cx = 70 + i * 200 + variant * 60; // whole clouds: tiles meet at the edges
         const double cy = 70 + ((i + variant) % 2) * 50;
         for (const auto& p : {std::array<double, 3>{0, 0, 22}, {24, -10, 26}, {50, 0, 20}, {24, 8, 20}}) {
             Ellipse(cr, cx + p[0], cy + p[1], p[2], p[2] * 0.8);

@@ -82,7 +82,8 @@ TEST(LevelCharacters, MoveType1DisappearsAndComesBackAtHome) {
 
 TEST(LevelCharacters, MoveType9StaysInsideTheBound) {
     ListStage stage;
-    ADLevelCharacter& c = *stage.Load({"fly:X=1000;Y=150;MoveType=9;SpeedX=15;SpeedY=15;MoveBound.bottom=100"}).At(0);
+    ADLevelCharacter& c =
+        *stage.Load({"fly:X=1000;Y=150;MoveType=9;SpeedX=15;SpeedY=15;MoveBound.bottom=100"}).At(0);
     c.activated = true;
     bool moved = false;
     for (int i = 0; i < 500; ++i) {
