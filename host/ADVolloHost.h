@@ -15,6 +15,7 @@
 class ADBaseAnimations;
 class ADBaseFileSystem;
 class ADBaseImageCache;
+class ADBaseDrawEngine;
 class ADBaseQuizwork;
 class ADBaseScreen;
 class ADBaseSound;
@@ -117,7 +118,7 @@ private:
     ADBaseAnimations* gameAnimations = nullptr;
     ADBaseStagework* level = nullptr;
     ADBaseTextEngine* textEngine = nullptr;
-    ADPluginObject* drawEngine = nullptr;
+    ADBaseDrawEngine* drawEngine = nullptr;
     ADBaseSound* sound = nullptr;
     ADBaseQuizwork* quizwork = nullptr;
     ADBaseTool* compass = nullptr;
