@@ -11,6 +11,7 @@
 #include "ADMainLoopGuards.h"
 #include "ADMessageBox.h"
 #include "ADModuleList.h"
+#include "ADPlayMain.h"
 #include "ADVolloHost.h"
 #include "Encoding.h"
 #include "TVollo.h"
@@ -47,6 +48,9 @@ int GtkMessageBox(const std::string& text, const std::string& caption, int butto
 } // namespace
 
 int main(int argc, char** argv) {
+    if (ADPlayRequested(argc, argv)) {
+        return ADPlayMain(ProgramFolder(), argc, argv);
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--list-modules") == 0) {
             ADListModules(ProgramFolder() + "Plugins/", std::cout);
