@@ -21,6 +21,7 @@ struct ExpectedModule {
 
 const std::vector<ExpectedModule>& Expected() {
     static const std::vector<ExpectedModule> modules = {
+        {"Characters.so", "Characters", "Character objects", "1.0.0.0", 8000, {{8001, "ADCharacter"}}},
         {"Files.so",
          "Files",
          "Reads the game data from a folder or a packed file",
@@ -46,6 +47,7 @@ const std::vector<ExpectedModule>& Expected() {
          4010,
          {{4011, "Screen Engine"}}},
         {"Sound.so", "Sound", "Plays the game's sounds", "1.0.0.0", 5000, {{5001, "Sound System"}}},
+        {"Stagework.so", "ADStagework", "Stagework Plugin", "1.0.0.0", 5020, {{5021, "ADStagework"}}},
         {"Text.so", "TextEngine", "Handles fonts and text output", "1.0.0.0", 1000, {{1001, "TextEngine"}}},
     };
     return modules;
@@ -100,7 +102,7 @@ TEST(GameModules, EveryTypeIsMadeUnderItsObjectNameAndGivenBack) {
     }
     EXPECT_EQ(handler.ObjectCount(), 0u);
     // Types of the modules that do not exist yet are made by nobody.
-    for (int32_t missing : {5011, 5021, 5501, 6501, 8001}) {
+    for (int32_t missing : {5011, 5501, 6501}) {
         EXPECT_EQ(handler.Create(missing), nullptr) << missing;
     }
 }
