@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "ADBaseAnimations.h"
+#include "ADBaseDrawEngine.h"
 #include "ADBaseFileSystem.h"
 #include "ADBaseImageCache.h"
 #include "ADBasePen.h"
@@ -235,7 +236,7 @@ bool ADVolloHost::StartGame() {
     // "Fonts\6_pack_poäng" in Windows-1252.
     textEngine->LoadFont("Fonts\\6_pack_po\xE4ng", 1);
 
-    if ((drawEngine = handler->Create(TYPE_DRAW_ENGINE)) == nullptr) {
+    if ((drawEngine = CreateAs<ADBaseDrawEngine>(TYPE_DRAW_ENGINE)) == nullptr) {
         return StartFailed("Could not load Draw Engine");
     }
 

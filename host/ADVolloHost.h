@@ -15,6 +15,7 @@
 class ADBaseAnimations;
 class ADBaseFileSystem;
 class ADBaseImageCache;
+class ADBaseDrawEngine;
 class ADBaseQuizwork;
 class ADBaseScreen;
 class ADBaseSound;
@@ -81,6 +82,7 @@ public:
     ADPluginHandler* Handler() { return handler.get(); }
     ADBaseFileSystem* FileSystem() { return files; }
     ADBaseQuizwork* Quizwork() { return quizwork; }
+    ADBaseScreen* Screen() { return screen; }
     const std::string& ProgramFolder() const { return programFolder; }
     const std::string& DataRoot() const { return dataRoot; }
     ADApplication* Application() { return &application; }
@@ -116,7 +118,7 @@ private:
     ADBaseAnimations* gameAnimations = nullptr;
     ADBaseStagework* level = nullptr;
     ADBaseTextEngine* textEngine = nullptr;
-    ADPluginObject* drawEngine = nullptr;
+    ADBaseDrawEngine* drawEngine = nullptr;
     ADBaseSound* sound = nullptr;
     ADBaseQuizwork* quizwork = nullptr;
     ADBaseTool* compass = nullptr;

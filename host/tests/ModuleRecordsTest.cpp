@@ -22,6 +22,12 @@ struct ExpectedModule {
 const std::vector<ExpectedModule>& Expected() {
     static const std::vector<ExpectedModule> modules = {
         {"Characters.so", "Characters", "Character objects", "1.0.0.0", 8000, {{8001, "ADCharacter"}}},
+        {"Draw.so",
+         "Draw",
+         "Draws the pupil's drawing, texts, lists and answer tables",
+         "1.0.0.0",
+         6500,
+         {{6501, "Draw Engine"}}},
         {"Files.so",
          "Files",
          "Reads the game data from a folder or a packed file",
@@ -40,6 +46,7 @@ const std::vector<ExpectedModule>& Expected() {
          "1.0.0.0",
          2000,
          {{2001, "ADGE32 Object"}, {2002, "ADGE8 Object"}, {2003, "ADGE256 Object"}}},
+        {"Quizwork.so", "ADQuizwork", "Quizwork Plugin", "1.0.0.0", 5010, {{5011, "ADQuizwork"}}},
         {"Screen.so",
          "Screen",
          "Composes and shows the game's frames",
@@ -101,8 +108,8 @@ TEST(GameModules, EveryTypeIsMadeUnderItsObjectNameAndGivenBack) {
         }
     }
     EXPECT_EQ(handler.ObjectCount(), 0u);
-    // Types of the modules that do not exist yet are made by nobody.
-    for (int32_t missing : {5011, 5501, 6501}) {
+    // Types that no module offers are made by nobody.
+    for (int32_t missing : {4999, 9999}) {
         EXPECT_EQ(handler.Create(missing), nullptr) << missing;
     }
 }

@@ -5,6 +5,7 @@
 #include "ADGlyphSheet.h"
 #include "ADLevelArtwork.h"
 #include "ADLevelSounds.h"
+#include "ADQuizArtwork.h"
 #include "ADTestSound.h"
 #include "ADZipPacker.h"
 #include "Encoding.h"
@@ -120,6 +121,9 @@ bool ADGameDataBuilder::Make(ADGameFiles& files, std::string& error) const {
     files["Palettes/game.pal"] = palette.RiffPal();
     if (!ADArtwork::DrawAll(palette, files, error) || !ADGlyphSheet::MakeGameFont(palette, files, error) ||
         !ADLevelArtwork::DrawAll(palette, files, error)) {
+        return false;
+    }
+    if (!ADQuizArtwork::DrawAll(palette, files, error)) {
         return false;
     }
     files["Testsound.wav"] = ADTestSound::Wave();

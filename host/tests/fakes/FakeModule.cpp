@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ADBaseAnimations.h"
+#include "ADBaseDrawEngine.h"
 #include "ADBaseFileSystem.h"
 #include "ADBaseImageCache.h"
 #include "ADBasePen.h"
@@ -44,7 +45,7 @@ public:
 };
 
 class FakePicture : public Fake<ADPluginObject> {};
-class FakeDrawEngine : public Fake<ADPluginObject> {};
+class FakeDrawEngine : public Fake<ADBaseDrawEngine> {};
 
 class FakeScreen : public Fake<ADBaseScreen> {
 public:
@@ -136,7 +137,7 @@ class FakeQuizwork : public Fake<ADBaseQuizwork> {
 public:
     bool Setup(void*, const std::string& screens, const std::string& problems, ADBaseScreen* screenEngine,
                ADBaseImageCache*, ADBaseAnimations*, ADBaseFileSystem* files, ADBaseTextEngine*,
-               ADPluginObject*, ADBaseSound*) override {
+               ADBaseDrawEngine*, ADBaseSound*) override {
         Log(typeId, "Setup " + screens + " " + problems + (files != nullptr ? " files" : " nofiles"));
         screen = screenEngine;
         return true;
