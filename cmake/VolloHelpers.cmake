@@ -24,6 +24,8 @@ function(vollo_module name)
     # The module's tests, benchmarks and fuzz targets may name it as VOLLO_MODULE_CORE.
     set(VOLLO_MODULE_CORE ${M_CORE})
   endif()
+  # Everything that needs the whole plug-in folder (the records test, the play tests) depends on this list.
+  set_property(GLOBAL APPEND PROPERTY VOLLO_MODULE_TARGETS ${name})
   set(module_libs ${M_LIBS})
   if(M_CORE)
     add_library(${M_CORE} STATIC ${M_CORE_SOURCES})

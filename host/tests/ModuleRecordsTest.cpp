@@ -21,6 +21,7 @@ struct ExpectedModule {
 
 const std::vector<ExpectedModule>& Expected() {
     static const std::vector<ExpectedModule> modules = {
+        {"Characters.so", "Characters", "Character objects", "1.0.0.0", 8000, {{8001, "ADCharacter"}}},
         {"Draw.so",
          "Draw",
          "Draws the pupil's drawing, texts, lists and answer tables",
@@ -53,6 +54,7 @@ const std::vector<ExpectedModule>& Expected() {
          4010,
          {{4011, "Screen Engine"}}},
         {"Sound.so", "Sound", "Plays the game's sounds", "1.0.0.0", 5000, {{5001, "Sound System"}}},
+        {"Stagework.so", "ADStagework", "Stagework Plugin", "1.0.0.0", 5020, {{5021, "ADStagework"}}},
         {"Text.so", "TextEngine", "Handles fonts and text output", "1.0.0.0", 1000, {{1001, "TextEngine"}}},
     };
     return modules;
@@ -106,8 +108,8 @@ TEST(GameModules, EveryTypeIsMadeUnderItsObjectNameAndGivenBack) {
         }
     }
     EXPECT_EQ(handler.ObjectCount(), 0u);
-    // Types of the modules that do not exist yet are made by nobody.
-    for (int32_t missing : {5011, 5021, 5501, 8001}) {
+    // Types that no module offers are made by nobody.
+    for (int32_t missing : {4999, 9999}) {
         EXPECT_EQ(handler.Create(missing), nullptr) << missing;
     }
 }
