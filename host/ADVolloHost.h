@@ -9,6 +9,7 @@
 #include "ADApplication.h"
 #include "ADHostMessages.h"
 #include "ADHostSettings.h"
+#include "ADStatClient.h"
 #include "ADUsers.h"
 #include "BHLanguage.h"
 
@@ -77,6 +78,7 @@ public:
 
     ADHostSettings& Settings() { return settings; }
     ADUsers& Users() { return users; }
+    ADStatClient* StatClient() { return statClient.get(); }
     BHLanguage* Language() { return language.get(); }
     ADPluginHandler* Handler() { return handler.get(); }
     ADBaseFileSystem* FileSystem() { return files; }
@@ -95,6 +97,7 @@ private:
 
     std::string programFolder;
     ADHostSettings settings;
+    std::unique_ptr<ADStatClient> statClient; // reads settings.serverName; outlives users
     ADUsers users;
     ADApplication application;
     ADVolloView* view = nullptr;
