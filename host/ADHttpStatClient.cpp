@@ -92,6 +92,7 @@ template <typename Client> void Configure(Client& client) {
     client.set_read_timeout(std::chrono::milliseconds(ADHttpStatClient::kAnswerTimeoutMs));
     client.set_write_timeout(std::chrono::milliseconds(ADHttpStatClient::kAnswerTimeoutMs));
     client.set_keep_alive(false);
+    client.set_tcp_nodelay(true);
 }
 } // namespace
 

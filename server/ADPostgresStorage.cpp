@@ -173,8 +173,7 @@ std::optional<std::string> ADPostgresStorage::SessionPupil(int32_t id, int64_t n
     return result.Text(0, 0);
 }
 
-void ADPostgresStorage::AddAnswer(const ADAnswerRow& answer) {
-    std::lock_guard lock(mutex);
+void ADPostgresStorage::InsertAnswer(const ADAnswerRow& answer) {
     const Result result = Run("INSERT INTO answers(pupil, time, problem_set, problem, difficulty, question, "
                               "expected, given, is_right) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)",
                               {answer.pupil, std::to_string(answer.time), answer.problemSet, answer.problem,
@@ -182,6 +181,25 @@ void ADPostgresStorage::AddAnswer(const ADAnswerRow& answer) {
                                answer.given, answer.right ? "true" : "false"});
     if (!result.Ok()) {
         throw ADStorageError("postgresql: answer of an unknown pupil");
+    }
+}
+
+void ADPostgresStorage::AddAnswer(const ADAnswerRow& answer) {
+    std::lock_guard lock(mutex);
+    InsertAnswer(answer);
+}
+
+void ADPostgresStorage::AddAnswers(const std::vector<ADAnswerRow>& answers) {
+    std::lock_guard lock(mutex);
+    Run("BEGIN", {});
+    try {
+        for (const ADAnswerRow& answer : answers) {
+            InsertAnswer(answer);
+        }
+        Run("COMMIT", {});
+    } catch (...) {
+        PQclear(PQexec(connection, "ROLLBACK"));
+        throw;
     }
 }
 

@@ -22,6 +22,7 @@ public:
     bool AddSession(int32_t id, const std::string& pupil, int64_t createdAt) override;
     std::optional<std::string> SessionPupil(int32_t id, int64_t notBefore) override;
     void AddAnswer(const ADAnswerRow& answer) override;
+    void AddAnswers(const std::vector<ADAnswerRow>& answers) override;
     std::vector<ADAnswerRow> Answers(const ADAnswerFilter& filter) override;
     int64_t AnswerCount() override;
     void SetTeacher(const std::string& name, const std::string& passwordHash) override;
@@ -31,6 +32,7 @@ private:
     class Result;
     // Runs sql with the values bound as text parameters $1, $2, ...
     Result Run(const char* sql, const std::vector<std::string>& values);
+    void InsertAnswer(const ADAnswerRow& answer);
 
     std::mutex mutex;
     PGconn* connection = nullptr;

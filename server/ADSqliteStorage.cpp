@@ -201,8 +201,7 @@ std::optional<std::string> ADSqliteStorage::SessionPupil(int32_t id, int64_t not
     return query.Text(0);
 }
 
-void ADSqliteStorage::AddAnswer(const ADAnswerRow& answer) {
-    std::lock_guard lock(mutex);
+void ADSqliteStorage::InsertAnswer(const ADAnswerRow& answer) {
     if (!Statement(db,
                    "INSERT INTO answers(pupil, time, problem_set, problem, difficulty, question, expected, "
                    "given, is_right) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")
@@ -217,6 +216,25 @@ void ADSqliteStorage::AddAnswer(const ADAnswerRow& answer) {
              .Bind(9, answer.right ? 1 : 0)
              .Run()) {
         throw ADStorageError("sqlite: answer of an unknown pupil");
+    }
+}
+
+void ADSqliteStorage::AddAnswer(const ADAnswerRow& answer) {
+    std::lock_guard lock(mutex);
+    InsertAnswer(answer);
+}
+
+void ADSqliteStorage::AddAnswers(const std::vector<ADAnswerRow>& answers) {
+    std::lock_guard lock(mutex);
+    Exec("BEGIN IMMEDIATE");
+    try {
+        for (const ADAnswerRow& answer : answers) {
+            InsertAnswer(answer);
+        }
+        Exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
     }
 }
 

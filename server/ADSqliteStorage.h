@@ -21,6 +21,7 @@ public:
     bool AddSession(int32_t id, const std::string& pupil, int64_t createdAt) override;
     std::optional<std::string> SessionPupil(int32_t id, int64_t notBefore) override;
     void AddAnswer(const ADAnswerRow& answer) override;
+    void AddAnswers(const std::vector<ADAnswerRow>& answers) override;
     std::vector<ADAnswerRow> Answers(const ADAnswerFilter& filter) override;
     int64_t AnswerCount() override;
     void SetTeacher(const std::string& name, const std::string& passwordHash) override;
@@ -29,6 +30,7 @@ public:
 private:
     class Statement;
     void Exec(const char* sql);
+    void InsertAnswer(const ADAnswerRow& answer);
 
     std::mutex mutex;
     sqlite3* db = nullptr;

@@ -103,6 +103,8 @@ void ADStatHttpServer::Stop() {
 
 void ADStatHttpServer::Routes() {
     http->set_payload_max_length(kMaxBody);
+    // Small requests and answers: without this every call waits for delayed acknowledgements.
+    http->set_tcp_nodelay(true);
     http->set_read_timeout(10, 0);
     http->set_write_timeout(10, 0);
     if (options.log) {

@@ -198,7 +198,7 @@ ADStatReply ADStatService::SendResult(const std::string& text) {
     }
     answer->pupil = name;
     answer->time = clock();
-    storage.AddAnswer(*answer);
+    answers.Add(*answer);
     return ADStatReply{};
 }
 

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 
+#include "ADAnswerQueue.h"
 #include "ADLoginLimiter.h"
 #include "ADStatStorage.h"
 
@@ -69,6 +70,7 @@ private:
     static ADStatReply Refused(int status, const std::string& why);
 
     ADStatStorage& storage;
+    ADAnswerQueue answers{storage};
     ADLoginLimiter byName{kFailuresPerNamePerMinute};
     ADLoginLimiter byAddress{kFailuresPerAddressPerMinute};
     std::mutex teacherMutex;

@@ -62,6 +62,8 @@ public:
 
     // Answers; durable when the call returns.
     virtual void AddAnswer(const ADAnswerRow& answer) = 0;
+    // All or none, in one transaction.
+    virtual void AddAnswers(const std::vector<ADAnswerRow>& answers) = 0;
     virtual std::vector<ADAnswerRow> Answers(const ADAnswerFilter& filter) = 0;
     virtual int64_t AnswerCount() = 0;
 
