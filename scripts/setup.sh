@@ -15,6 +15,10 @@ packages=(
   xvfb xauth
 )
 
+# A caller may name more packages it needs only for itself (the test script's database server).
+read -r -a extra <<<"${VOLLO_EXTRA_PACKAGES:-}"
+packages+=("${extra[@]}")
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
