@@ -228,7 +228,7 @@ td.no { color: #b3261e; font-weight: bold; }
 form.filter label, .login label { margin-right: 12px; }
 form.logout { float: right; margin-top: 12px; }
 .login { background: #fff; border: 1px solid #d5d9de; padding: 16px 24px; max-width: 360px; }
-.login label { display: block; margin: 8px 0; }
+.login label { display: grid; grid-template-columns: 90px 1fr; margin: 8px 0; }
 .chart rect.right { fill: #3c9a52; }
 .chart rect.wrong { fill: #d0473c; }
 .chart text { font-size: 12px; fill: #222; }
