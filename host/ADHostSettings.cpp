@@ -29,6 +29,7 @@ void ADHostSettings::ReadIni(const std::string& iniPath) {
     language = ini.ReadString("Main", "Language", language);
     multiUser = ini.ReadInteger("Main", "MultiUser", multiUser ? 1 : 0) != 0;
     settingsPassword = ini.ReadString("Main", "SettingsPassword", settingsPassword);
+    serverCaFile = ini.ReadString("Main", "ServerCA", serverCaFile);
 }
 
 void ADHostSettings::ReadRegistry(BHRegistry& registry) {

@@ -16,6 +16,8 @@ struct ADHostSettings {
     bool multiUser = false;
     // The settings password of multi-user mode; empty: the language text "MultiuserPassword".
     std::string settingsPassword;
+    // INI "ServerCA": a CA file; set, the statistics server is reached over HTTPS and verified with it.
+    std::string serverCaFile;
 
     ADHostSettings();
 

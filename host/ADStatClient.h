@@ -6,10 +6,13 @@
 #include <string>
 
 enum class ADStatMethod : int {
-    LOGIN = 2,         // name,password -> the pupil's server id (> 0)
-    SEND_RESULT = 3,   // name;serverId;line -> ignored
-    CHECK_PUPIL = 4,   // name,password -> 0 when the pupil is known with this password
-    FETCH_PROGRESS = 5 // name,password -> 0 and the progress text
+    LOGIN = 2,          // name,password -> the pupil's server id (> 0)
+    SEND_RESULT = 3,    // name;serverId;line -> ignored
+    CHECK_PUPIL = 4,    // name,password -> 0 when the pupil is known with this password
+    FETCH_PROGRESS = 5, // name,password -> 0 and the progress text
+    // Ours, not one of the statistics interface's: the server would otherwise never learn a pupil's
+    // progress, which FETCH_PROGRESS reads back.
+    SAVE_PROGRESS = 6 // name;serverId;points;mapNumber -> 0 when stored
 };
 
 class ADStatClient {

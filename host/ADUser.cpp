@@ -1,9 +1,36 @@
 #include "ADUser.h"
 
+#include "ADPasswordHash.h"
 #include "ADStatClient.h"
 #include "ADUsers.h"
 #include "FieldOf.h"
 #include "ParseInt.h"
+
+void ADUser::SetPassword(const std::string& text) {
+    password = text;
+    // Records of multi-user log-ins are never written to the users file: no hash to pay for.
+    passwordHash = owner != nullptr && owner->MultiUser() ? std::string() : ADHashPassword(text);
+}
+
+bool ADUser::PasswordMatches(const std::string& text) const {
+    if (!passwordHash.empty()) {
+        return ADVerifyPassword(passwordHash, text);
+    }
+    return password == text;
+}
+
+bool ADUser::SaveProgress() {
+    if (owner == nullptr || !owner->MultiUser() || owner->StatClient() == nullptr || serverId <= 0) {
+        return false;
+    }
+    int32_t result = -1;
+    std::string ignoredOut;
+    return owner->StatClient()->Call(ADStatMethod::SAVE_PROGRESS,
+                                     name + ";" + std::to_string(serverId) + ";" + std::to_string(points) +
+                                         ";" + std::to_string(mapNumber),
+                                     result, ignoredOut) &&
+           result == 0;
+}
 
 void ADUser::SendResult(const std::string& line) {
     if (owner == nullptr || !owner->MultiUser() || owner->StatClient() == nullptr) {

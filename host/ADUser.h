@@ -1,5 +1,7 @@
 #pragma once
-// One pupil of the user list: log-in name, password and progress.
+// One pupil of the user list: log-in name, password and progress. The typed password stays in
+// memory only (the server calls of a multi-user log-in need it); what the users file keeps is its
+// salted hash.
 #include <cstdint>
 #include <string>
 
@@ -19,9 +21,18 @@ public:
     bool Fetch() override;
 
     void SetName(const std::string& text) { name = text; }
-    void SetPassword(const std::string& text) { password = text; }
+    // Keeps the text for this run and, outside multi-user mode, its salted hash for the users file.
+    void SetPassword(const std::string& text);
     // Multi-user mode: whether the server knows the pupil with this password.
     bool CheckOnServer();
+    // Multi-user mode: stores points and map number on the server under this log-in's session.
+    bool SaveProgress();
+
+    // The stored hash (empty for records of multi-user log-ins); set when the list is read.
+    const std::string& PasswordHash() const { return passwordHash; }
+    void SetPasswordHash(const std::string& hash) { passwordHash = hash; }
+    // Exactly the password (letter case counts): against the hash when there is one.
+    bool PasswordMatches(const std::string& text) const;
 
     int32_t ServerId() const { return serverId; }
     ADUsers* Owner() const { return owner; }
@@ -31,6 +42,7 @@ private:
 
     std::string name;
     std::string password;
+    std::string passwordHash;
     int32_t serverId = -3;
     ADUsers* owner;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ADUsersFile.h"
 #include "Encoding.h"
 
 ADUser* ADUsers::At(int index) {
@@ -36,14 +37,48 @@ ADUser* ADUsers::AtRank(int index) {
 }
 
 bool ADUsers::Save() {
-    // The list has no file name, so nothing is written.
-    return false;
+    if (multiUser) {
+        // Each log-in of this run stores its progress under its own session.
+        bool saved = true;
+        for (const auto& user : users) {
+            if (user->ServerId() > 0) {
+                saved = user->SaveProgress() && saved;
+            }
+        }
+        return saved;
+    }
+    if (fileName.empty()) {
+        return false;
+    }
+    return ADWriteUsersFile(fileName, *this);
+}
+
+bool ADUsers::Load() {
+    return !fileName.empty() && ADReadUsersFile(fileName, *this);
+}
+
+void ADUsers::EnsureDemoUser() {
+    if (FindByName("Demouser") != nullptr) {
+        return;
+    }
+    auto user = std::make_unique<ADUser>(this);
+    user->SetName("Demouser");
+    user->SetPassword("");
+    users.insert(users.begin(), std::move(user));
+}
+
+ADUser* ADUsers::AddUserWithHash(const std::string& name, const std::string& passwordHash) {
+    auto user = std::make_unique<ADUser>(this);
+    user->SetName(name);
+    user->SetPasswordHash(passwordHash);
+    users.push_back(std::move(user));
+    return users.back().get();
 }
 
 ADUser* ADUsers::Login(const std::string& name, const std::string& password) {
     if (!multiUser) {
         ADUser* user = FindByName(name);
-        return user != nullptr && user->Password() == password ? user : nullptr;
+        return user != nullptr && user->PasswordMatches(password) ? user : nullptr;
     }
     // Every log-in on the server makes a record of its own, also for a name already listed.
     ADUser* user = AddUser(name, password);

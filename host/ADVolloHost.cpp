@@ -16,6 +16,7 @@
 #include "ADBaseTextEngine.h"
 #include "ADBaseTool.h"
 #include "ADExceptionText.h"
+#include "ADHttpStatClient.h"
 #include "ADMessageBox.h"
 #include "ADPluginHandler.h"
 #include "ADVolloView.h"
@@ -58,7 +59,15 @@ ADVolloHost::ADVolloHost(std::string folder) : programFolder(std::move(folder)) 
     BHRegistry registry;
     settings.ReadRegistry(registry);
     users.SetMultiUser(settings.multiUser);
-    users.AddUser("Demouser", "");
+    statClient = std::make_unique<ADHttpStatClient>(settings.serverName, settings.serverCaFile);
+    users.SetStatClient(statClient.get());
+    if (!settings.multiUser) {
+        // The single-user list lives beside the settings store's values of this installation.
+        users.SetFileName(
+            (std::filesystem::path(registry.KeyFolder(settings.registryKey)) / "users.json").string());
+        users.Load();
+    }
+    users.EnsureDemoUser();
     application.messageBox = ApplicationMessageBox;
     application.setCursor = ApplicationSetCursor;
     cursorHost = this;

@@ -10,6 +10,7 @@
 #include "ADHostMessages.h"
 #include "ADHostSettings.h"
 #include "ADStepPacer.h"
+#include "ADStatClient.h"
 #include "ADUsers.h"
 #include "BHLanguage.h"
 
@@ -81,6 +82,7 @@ public:
 
     ADHostSettings& Settings() { return settings; }
     ADUsers& Users() { return users; }
+    ADStatClient* StatClient() { return statClient.get(); }
     BHLanguage* Language() { return language.get(); }
     ADPluginHandler* Handler() { return handler.get(); }
     ADBaseFileSystem* FileSystem() { return files; }
@@ -103,6 +105,7 @@ private:
 
     std::string programFolder;
     ADHostSettings settings;
+    std::unique_ptr<ADStatClient> statClient; // reads settings.serverName; outlives users
     ADUsers users;
     ADApplication application;
     ADVolloView* view = nullptr;

@@ -258,8 +258,10 @@ void TSettingsForm::OnListSelect() {
         return;
     }
     nameField.set_text(Cp1252ToUtf8(user->Name()));
-    passwordField.set_text(Cp1252ToUtf8(user->Password()));
-    confirmField.set_text(Cp1252ToUtf8(user->Password()));
+    // Only a salted hash of a stored password is kept, so there is nothing to show: a change of the
+    // name asks for the password again.
+    passwordField.set_text("");
+    confirmField.set_text("");
 }
 
 void TSettingsForm::OnAdd() {

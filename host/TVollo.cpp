@@ -167,8 +167,7 @@ void TVollo::OnSetup() {
 
 void TVollo::OpenSettings() {
     BHRegistry registry;
-    // The statistics server client comes with multi-user mode; until then the server test fails.
-    TSettingsForm::Open(*host, registry, nullptr, this);
+    TSettingsForm::Open(*host, registry, host->StatClient(), this);
 }
 
 void TVollo::StartTimer() {

@@ -10,9 +10,14 @@ packages=(
   libgtkmm-3.0-dev libgdk-pixbuf-2.0-dev libcairo2-dev libpango1.0-dev libfontconfig-dev fontconfig
   fonts-comic-neue fonts-dejavu-core
   libgraphicsmagick++1-dev libtiff-dev libzip-dev libsodium-dev
+  libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev
   libsdl2-mixer-dev libvorbis-dev libogg-dev
   xvfb xauth
 )
+
+# A caller may name more packages it needs only for itself (the test script's database server).
+read -r -a extra <<<"${VOLLO_EXTRA_PACKAGES:-}"
+packages+=("${extra[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

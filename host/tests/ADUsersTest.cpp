@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
+#include <unistd.h>
 
 #include "ADStatClient.h"
 #include "ADUsers.h"
@@ -79,6 +83,7 @@ public:
             out = progress;
             break;
         case ADStatMethod::SEND_RESULT:
+        case ADStatMethod::SAVE_PROGRESS:
             result = 0;
             break;
         }
@@ -108,6 +113,17 @@ TEST(ADUsers, MultiUserLoginReadsProgressFromTheServer) {
     EXPECT_EQ(again->points, 0);
     EXPECT_EQ(again->mapNumber, 0);
     EXPECT_EQ(users.Count(), 2);
+
+    // Save stores every log-in's progress on the server under its own session.
+    user->points = 1500;
+    user->mapNumber = 3;
+    server.sent.clear();
+    EXPECT_TRUE(users.Save());
+    ASSERT_EQ(server.sent.size(), 2u);
+    EXPECT_EQ(server.sent[0], "6 Kari;17;1500;3");
+    EXPECT_EQ(server.sent[1], "6 Kari;17;0;0");
+    server.reachable = false;
+    EXPECT_FALSE(users.Save());
 }
 
 TEST(ADUsers, FailedMultiUserLoginLeavesNoRecord) {
@@ -123,4 +139,114 @@ TEST(ADUsers, FailedMultiUserLoginLeavesNoRecord) {
     users.SetStatClient(nullptr);
     EXPECT_EQ(users.Login("Kari", "pw"), nullptr);
     EXPECT_EQ(users.Count(), 0);
+}
+
+namespace {
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class ADUsersFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("vollo-users-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        path = (folder / "users.json").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::filesystem::path folder;
+    std::string path;
+};
+} // namespace
+
+TEST_F(ADUsersFileTest, PupilsAndProgressSurviveARestartWithoutPasswordText) {
+    {
+        ADUsers users;
+        users.SetFileName(path);
+        EXPECT_FALSE(users.Load()); // no file yet
+        users.EnsureDemoUser();
+        ADUser* kari = users.AddUser("Kari \xC5s", "Hemmelig,pass;word");
+        kari->points = 2250;
+        kari->mapNumber = 4;
+        kari->isGuda = 1;
+        ASSERT_TRUE(users.Save());
+    }
+    const std::string bytes = ReadAll(path);
+    EXPECT_EQ(bytes.find("Hemmelig"), std::string::npos);
+    EXPECT_NE(bytes.find("$argon2id$"), std::string::npos);
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::others_read,
+              std::filesystem::perms::none);
+
+    ADUsers users;
+    users.SetFileName(path);
+    ASSERT_TRUE(users.Load());
+    users.EnsureDemoUser();
+    ASSERT_EQ(users.Count(), 2);
+    EXPECT_EQ(users.At(0)->Name(), "Demouser");
+    ADUser* kari = users.At(1);
+    EXPECT_EQ(kari->Name(), "Kari \xC5s");
+    EXPECT_EQ(kari->Password(), ""); // the text is gone, only the hash came back
+    EXPECT_EQ(kari->points, 2250);
+    EXPECT_EQ(kari->mapNumber, 4);
+    EXPECT_EQ(kari->isGuda, 1);
+    EXPECT_EQ(users.Login("kari \xE5s", "Hemmelig,pass;word"), kari);
+    EXPECT_EQ(users.Login("Kari \xC5s", "hemmelig,pass;word"), nullptr);
+    EXPECT_EQ(users.Login("Demouser", ""), users.At(0));
+    EXPECT_EQ(users.Login("Demouser", "x"), nullptr);
+}
+
+TEST_F(ADUsersFileTest, DemouserComesBackAndBadFilesChangeNothing) {
+    ADUsers users;
+    users.SetFileName(path);
+    users.AddUser("Ola", "pw");
+    ASSERT_TRUE(users.Save()); // a list without the demo pupil
+    ADUsers again;
+    again.SetFileName(path);
+    ASSERT_TRUE(again.Load());
+    again.EnsureDemoUser();
+    ASSERT_EQ(again.Count(), 2);
+    EXPECT_EQ(again.At(0)->Name(), "Demouser");
+    EXPECT_EQ(again.Login("Demouser", ""), again.At(0));
+
+    for (const std::string& bad :
+         {std::string("{not json"), std::string("{\"format\":\"other\",\"users\":[]}"),
+          std::string("[1,2]")}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bad;
+        ADUsers kept;
+        kept.AddUser("Keep", "");
+        kept.SetFileName(path);
+        EXPECT_FALSE(kept.Load()) << bad;
+        EXPECT_EQ(kept.Count(), 1);
+    }
+    // Out-of-range numbers and odd entries are skipped, not trusted.
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        << R"({"format":"vollo-users","version":1,"users":[{"name":"A","points":99999999999},7,{"nope":1}]})";
+    ADUsers odd;
+    odd.SetFileName(path);
+    ASSERT_TRUE(odd.Load());
+    ASSERT_EQ(odd.Count(), 1);
+    EXPECT_EQ(odd.At(0)->points, 0);
+    EXPECT_EQ(odd.Login("A", "anything"), nullptr); // no hash: no password matches but the empty one
+}
+
+TEST_F(ADUsersFileTest, SaveMakesItsFolderButFailsCleanlyWhereItCannot) {
+    std::ofstream(folder / "plain-file") << "x";
+    ADUsers users;
+    users.SetFileName((folder / "plain-file" / "users.json").string());
+    users.EnsureDemoUser();
+    EXPECT_FALSE(users.Save());
+    users.SetFileName((folder / "made" / "users.json").string());
+    ASSERT_TRUE(users.Save());
+    ASSERT_TRUE(users.Save()); // replacing works as well
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder / "made")) {
+        ++files;
+    }
+    EXPECT_EQ(files, 1u);
 }

@@ -192,6 +192,31 @@ TEST_F(VolloHostTest, DefaultsWithoutIniAndRegistry) {
     EXPECT_EQ(host->Users().At(0)->Password(), "");
 }
 
+TEST_F(VolloHostTest, SavedProgressIsThereAfterARestart) {
+    {
+        ADVolloHost host(folder);
+        ADUser* pupil = host.Users().AddUser("Kari", "pw");
+        // What entering a "SaveState" screen does: the map number into the user, then save.
+        pupil->points = 3250;
+        pupil->mapNumber = 2;
+        ASSERT_TRUE(host.Users().Save());
+    }
+    const std::string usersFile = BHRegistry().KeyFolder("SOFTWARE\\Norvik\\Sollmarka") + "/users.json";
+    std::ifstream in(usersFile, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_NE(bytes.str().find("Kari"), std::string::npos);
+    EXPECT_EQ(bytes.str().find("\"pw\""), std::string::npos);
+
+    ADVolloHost restarted(folder);
+    ASSERT_EQ(restarted.Users().Count(), 2);
+    EXPECT_EQ(restarted.Users().At(0)->Name(), "Demouser");
+    ADUser* kari = restarted.Users().Login("Kari", "pw");
+    ASSERT_NE(kari, nullptr);
+    EXPECT_EQ(kari->points, 3250);
+    EXPECT_EQ(kari->mapNumber, 2);
+}
+
 TEST_F(VolloHostTest, IniLanguageAndRegistryValues) {
     Plugins(kAllFakes);
     DataFolder("English");

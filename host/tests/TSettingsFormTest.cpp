@@ -13,6 +13,7 @@
 #include "ADBaseFileSystem.h"
 #include "ADHostSettings.h"
 #include "ADPluginHandler.h"
+#include "ADStatClient.h"
 #include "ADUsers.h"
 #include "ADVolloHost.h"
 #include "BHLanguage.h"
@@ -132,8 +133,9 @@ TEST_F(SettingsFormTest, ChangeAndDeleteNeedASelection) {
     EXPECT_EQ(users.Count(), 2);
 
     form.UserList().select_row(*form.UserList().get_row_at_index(1));
-    EXPECT_EQ(form.NameField().get_text(), "Ola"); // the list click fills the fields
-    EXPECT_EQ(form.ConfirmField().get_text(), "1");
+    EXPECT_EQ(form.NameField().get_text(), "Ola");  // the list click fills the name
+    EXPECT_EQ(form.PasswordField().get_text(), ""); // only a hash is kept: nothing to show
+    EXPECT_EQ(form.ConfirmField().get_text(), "");
     Fill(form, "Per", "", "");
     EXPECT_EQ(Messages([&] { form.OnChange(); }), "ReqPassowordC: ReqPassoword\n");
     Fill(form, "Per", "a", "b");
@@ -248,6 +250,34 @@ TEST_F(SettingsFormTest, RealDialogTitleBarKeepsSettingsButCloseStoresThem) {
     EXPECT_FALSE(registry.ReadBoolDef("Sound", true));
     EXPECT_EQ(registry.ReadStringDef("Server", ""), "stats");
     EXPECT_EQ(registry.ReadIntegerDef("Resolution", -1), 0);
+
+    // The pupil added in the dialog is there at the next start, with a password that still works.
+    ADVolloHost restarted(folder);
+    ADUser* kari = restarted.Users().FindByName("Kari");
+    ASSERT_NE(kari, nullptr);
+    EXPECT_EQ(restarted.Users().Login("Kari", "pw"), kari);
+    EXPECT_EQ(restarted.Users().Login("Kari", "Pw"), nullptr);
+}
+
+namespace {
+class FixedServer : public ADStatClient {
+public:
+    bool reachable = false;
+    bool Call(ADStatMethod, const std::string&, int32_t&, std::string&) override { return false; }
+    bool Reachable() override { return reachable; }
+};
+} // namespace
+
+TEST_F(SettingsFormTest, TestServerTakesTheTypedNameAndReportsWhatItFound) {
+    FixedServer server;
+    services.server = &server;
+    services.multiUser = true;
+    TSettingsForm form(services, settings, nullptr);
+    form.ServerField().set_text("skole-server:47474");
+    EXPECT_EQ(Messages([&] { form.OnTestServer(); }), "ServerTestFailC: ServerTestFail\n");
+    EXPECT_EQ(settings.serverName, "skole-server:47474");
+    server.reachable = true;
+    EXPECT_EQ(Messages([&] { form.OnTestServer(); }), "ServerTestFoundC: ServerTestFound\n");
 }
 
 TEST(MultiuserSettingsPassword, MatchesWithoutRegardToCase) {

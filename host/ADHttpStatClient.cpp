@@ -1,0 +1,161 @@
+#include "ADHttpStatClient.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "ADHostSettings.h"
+#include "Encoding.h"
+#include "ParseInt.h"
+
+namespace {
+const char* PathOf(ADStatMethod method) {
+    switch (method) {
+    case ADStatMethod::LOGIN:
+        return "/api/server-id";
+    case ADStatMethod::SEND_RESULT:
+        return "/api/send-result";
+    case ADStatMethod::CHECK_PUPIL:
+        return "/api/check-pupil";
+    case ADStatMethod::FETCH_PROGRESS:
+        return "/api/fetch-progress";
+    case ADStatMethod::SAVE_PROGRESS:
+        return "/api/save-progress";
+    }
+    return nullptr;
+}
+
+// Answers larger than this are not from our server.
+constexpr size_t kMaxAnswer = 64 * 1024;
+} // namespace
+
+ADHttpStatClient::ADHttpStatClient(const std::string& name, const std::string& ca)
+    : serverName(name), caFile(ca) {}
+
+bool ADHttpStatClient::SplitServerName(const std::string& name, std::string& host, int& port) {
+    std::string text = name;
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.erase(text.begin());
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.pop_back();
+    }
+    port = kDefaultPort;
+    std::string portText;
+    if (!text.empty() && text.front() == '[') {
+        const size_t close = text.find(']');
+        if (close == std::string::npos) {
+            return false;
+        }
+        host = text.substr(1, close - 1);
+        const std::string rest = text.substr(close + 1);
+        if (!rest.empty()) {
+            if (rest[0] != ':') {
+                return false;
+            }
+            portText = rest.substr(1);
+        }
+    } else {
+        const size_t colon = text.find(':');
+        host = text.substr(0, colon);
+        if (colon != std::string::npos) {
+            portText = text.substr(colon + 1);
+        }
+    }
+    if (!portText.empty()) {
+        int32_t value = 0;
+        if (!TryParseInt(portText, value) || value < 1 || value > 65535) {
+            return false;
+        }
+        port = value;
+    }
+    if (host.empty()) {
+        return false;
+    }
+    // This computer's own name may resolve to an address the server does not listen on (Debian maps
+    // it to 127.0.1.1); the loopback address always reaches a server on this computer.
+    if (Cp1252EqualNoCase(host, ADHostSettings::LocalComputerName())) {
+        host = "127.0.0.1";
+    }
+    for (const char c : host) {
+        // A host name, IPv4 or IPv6 address: nothing that could change the request.
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+              c == '-' || c == ':' || c == '_')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+template <typename Client> void Configure(Client& client) {
+    client.set_connection_timeout(std::chrono::milliseconds(ADHttpStatClient::kConnectTimeoutMs));
+    client.set_read_timeout(std::chrono::milliseconds(ADHttpStatClient::kAnswerTimeoutMs));
+    client.set_write_timeout(std::chrono::milliseconds(ADHttpStatClient::kAnswerTimeoutMs));
+    client.set_keep_alive(false);
+    client.set_tcp_nodelay(true);
+}
+} // namespace
+
+bool ADHttpStatClient::Call(ADStatMethod method, const std::string& text, int32_t& result, std::string& out) {
+    std::string host;
+    int port = 0;
+    const char* path = PathOf(method);
+    if (path == nullptr || !SplitServerName(serverName, host, port)) {
+        return false;
+    }
+    const std::string body = nlohmann::json{{"text", Cp1252ToUtf8(text)}}.dump();
+    httplib::Result answer{nullptr, httplib::Error::Unknown};
+    if (!caFile.empty()) {
+        httplib::SSLClient client(host, port);
+        Configure(client);
+        client.set_ca_cert_path(caFile.c_str());
+        client.enable_server_certificate_verification(true);
+        answer = client.Post(path, body, "application/json");
+    } else {
+        httplib::Client client(host, port);
+        Configure(client);
+        answer = client.Post(path, body, "application/json");
+    }
+    if (!answer || answer->status != 200 || answer->body.size() > kMaxAnswer) {
+        return false;
+    }
+    const nlohmann::json reply = nlohmann::json::parse(answer->body, nullptr, false);
+    if (reply.is_discarded() || !reply.is_object() || !reply.contains("result") ||
+        !reply["result"].is_number_integer()) {
+        return false;
+    }
+    const int64_t value = reply["result"].get<int64_t>();
+    if (value < INT32_MIN || value > INT32_MAX) {
+        return false;
+    }
+    result = static_cast<int32_t>(value);
+    if (reply.contains("out") && reply["out"].is_string()) {
+        out = Utf8ToCp1252(reply["out"].get<std::string>());
+    }
+    return true;
+}
+
+bool ADHttpStatClient::Reachable() {
+    std::string host;
+    int port = 0;
+    if (!SplitServerName(serverName, host, port)) {
+        return false;
+    }
+    httplib::Result answer{nullptr, httplib::Error::Unknown};
+    if (!caFile.empty()) {
+        httplib::SSLClient client(host, port);
+        Configure(client);
+        client.set_ca_cert_path(caFile.c_str());
+        client.enable_server_certificate_verification(true);
+        answer = client.Get("/api/ping");
+    } else {
+        httplib::Client client(host, port);
+        Configure(client);
+        answer = client.Get("/api/ping");
+    }
+    if (!answer || answer->status != 200) {
+        return false;
+    }
+    const nlohmann::json reply = nlohmann::json::parse(answer->body, nullptr, false);
+    return !reply.is_discarded() && reply.is_object() && reply.value("service", "") == "vollo-statserver";
+}

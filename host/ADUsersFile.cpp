@@ -1,0 +1,85 @@
+#include "ADUsersFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <sys/stat.h>
+
+#include "ADAtomicFile.h"
+#include "ADUsers.h"
+#include "Encoding.h"
+
+namespace {
+constexpr const char* kFormat = "vollo-users";
+constexpr int kVersion = 1;
+// A class's list is a few kilobytes; anything much larger is not ours.
+constexpr off_t kMaxFileSize = 4 * 1024 * 1024;
+
+struct IntField {
+    const char* key;
+    int32_t ADBaseUser::*field;
+};
+const IntField kIntFields[] = {
+    {"points", &ADBaseUser::points},
+    {"mapNumber", &ADBaseUser::mapNumber},
+    {"isGuda", &ADBaseUser::isGuda},
+    {"lives", &ADBaseUser::lives},
+    {"quickProblemsSolved", &ADBaseUser::quickProblemsSolved},
+    {"hitsTaken", &ADBaseUser::hitsTaken},
+    {"itemsTaken", &ADBaseUser::itemsTaken},
+    {"helpCost", &ADBaseUser::helpCost},
+    {"score", &ADBaseUser::score},
+    {"energyTotal", &ADBaseUser::energyTotal},
+};
+} // namespace
+
+bool ADReadUsersFile(const std::string& path, ADUsers& users) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileSize) {
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const nlohmann::json file = nlohmann::json::parse(bytes.str(), nullptr, false);
+    if (file.is_discarded() || !file.is_object() || file.value("format", "") != kFormat ||
+        !file.contains("users") || !file["users"].is_array()) {
+        return false;
+    }
+    users.ClearUsers();
+    for (const nlohmann::json& entry : file["users"]) {
+        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
+            continue;
+        }
+        ADUser* user = users.AddUserWithHash(Utf8ToCp1252(entry["name"].get<std::string>()),
+                                             entry.value("passwordHash", std::string()));
+        for (const IntField& field : kIntFields) {
+            const auto value = entry.find(field.key);
+            if (value != entry.end() && value->is_number_integer()) {
+                const int64_t number = value->get<int64_t>();
+                if (number >= INT32_MIN && number <= INT32_MAX) {
+                    user->*field.field = static_cast<int32_t>(number);
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool ADWriteUsersFile(const std::string& path, ADUsers& users) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 0; i < users.Count(); ++i) {
+        ADUser* user = users.At(i);
+        nlohmann::json entry = {{"name", Cp1252ToUtf8(user->Name())}, {"passwordHash", user->PasswordHash()}};
+        for (const IntField& field : kIntFields) {
+            entry[field.key] = user->*field.field;
+        }
+        list.push_back(entry);
+    }
+    const nlohmann::json file = {{"format", kFormat}, {"version", kVersion}, {"users", list}};
+    // The settings store's folder of this installation exists only once a value was written.
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    return ADWriteFileAtomically(path, file.dump(2) + "\n");
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Every stored answer as CSV, oldest first: pupil, time, problem set, difficulty, question,
+// expected and given answers, and "Yes" or "No" as in the game's result line.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ADStatStorage.h"
+
+// One CSV field: quoted when it holds a separator, quote or line break; a text that a spreadsheet
+// would run as a formula gets a leading apostrophe.
+std::string ADCsvField(const std::string& text);
+void ADWriteAnswersCsv(const std::vector<ADAnswerRow>& newestFirst, std::ostream& out);

@@ -1,0 +1,242 @@
+#include "ADPostgresStorage.h"
+
+#include <cstdlib>
+
+namespace {
+constexpr const char* kSchema = R"sql(
+SET client_min_messages = warning;
+CREATE TABLE IF NOT EXISTS pupils (
+  name TEXT PRIMARY KEY,
+  hash TEXT NOT NULL,
+  points INTEGER NOT NULL DEFAULT 0,
+  map_number INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS sessions (
+  id INTEGER PRIMARY KEY,
+  pupil TEXT NOT NULL REFERENCES pupils(name) ON DELETE CASCADE,
+  created BIGINT NOT NULL);
+CREATE TABLE IF NOT EXISTS answers (
+  id BIGSERIAL PRIMARY KEY,
+  pupil TEXT NOT NULL REFERENCES pupils(name) ON DELETE CASCADE,
+  time BIGINT NOT NULL,
+  problem_set TEXT NOT NULL,
+  problem TEXT NOT NULL,
+  difficulty INTEGER NOT NULL,
+  question TEXT NOT NULL,
+  expected TEXT NOT NULL,
+  given TEXT NOT NULL,
+  is_right BOOLEAN NOT NULL);
+CREATE INDEX IF NOT EXISTS answers_by_pupil ON answers(pupil, time);
+CREATE INDEX IF NOT EXISTS answers_by_time ON answers(time);
+CREATE TABLE IF NOT EXISTS teachers (
+  name TEXT PRIMARY KEY,
+  hash TEXT NOT NULL);
+)sql";
+
+// SQLSTATE of a unique or foreign key violation: the name is taken or unknown.
+bool IsConstraintViolation(const PGresult* result) {
+    const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    return state != nullptr && std::string(state, 2) == "23";
+}
+} // namespace
+
+class ADPostgresStorage::Result {
+public:
+    explicit Result(PGresult* result) : result(result) {}
+    ~Result() { PQclear(result); }
+    Result(Result&& other) noexcept : result(other.result) { other.result = nullptr; }
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+
+    bool Ok() const {
+        const ExecStatusType status = PQresultStatus(result);
+        return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+    }
+    bool Constraint() const { return IsConstraintViolation(result); }
+    int Rows() const { return PQntuples(result); }
+    int64_t Changed() const { return std::atoll(PQcmdTuples(result)); }
+    std::string Text(int row, int column) const {
+        return std::string(PQgetvalue(result, row, column),
+                           static_cast<size_t>(PQgetlength(result, row, column)));
+    }
+    int64_t Int(int row, int column) const { return std::atoll(PQgetvalue(result, row, column)); }
+    std::string Error() const { return PQresultErrorMessage(result); }
+
+private:
+    PGresult* result;
+};
+
+ADPostgresStorage::ADPostgresStorage(const std::string& conninfo) {
+    connection = PQconnectdb(conninfo.c_str());
+    if (PQstatus(connection) != CONNECTION_OK) {
+        // The message names host and reason, never the password of the connection string.
+        const std::string message = PQerrorMessage(connection);
+        PQfinish(connection);
+        throw ADStorageError("postgresql: cannot connect: " + message);
+    }
+    PGresult* result = PQexec(connection, kSchema);
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+    const std::string message = PQresultErrorMessage(result);
+    PQclear(result);
+    if (!ok) {
+        PQfinish(connection);
+        throw ADStorageError("postgresql: " + message);
+    }
+}
+
+ADPostgresStorage::~ADPostgresStorage() {
+    PQfinish(connection);
+}
+
+ADPostgresStorage::Result ADPostgresStorage::Run(const char* sql, const std::vector<std::string>& values) {
+    if (PQstatus(connection) != CONNECTION_OK) {
+        PQreset(connection);
+    }
+    std::vector<const char*> pointers;
+    std::vector<int> lengths;
+    for (const std::string& value : values) {
+        pointers.push_back(value.c_str());
+        lengths.push_back(static_cast<int>(value.size()));
+    }
+    Result result(PQexecParams(connection, sql, static_cast<int>(values.size()), nullptr, pointers.data(),
+                               lengths.data(), nullptr, 0));
+    if (!result.Ok() && !result.Constraint()) {
+        throw ADStorageError("postgresql: " + result.Error());
+    }
+    return result;
+}
+
+bool ADPostgresStorage::AddPupil(const std::string& name, const std::string& passwordHash) {
+    std::lock_guard lock(mutex);
+    return Run("INSERT INTO pupils(name, hash) VALUES ($1, $2)", {name, passwordHash}).Ok();
+}
+
+bool ADPostgresStorage::RemovePupil(const std::string& name) {
+    std::lock_guard lock(mutex);
+    return Run("DELETE FROM pupils WHERE name = $1", {name}).Changed() > 0;
+}
+
+std::optional<std::string> ADPostgresStorage::PupilHash(const std::string& name) {
+    std::lock_guard lock(mutex);
+    const Result result = Run("SELECT hash FROM pupils WHERE name = $1", {name});
+    if (result.Rows() == 0) {
+        return std::nullopt;
+    }
+    return result.Text(0, 0);
+}
+
+std::vector<ADPupilRow> ADPostgresStorage::Pupils() {
+    std::lock_guard lock(mutex);
+    const Result result = Run("SELECT p.name, p.points, p.map_number, COUNT(a.id), "
+                              "COALESCE(SUM(CASE WHEN a.is_right THEN 1 ELSE 0 END), 0) "
+                              "FROM pupils p LEFT JOIN answers a ON a.pupil = p.name GROUP BY p.name "
+                              "ORDER BY p.name COLLATE \"C\"",
+                              {});
+    std::vector<ADPupilRow> rows;
+    for (int row = 0; row < result.Rows(); ++row) {
+        rows.push_back({result.Text(row, 0), static_cast<int32_t>(result.Int(row, 1)),
+                        static_cast<int32_t>(result.Int(row, 2)), result.Int(row, 3), result.Int(row, 4)});
+    }
+    return rows;
+}
+
+bool ADPostgresStorage::SetProgress(const std::string& name, int32_t points, int32_t mapNumber) {
+    std::lock_guard lock(mutex);
+    return Run("UPDATE pupils SET points = $2, map_number = $3 WHERE name = $1",
+               {name, std::to_string(points), std::to_string(mapNumber)})
+               .Changed() > 0;
+}
+
+std::optional<ADPupilRow> ADPostgresStorage::Pupil(const std::string& name) {
+    std::lock_guard lock(mutex);
+    const Result result = Run("SELECT name, points, map_number FROM pupils WHERE name = $1", {name});
+    if (result.Rows() == 0) {
+        return std::nullopt;
+    }
+    return ADPupilRow{result.Text(0, 0), static_cast<int32_t>(result.Int(0, 1)),
+                      static_cast<int32_t>(result.Int(0, 2)), 0, 0};
+}
+
+bool ADPostgresStorage::AddSession(int32_t id, const std::string& pupil, int64_t createdAt) {
+    std::lock_guard lock(mutex);
+    return Run("INSERT INTO sessions(id, pupil, created) VALUES ($1, $2, $3)",
+               {std::to_string(id), pupil, std::to_string(createdAt)})
+        .Ok();
+}
+
+std::optional<std::string> ADPostgresStorage::SessionPupil(int32_t id, int64_t notBefore) {
+    std::lock_guard lock(mutex);
+    const Result result = Run("SELECT pupil FROM sessions WHERE id = $1 AND created >= $2",
+                              {std::to_string(id), std::to_string(notBefore)});
+    if (result.Rows() == 0) {
+        return std::nullopt;
+    }
+    return result.Text(0, 0);
+}
+
+void ADPostgresStorage::InsertAnswer(const ADAnswerRow& answer) {
+    const Result result = Run("INSERT INTO answers(pupil, time, problem_set, problem, difficulty, question, "
+                              "expected, given, is_right) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)",
+                              {answer.pupil, std::to_string(answer.time), answer.problemSet, answer.problem,
+                               std::to_string(answer.difficulty), answer.question, answer.expected,
+                               answer.given, answer.right ? "true" : "false"});
+    if (!result.Ok()) {
+        throw ADStorageError("postgresql: answer of an unknown pupil");
+    }
+}
+
+void ADPostgresStorage::AddAnswer(const ADAnswerRow& answer) {
+    std::lock_guard lock(mutex);
+    InsertAnswer(answer);
+}
+
+void ADPostgresStorage::AddAnswers(const std::vector<ADAnswerRow>& answers) {
+    std::lock_guard lock(mutex);
+    Run("BEGIN", {});
+    try {
+        for (const ADAnswerRow& answer : answers) {
+            InsertAnswer(answer);
+        }
+        Run("COMMIT", {});
+    } catch (...) {
+        PQclear(PQexec(connection, "ROLLBACK"));
+        throw;
+    }
+}
+
+std::vector<ADAnswerRow> ADPostgresStorage::Answers(const ADAnswerFilter& filter) {
+    std::lock_guard lock(mutex);
+    const Result result =
+        Run("SELECT pupil, time, problem_set, problem, difficulty, question, expected, given, is_right "
+            "FROM answers WHERE ($1 = '' OR pupil = $1) AND time >= $2::bigint AND ($3::bigint = 0 OR time < "
+            "$3::bigint) "
+            "ORDER BY time DESC, id DESC LIMIT NULLIF($4::bigint, 0)",
+            {filter.pupil, std::to_string(filter.fromTime), std::to_string(filter.toTime),
+             std::to_string(filter.limit > 0 ? filter.limit : 0)});
+    std::vector<ADAnswerRow> rows;
+    for (int row = 0; row < result.Rows(); ++row) {
+        rows.push_back({result.Text(row, 0), result.Int(row, 1), result.Text(row, 2), result.Text(row, 3),
+                        static_cast<int32_t>(result.Int(row, 4)), result.Text(row, 5), result.Text(row, 6),
+                        result.Text(row, 7), result.Text(row, 8) == "t"});
+    }
+    return rows;
+}
+
+int64_t ADPostgresStorage::AnswerCount() {
+    std::lock_guard lock(mutex);
+    return Run("SELECT COUNT(*) FROM answers", {}).Int(0, 0);
+}
+
+void ADPostgresStorage::SetTeacher(const std::string& name, const std::string& passwordHash) {
+    std::lock_guard lock(mutex);
+    Run("INSERT INTO teachers(name, hash) VALUES ($1, $2) ON CONFLICT (name) DO UPDATE SET hash = $2",
+        {name, passwordHash});
+}
+
+std::optional<std::string> ADPostgresStorage::TeacherHash(const std::string& name) {
+    std::lock_guard lock(mutex);
+    const Result result = Run("SELECT hash FROM teachers WHERE name = $1", {name});
+    if (result.Rows() == 0) {
+        return std::nullopt;
+    }
+    return result.Text(0, 0);
+}

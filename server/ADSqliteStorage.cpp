@@ -1,0 +1,284 @@
+#include "ADSqliteStorage.h"
+
+namespace {
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS pupils (
+  name TEXT PRIMARY KEY,
+  hash TEXT NOT NULL,
+  points INTEGER NOT NULL DEFAULT 0,
+  map_number INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS sessions (
+  id INTEGER PRIMARY KEY,
+  pupil TEXT NOT NULL REFERENCES pupils(name) ON DELETE CASCADE,
+  created INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS answers (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  pupil TEXT NOT NULL REFERENCES pupils(name) ON DELETE CASCADE,
+  time INTEGER NOT NULL,
+  problem_set TEXT NOT NULL,
+  problem TEXT NOT NULL,
+  difficulty INTEGER NOT NULL,
+  question TEXT NOT NULL,
+  expected TEXT NOT NULL,
+  given TEXT NOT NULL,
+  is_right INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS answers_by_pupil ON answers(pupil, time);
+CREATE INDEX IF NOT EXISTS answers_by_time ON answers(time);
+CREATE TABLE IF NOT EXISTS teachers (
+  name TEXT PRIMARY KEY,
+  hash TEXT NOT NULL);
+)sql";
+} // namespace
+
+// A prepared statement with its values bound by position (from 1) and finalised on every path.
+class ADSqliteStorage::Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : db(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+            throw ADStorageError(std::string("sqlite: ") + sqlite3_errmsg(db));
+        }
+    }
+    ~Statement() { sqlite3_finalize(statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(int index, const std::string& text) {
+        Check(sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
+                                SQLITE_TRANSIENT));
+        return *this;
+    }
+    Statement& Bind(int index, int64_t value) {
+        Check(sqlite3_bind_int64(statement, index, value));
+        return *this;
+    }
+    // True while there is a row.
+    bool Step() {
+        const int code = sqlite3_step(statement);
+        if (code == SQLITE_ROW) {
+            return true;
+        }
+        if (code == SQLITE_DONE) {
+            return false;
+        }
+        throw ADStorageError(std::string("sqlite: ") + sqlite3_errmsg(db));
+    }
+    // Runs a statement that changes rows; false on a constraint violation (a taken name).
+    bool Run() {
+        const int code = sqlite3_step(statement);
+        if (code == SQLITE_DONE) {
+            return true;
+        }
+        if ((code & 0xFF) == SQLITE_CONSTRAINT) {
+            return false;
+        }
+        throw ADStorageError(std::string("sqlite: ") + sqlite3_errmsg(db));
+    }
+    std::string Text(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return text != nullptr
+                   ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
+                   : std::string();
+    }
+    int64_t Int(int column) { return sqlite3_column_int64(statement, column); }
+
+private:
+    void Check(int code) {
+        if (code != SQLITE_OK) {
+            throw ADStorageError(std::string("sqlite: ") + sqlite3_errmsg(db));
+        }
+    }
+    sqlite3* db;
+    sqlite3_stmt* statement = nullptr;
+};
+
+ADSqliteStorage::ADSqliteStorage(const std::string& path) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        const std::string message = db != nullptr ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        throw ADStorageError("sqlite: cannot open " + path + ": " + message);
+    }
+    try {
+        sqlite3_busy_timeout(db, 5000);
+        Exec("PRAGMA journal_mode=WAL");
+        // Every acknowledged answer must survive a crash or a power cut.
+        Exec("PRAGMA synchronous=FULL");
+        Exec("PRAGMA foreign_keys=ON");
+        Exec(kSchema);
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+}
+
+ADSqliteStorage::~ADSqliteStorage() {
+    sqlite3_close(db);
+}
+
+void ADSqliteStorage::Exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error != nullptr ? error : "unknown error";
+        sqlite3_free(error);
+        throw ADStorageError("sqlite: " + message);
+    }
+}
+
+bool ADSqliteStorage::AddPupil(const std::string& name, const std::string& passwordHash) {
+    std::lock_guard lock(mutex);
+    return Statement(db, "INSERT INTO pupils(name, hash) VALUES (?1, ?2)")
+        .Bind(1, name)
+        .Bind(2, passwordHash)
+        .Run();
+}
+
+bool ADSqliteStorage::RemovePupil(const std::string& name) {
+    std::lock_guard lock(mutex);
+    Statement(db, "DELETE FROM pupils WHERE name = ?1").Bind(1, name).Run();
+    return sqlite3_changes(db) > 0;
+}
+
+std::optional<std::string> ADSqliteStorage::PupilHash(const std::string& name) {
+    std::lock_guard lock(mutex);
+    Statement query(db, "SELECT hash FROM pupils WHERE name = ?1");
+    query.Bind(1, name);
+    if (!query.Step()) {
+        return std::nullopt;
+    }
+    return query.Text(0);
+}
+
+std::vector<ADPupilRow> ADSqliteStorage::Pupils() {
+    std::lock_guard lock(mutex);
+    Statement query(db,
+                    "SELECT p.name, p.points, p.map_number, COUNT(a.id), COALESCE(SUM(a.is_right), 0) "
+                    "FROM pupils p LEFT JOIN answers a ON a.pupil = p.name GROUP BY p.name ORDER BY p.name");
+    std::vector<ADPupilRow> rows;
+    while (query.Step()) {
+        rows.push_back({query.Text(0), static_cast<int32_t>(query.Int(1)), static_cast<int32_t>(query.Int(2)),
+                        query.Int(3), query.Int(4)});
+    }
+    return rows;
+}
+
+bool ADSqliteStorage::SetProgress(const std::string& name, int32_t points, int32_t mapNumber) {
+    std::lock_guard lock(mutex);
+    Statement(db, "UPDATE pupils SET points = ?2, map_number = ?3 WHERE name = ?1")
+        .Bind(1, name)
+        .Bind(2, points)
+        .Bind(3, mapNumber)
+        .Run();
+    return sqlite3_changes(db) > 0;
+}
+
+std::optional<ADPupilRow> ADSqliteStorage::Pupil(const std::string& name) {
+    std::lock_guard lock(mutex);
+    Statement query(db, "SELECT name, points, map_number FROM pupils WHERE name = ?1");
+    query.Bind(1, name);
+    if (!query.Step()) {
+        return std::nullopt;
+    }
+    return ADPupilRow{query.Text(0), static_cast<int32_t>(query.Int(1)), static_cast<int32_t>(query.Int(2)),
+                      0, 0};
+}
+
+bool ADSqliteStorage::AddSession(int32_t id, const std::string& pupil, int64_t createdAt) {
+    std::lock_guard lock(mutex);
+    return Statement(db, "INSERT INTO sessions(id, pupil, created) VALUES (?1, ?2, ?3)")
+        .Bind(1, id)
+        .Bind(2, pupil)
+        .Bind(3, createdAt)
+        .Run();
+}
+
+std::optional<std::string> ADSqliteStorage::SessionPupil(int32_t id, int64_t notBefore) {
+    std::lock_guard lock(mutex);
+    Statement query(db, "SELECT pupil FROM sessions WHERE id = ?1 AND created >= ?2");
+    query.Bind(1, id).Bind(2, notBefore);
+    if (!query.Step()) {
+        return std::nullopt;
+    }
+    return query.Text(0);
+}
+
+void ADSqliteStorage::InsertAnswer(const ADAnswerRow& answer) {
+    if (!Statement(db,
+                   "INSERT INTO answers(pupil, time, problem_set, problem, difficulty, question, expected, "
+                   "given, is_right) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")
+             .Bind(1, answer.pupil)
+             .Bind(2, answer.time)
+             .Bind(3, answer.problemSet)
+             .Bind(4, answer.problem)
+             .Bind(5, answer.difficulty)
+             .Bind(6, answer.question)
+             .Bind(7, answer.expected)
+             .Bind(8, answer.given)
+             .Bind(9, answer.right ? 1 : 0)
+             .Run()) {
+        throw ADStorageError("sqlite: answer of an unknown pupil");
+    }
+}
+
+void ADSqliteStorage::AddAnswer(const ADAnswerRow& answer) {
+    std::lock_guard lock(mutex);
+    InsertAnswer(answer);
+}
+
+void ADSqliteStorage::AddAnswers(const std::vector<ADAnswerRow>& answers) {
+    std::lock_guard lock(mutex);
+    Exec("BEGIN IMMEDIATE");
+    try {
+        for (const ADAnswerRow& answer : answers) {
+            InsertAnswer(answer);
+        }
+        Exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::vector<ADAnswerRow> ADSqliteStorage::Answers(const ADAnswerFilter& filter) {
+    std::lock_guard lock(mutex);
+    Statement query(
+        db, "SELECT pupil, time, problem_set, problem, difficulty, question, expected, given, is_right "
+            "FROM answers WHERE (?1 = '' OR pupil = ?1) AND time >= ?2 AND (?3 = 0 OR time < ?3) "
+            "ORDER BY time DESC, id DESC LIMIT ?4");
+    query.Bind(1, filter.pupil)
+        .Bind(2, filter.fromTime)
+        .Bind(3, filter.toTime)
+        .Bind(4, filter.limit > 0 ? filter.limit : -1);
+    std::vector<ADAnswerRow> rows;
+    while (query.Step()) {
+        rows.push_back({query.Text(0), query.Int(1), query.Text(2), query.Text(3),
+                        static_cast<int32_t>(query.Int(4)), query.Text(5), query.Text(6), query.Text(7),
+                        query.Int(8) != 0});
+    }
+    return rows;
+}
+
+int64_t ADSqliteStorage::AnswerCount() {
+    std::lock_guard lock(mutex);
+    Statement query(db, "SELECT COUNT(*) FROM answers");
+    query.Step();
+    return query.Int(0);
+}
+
+void ADSqliteStorage::SetTeacher(const std::string& name, const std::string& passwordHash) {
+    std::lock_guard lock(mutex);
+    Statement(db,
+              "INSERT INTO teachers(name, hash) VALUES (?1, ?2) ON CONFLICT(name) DO UPDATE SET hash = ?2")
+        .Bind(1, name)
+        .Bind(2, passwordHash)
+        .Run();
+}
+
+std::optional<std::string> ADSqliteStorage::TeacherHash(const std::string& name) {
+    std::lock_guard lock(mutex);
+    Statement query(db, "SELECT hash FROM teachers WHERE name = ?1");
+    query.Bind(1, name);
+    if (!query.Step()) {
+        return std::nullopt;
+    }
+    return query.Text(0);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// Where the statistics server keeps pupils, teachers, sessions and answers. One interface, two
+// engines (SQLite for one school, PostgreSQL for a district). Every text is UTF-8; every statement
+// binds its values as parameters. Calls may come from several threads: each engine serialises its
+// own connection. A failure of the database throws ADStorageError; the caller turns it into an
+// error answer.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct ADStorageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct ADPupilRow {
+    std::string name;
+    int32_t points = 0;
+    int32_t mapNumber = 0;
+    int64_t answers = 0;
+    int64_t rightAnswers = 0;
+};
+
+// One answered problem, as the game reported it.
+struct ADAnswerRow {
+    std::string pupil;
+    int64_t time = 0; // seconds since 1970, UTC, when the server stored it
+    std::string problemSet;
+    std::string problem;
+    int32_t difficulty = 0;
+    std::string question;
+    std::string expected;
+    std::string given;
+    bool right = false;
+};
+
+struct ADAnswerFilter {
+    std::string pupil;    // empty: every pupil
+    int64_t fromTime = 0; // inclusive
+    int64_t toTime = 0;   // exclusive; 0: no upper end
+    int64_t limit = 0;    // 0: no limit; newest first when limited
+};
+
+class ADStatStorage {
+public:
+    virtual ~ADStatStorage() = default;
+
+    // Pupils. AddPupil is false when the name is taken (names compare exactly).
+    virtual bool AddPupil(const std::string& name, const std::string& passwordHash) = 0;
+    virtual bool RemovePupil(const std::string& name) = 0;
+    virtual std::optional<std::string> PupilHash(const std::string& name) = 0;
+    virtual std::vector<ADPupilRow> Pupils() = 0;
+    virtual bool SetProgress(const std::string& name, int32_t points, int32_t mapNumber) = 0;
+    virtual std::optional<ADPupilRow> Pupil(const std::string& name) = 0;
+
+    // Sessions bind a random id to one pupil.
+    virtual bool AddSession(int32_t id, const std::string& pupil, int64_t createdAt) = 0;
+    // The pupil of a session created at or after notBefore.
+    virtual std::optional<std::string> SessionPupil(int32_t id, int64_t notBefore) = 0;
+
+    // Answers; durable when the call returns.
+    virtual void AddAnswer(const ADAnswerRow& answer) = 0;
+    // All or none, in one transaction.
+    virtual void AddAnswers(const std::vector<ADAnswerRow>& answers) = 0;
+    virtual std::vector<ADAnswerRow> Answers(const ADAnswerFilter& filter) = 0;
+    virtual int64_t AnswerCount() = 0;
+
+    // Teachers of the web report. AddTeacher replaces the hash of an existing teacher.
+    virtual void SetTeacher(const std::string& name, const std::string& passwordHash) = 0;
+    virtual std::optional<std::string> TeacherHash(const std::string& name) = 0;
+};
+
+// "postgresql://..." or "postgres://..." opens PostgreSQL, anything else is a SQLite file path.
+// Creates the tables when missing. Throws ADStorageError when the database cannot be opened.
+std::unique_ptr<ADStatStorage> ADOpenStatStorage(const std::string& db);

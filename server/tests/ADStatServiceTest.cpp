@@ -1,0 +1,88 @@
+// The server's text handling: result lines, names, CSV fields, forms and report dates.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "ADCsvExport.h"
+#include "ADFormFields.h"
+#include "ADReportPage.h"
+#include "ADResultLine.h"
+#include "ADStatService.h"
+
+TEST(ResultLine, FieldsComeFromBothEnds) {
+    const auto answer = ADParseResultLine("Fractions;P1;2;Is 1;2 a ratio?;|1,5;|1.5;Yes");
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->problemSet, "Fractions");
+    EXPECT_EQ(answer->problem, "P1");
+    EXPECT_EQ(answer->difficulty, 2);
+    EXPECT_EQ(answer->question, "Is 1;2 a ratio?");
+    EXPECT_EQ(answer->expected, "|1,5");
+    EXPECT_EQ(answer->given, "|1.5");
+    EXPECT_TRUE(answer->right);
+    const auto wrong = ADParseResultLine("S;P;x;;PlusMinus|3;|;No");
+    ASSERT_TRUE(wrong.has_value());
+    EXPECT_EQ(wrong->difficulty, 0);
+    EXPECT_EQ(wrong->question, "");
+    EXPECT_FALSE(wrong->right);
+    for (const char* bad : {"", "a;b;c;d;e;Yes", "a;b;c;d;e;f;yes", "a;b;c;d;e;f;Yes;"}) {
+        EXPECT_FALSE(ADParseResultLine(bad).has_value()) << bad;
+    }
+}
+
+TEST(StatService, NamesTheProtocolCanCarry) {
+    for (const std::string& good :
+         std::vector<std::string>{"Kari", "\xC3\x85se Nordmann", "O'Brien", std::string(64, 'a')}) {
+        EXPECT_TRUE(ADStatService::ValidName(good)) << good;
+    }
+    for (const std::string& bad :
+         {std::string(), std::string(65, 'a'), std::string("a,b"), std::string("a;b"), std::string("a|b"),
+          std::string("a\nb"), std::string("a\0b", 3), std::string("\xC5se") /* not UTF-8 */}) {
+        EXPECT_FALSE(ADStatService::ValidName(bad)) << bad;
+    }
+}
+
+TEST(CsvExport, OneRowPerAnswerOldestFirstAndNoFormulas) {
+    EXPECT_EQ(ADCsvField("plain"), "plain");
+    EXPECT_EQ(ADCsvField("|0,75"), "\"|0,75\"");
+    EXPECT_EQ(ADCsvField("say \"hi\""), "\"say \"\"hi\"\"\"");
+    EXPECT_EQ(ADCsvField("=SUM(A1)"), "'=SUM(A1)");
+    EXPECT_EQ(ADCsvField("-5"), "-5");
+    EXPECT_EQ(ADCsvField("-cmd"), "'-cmd");
+    std::ostringstream out;
+    ADWriteAnswersCsv({{"Ola", 200, "Geo", "G", 3, "q2", "e", "g", false},
+                       {"Kari", 100, "Frac", "F", 1, "q1", "1", "1", true}},
+                      out);
+    std::istringstream lines(out.str());
+    std::string header, first, second;
+    std::getline(lines, header);
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_EQ(header, "pupil,time,problem set,difficulty,question,expected,given,right\r");
+    EXPECT_EQ(first.substr(0, 5), "Kari,");
+    EXPECT_EQ(first.substr(first.size() - 19), ",Frac,1,q1,1,1,Yes\r");
+    EXPECT_EQ(second.substr(second.size() - 17), ",Geo,3,q2,e,g,No\r");
+}
+
+TEST(ReportForms, FieldsAndDates) {
+    const auto fields = ADFormFields("name=L%C3%A6rer+A&password=p%26w%3D&name=second&empty=&flag");
+    EXPECT_EQ(fields.at("name"), "L\xC3\xA6rer A");
+    EXPECT_EQ(fields.at("password"), "p&w=");
+    EXPECT_EQ(fields.at("empty"), "");
+    EXPECT_EQ(fields.at("flag"), "");
+    EXPECT_EQ(ADFormFields("a=%zz%4").at("a"), "%zz%4");
+    EXPECT_EQ(ADUrlEncode("\xC3\x85se & Ola"), "%C3%85se%20%26%20Ola");
+
+    int64_t seconds = 0;
+    EXPECT_TRUE(ADParseReportDate("2026-12-12", seconds));
+    int64_t next = 0;
+    EXPECT_TRUE(ADParseReportDate("2026-12-13", next));
+    EXPECT_EQ(next - seconds, 24 * 3600);
+    for (const char* bad : {"", "2026-13-01", "2026-1-01", "20261201xx", "2026-12-00", "abcd-ef-gh"}) {
+        EXPECT_FALSE(ADParseReportDate(bad, seconds)) << bad;
+    }
+    ADAnswerFilter filter;
+    ASSERT_TRUE(ADAnswerFilterOf({"Kari", "2026-12-12", "2026-12-12"}, filter));
+    EXPECT_EQ(filter.pupil, "Kari");
+    EXPECT_EQ(filter.toTime - filter.fromTime, 24 * 3600); // the whole last day counts
+}
