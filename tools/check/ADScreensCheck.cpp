@@ -40,6 +40,7 @@ private:
     ADCheckContext& context;
     ADLanguageData& data;
     const ADDataFile& file;
+    std::set<std::string> implicitTold; // keys and arrows that lead nowhere are told once per file
 };
 
 void ScreensFile::Check() {
@@ -386,10 +387,13 @@ void ScreensFile::RequireScreen(const ADDataPlace& place, const std::string& nam
             hint = " (screen names must match exactly: did you mean " + ADQuote(screen) + "?)";
         }
     }
+    if (name.starts_with("Tool:") || name.starts_with("Character:")) {
+        hint = " (only mouse areas and picture menus perform \"Tool:\" and \"Character:\" targets)";
+    }
     const std::string message = why + ADQuote(name) + ", which names no screen" + hint;
     if (error) {
         context.Error(place, message);
-    } else {
+    } else if (implicitTold.insert(why + name).second) {
         context.Warning(place, message);
     }
 }
