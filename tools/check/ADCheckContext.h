@@ -54,6 +54,8 @@ public:
     }
 
 private:
+    void CheckEncoding(const ADDataFile& file);
+
     ADBaseFileSystem* files;
     ADCheckReport& report;
     std::map<std::string, std::unique_ptr<ADDataFile>> read;

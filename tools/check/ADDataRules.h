@@ -118,6 +118,9 @@ constexpr int32_t kHelpForwardImage = 402;
 constexpr int32_t kHelpBackImage = 403;
 constexpr int32_t kCutSceneImage = 310;
 constexpr int32_t kCalculatorButtonImage = 216;
+// The pictures a "Character:" target gives image 310: Vollo's and Guda's cut scene.
+constexpr const char* kCutSceneFiles[] = {"Graphics\\cutscene\\cs_vollo.tif",
+                                          "Graphics\\cutscene\\cs_guda.tif"};
 
 // The texts of a screens file's [Language] section that the screens build themselves.
 std::span<const char* const> ADScreenLanguageTexts();

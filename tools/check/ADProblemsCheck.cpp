@@ -64,7 +64,7 @@ public:
 private:
     void CheckSet(int32_t set, const ADDataPlace& askedAt);
     void CheckProblem(const std::string& section);
-    void CheckTools(const std::string& section, const ADReadKey& key, bool answerSheet);
+    void CheckTools(const ADReadKey& key, bool answerSheet);
     void CheckPlaceholders(const ADReadKey& key, int32_t questions);
 
     ADCheckContext& context;
@@ -257,7 +257,7 @@ void ProblemsFile::CheckProblem(const std::string& section) {
             break;
         }
         case ADValueKind::TOOL_LIST:
-            CheckTools(section, key, Cp1252EqualNoCase(key.key, "ProblemArkTools"));
+            CheckTools(key, Cp1252EqualNoCase(key.key, "ProblemArkTools"));
             break;
         case ADValueKind::QUESTION_LINE:
         case ADValueKind::HELP_LINE:
@@ -282,7 +282,6 @@ void ProblemsFile::CheckProblem(const std::string& section) {
             break;
         }
     }
-    (void)section;
 }
 
 void ProblemsFile::CheckPlaceholders(const ADReadKey& key, int32_t questions) {
@@ -306,8 +305,7 @@ void ProblemsFile::CheckPlaceholders(const ADReadKey& key, int32_t questions) {
     }
 }
 
-void ProblemsFile::CheckTools(const std::string& section, const ADReadKey& key, bool answerSheet) {
-    (void)section;
+void ProblemsFile::CheckTools(const ADReadKey& key, bool answerSheet) {
     for (const std::string& name : ADListFields(key.value)) {
         const ADToolRule* tool = ADFindTool(name);
         if (tool == nullptr) {

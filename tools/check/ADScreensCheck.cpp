@@ -154,6 +154,17 @@ void ScreensFile::CheckScreen(const std::string& screen) {
         context.Warning(ADSectionCheck::PlaceOf(file, screen, "Menu"),
                         "the menu has no entries (\"Menu.1\")");
     }
+    const std::string actions = ini.ReadString(screen, "Action", "");
+    const std::vector<std::string> words = ADListFields(actions, 10);
+    int32_t map = 0;
+    if (std::find(words.begin(), words.end(), "SaveState") != words.end() &&
+        (screen.size() <= 6 || !TryParseInt(screen.substr(6), map))) {
+        context.Warning(
+            ADSectionCheck::PlaceOf(file, screen, "Action"),
+            "\"SaveState\" stores the map number written from the 7th character of the screen's name "
+            "(\"Karta 2\" stores 2): " +
+                ADQuote(screen) + " stores 1");
+    }
     CheckImplicitTargets(screen, type);
 }
 
@@ -427,6 +438,9 @@ void ScreensFile::CheckAction(const ADDataPlace& place, const std::string& targe
     }
     if (target.starts_with("Character:")) {
         RequireImage(place, kCutSceneImage, " (the cut scene of the chosen character)");
+        for (const char* picture : kCutSceneFiles) {
+            context.RequireFile(place, "the cut scene picture", picture);
+        }
         if (target != "Character:Guda" && target != "Character:Vollo") {
             context.Warning(place, ADQuote(target) + " chooses Vollo: only \"Character:Guda\" chooses Guda");
         }
