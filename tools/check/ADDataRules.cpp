@@ -116,6 +116,7 @@ const char* const kScreenLanguageTexts[] = {"Difficulty", "Easy",     "Middle", 
 
 const char* const kLevelFileKeys[] = {"Images", "Animations", "Vollo", "Characters", "Ground", "Sound"};
 const char* const kPlaneFileKeys[] = {"Characters", "Tiles"};
+const char* const kOverlayFileKeys[] = {"LivesFileName", "LivesFileNameGuda"};
 
 std::string Trim(const std::string& text) {
     const std::size_t begin = text.find_first_not_of(" \t");
@@ -228,4 +229,8 @@ std::span<const char* const> ADLevelFileKeys() {
 
 std::span<const char* const> ADPlaneFileKeys() {
     return kPlaneFileKeys;
+}
+
+std::span<const char* const> ADOverlayFileKeys() {
+    return kOverlayFileKeys;
 }

@@ -125,6 +125,11 @@ constexpr const char* kCutSceneFiles[] = {"Graphics\\cutscene\\cs_vollo.tif",
 // The texts of a screens file's [Language] section that the screens build themselves.
 std::span<const char* const> ADScreenLanguageTexts();
 
-// The keys of the LevelData and plane sections of a level file that name files.
+// The keys of the LevelData and plane sections of a level file that name files (relative to the
+// level file's folder), and those of its Overlay section (used as given).
 std::span<const char* const> ADLevelFileKeys();
 std::span<const char* const> ADPlaneFileKeys();
+std::span<const char* const> ADOverlayFileKeys();
+// The key of a character file (key ':' value) that names its animation file (relative to the level
+// file's folder).
+constexpr const char* kCharacterAnimsKey = "Anims";
