@@ -28,19 +28,23 @@ bool ADIniTable::Parse(const std::string& bytes) {
 bool ADIniTable::ParseLines(const std::vector<std::string>& lines) {
     Clear();
     std::size_t current = std::string::npos;
+    int32_t lineNumber = 0;
     for (const std::string& raw : lines) {
+        ++lineNumber;
         const std::string text = Trim(raw);
         if (text.empty() || text.front() == ';') {
             continue;
         }
         if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
             current = AddSection(Trim(text.substr(1, text.size() - 2)));
+            sections_[current].headerLines.push_back(lineNumber);
             continue;
         }
         if (current == std::string::npos) {
             continue;
         }
         Line line;
+        line.lineNumber = lineNumber;
         const std::size_t equals = text.find('=');
         if (equals == std::string::npos) {
             line.text = text;
@@ -57,7 +61,7 @@ bool ADIniTable::ParseLines(const std::vector<std::string>& lines) {
 std::size_t ADIniTable::AddSection(const std::string& name) {
     const auto [found, added] = sectionIndex_.emplace(Cp1252ToLower(name), sections_.size());
     if (added) {
-        sections_.push_back(Section{name, {}, {}});
+        sections_.push_back(Section{name, {}, {}, {}});
     }
     return found->second;
 }
@@ -137,6 +141,27 @@ std::vector<std::string> ADIniTable::SectionKeys(const std::string& section) con
     return keys;
 }
 
+std::vector<ADIniTable::Entry> ADIniTable::SectionEntries(const std::string& section) const {
+    std::vector<Entry> entries;
+    if (const Section* s = FindSection(section)) {
+        entries.reserve(s->lines.size());
+        for (const Line& line : s->lines) {
+            entries.push_back(Entry{line.lineNumber, line.key, line.value, line.text});
+        }
+    }
+    return entries;
+}
+
+std::vector<int32_t> ADIniTable::SectionHeaderLines(const std::string& section) const {
+    const Section* s = FindSection(section);
+    return s == nullptr ? std::vector<int32_t>{} : s->headerLines;
+}
+
+int32_t ADIniTable::KeyLine(const std::string& section, const std::string& key) const {
+    const Line* line = FindLine(section, key);
+    return line == nullptr ? 0 : line->lineNumber;
+}
+
 bool ADIniTable::WriteString(const std::string& section, const std::string& key, const std::string& value) {
     const std::string name = Trim(section);
     const std::string keyName = Trim(key);
@@ -156,7 +181,7 @@ bool ADIniTable::WriteString(const std::string& section, const std::string& key,
         line.text = line.key + '=' + line.value;
         return true;
     }
-    AddLine(*s, Line{keyName + '=' + trimmedValue, keyName, trimmedValue});
+    AddLine(*s, Line{keyName + '=' + trimmedValue, keyName, trimmedValue, 0});
     return true;
 }
 

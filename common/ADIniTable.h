@@ -14,6 +14,8 @@
 //   once is one section: its later parts add lines and keys, but never replace an earlier key.
 // - A missing key gives the caller's default; an integer that is missing or not wholly a decimal
 //   number ("12abc") gives its default as well (see ParseInt.h).
+// - Every line remembers its line number in the parsed text (from 1), so that tools that check data
+//   files can name the line of a fault; lines added by WriteString have line 0.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -45,6 +47,21 @@ public:
     // The keys of a section in file order, each once, as first written.
     std::vector<std::string> SectionKeys(const std::string& section) const;
 
+    // One line of a section as parsed: its line number, and its key and value (key empty for a line
+    // without a key; text is what SectionLines gives).
+    struct Entry {
+        int32_t line = 0;
+        std::string key;
+        std::string value;
+        std::string text;
+    };
+    // Every line of a section in file order, repeated keys and repeated parts of the section included.
+    std::vector<Entry> SectionEntries(const std::string& section) const;
+    // The line numbers of the section's "[name]" lines, more than one when the section repeats.
+    std::vector<int32_t> SectionHeaderLines(const std::string& section) const;
+    // The line number of the key's first occurrence (the one that gives its value), 0 when missing.
+    int32_t KeyLine(const std::string& section, const std::string& key) const;
+
     // Sets the value of the key's first occurrence, or adds the key at the end of the section, which
     // is added at the end when missing. Empty section or key names are refused.
     bool WriteString(const std::string& section, const std::string& key, const std::string& value);
@@ -59,9 +76,11 @@ private:
         std::string text; // the whole line as SectionLines gives it
         std::string key;  // empty when the line has no key
         std::string value;
+        int32_t lineNumber = 0;
     };
     struct Section {
         std::string name;
+        std::vector<int32_t> headerLines;
         std::vector<Line> lines;
         // folded key -> index into lines of the key's first occurrence
         std::unordered_map<std::string, std::size_t> keys;

@@ -122,3 +122,29 @@ TEST(ADIniTable, WritesAndReadsBack) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ADIniTable, RemembersLineNumbers) {
+    // Blank and comment lines still count; CR LF is one line break.
+    ADIniTable ini("top=1\r\n[A]\r\n\r\n; note\r\nkey=first\r\n  KEY = second\r\nplain "
+                   "line\r\n[B]\r\nx=1\r\n[a]\r\nlate=4\r\n");
+    EXPECT_EQ(ini.SectionHeaderLines("a"), (std::vector<int32_t>{2, 10}));
+    EXPECT_EQ(ini.SectionHeaderLines("Missing"), std::vector<int32_t>{});
+    EXPECT_EQ(ini.KeyLine("A", "Key"), 5); // the first occurrence gives the value
+    EXPECT_EQ(ini.KeyLine("A", "late"), 11);
+    EXPECT_EQ(ini.KeyLine("A", "missing"), 0);
+    const std::vector<ADIniTable::Entry> entries = ini.SectionEntries("A");
+    ASSERT_EQ(entries.size(), 4u);
+    const std::pair<int32_t, std::string> expected[] = {{5, "key"}, {6, "KEY"}, {7, ""}, {11, "late"}};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].line, expected[i].first) << i;
+        EXPECT_EQ(entries[i].key, expected[i].second) << i;
+    }
+    EXPECT_EQ(entries[1].value, "second");
+    EXPECT_EQ(entries[2].text, "plain line");
+    ini.WriteString("A", "added", "1");
+    EXPECT_EQ(ini.KeyLine("A", "added"), 0);
+}
+
+} // namespace

@@ -24,13 +24,16 @@ std::array<int32_t, 6> ParseFrameLine(const std::string& line) {
 
 } // namespace
 
-std::vector<ADAnimationEntry> ADParseAnimationFile(const std::string& bytes) {
+std::vector<ADAnimationEntry> ADParseAnimationFile(const std::string& bytes, std::vector<int32_t>* unclosed) {
     std::vector<ADAnimationEntry> entries;
     ReadState state = ReadState::HEADER;
     ADAnimationEntry current;
     std::vector<std::string> frameLines;
+    std::vector<int32_t> frameLineNumbers;
 
+    int32_t lineNumber = 0;
     for (const std::string& line : SplitLines(bytes)) {
+        ++lineNumber;
         switch (state) {
         case ReadState::HEADER: {
             const int32_t id = ParseInt(FieldOf(line, 0, ';'), -1);
@@ -38,6 +41,7 @@ std::vector<ADAnimationEntry> ADParseAnimationFile(const std::string& bytes) {
                 current = ADAnimationEntry{};
                 current.id = id;
                 current.name = FieldOf(line, 1, ';');
+                current.line = lineNumber;
                 state = ReadState::OPENING;
             }
             break;
@@ -45,6 +49,7 @@ std::vector<ADAnimationEntry> ADParseAnimationFile(const std::string& bytes) {
         case ReadState::OPENING:
             if (WithoutLeadingBlanks(line).starts_with('{')) {
                 frameLines.clear();
+                frameLineNumbers.clear();
                 state = ReadState::FRAMES;
             }
             break;
@@ -54,15 +59,21 @@ std::vector<ADAnimationEntry> ADParseAnimationFile(const std::string& bytes) {
                 for (const std::string& frameLine : frameLines) {
                     current.frames.push_back(ParseFrameLine(frameLine));
                 }
+                current.frameLines = std::move(frameLineNumbers);
+                frameLineNumbers.clear();
                 entries.push_back(std::move(current));
                 current = ADAnimationEntry{};
                 state = ReadState::HEADER;
             } else if (!text.empty()) {
                 frameLines.push_back(std::move(text));
+                frameLineNumbers.push_back(lineNumber);
             }
             break;
         }
         }
+    }
+    if (state != ReadState::HEADER && unclosed != nullptr) {
+        unclosed->push_back(current.line);
     }
     return entries;
 }

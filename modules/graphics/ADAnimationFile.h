@@ -13,6 +13,11 @@ struct ADAnimationEntry {
     std::string name;
     // image id, x offset, y offset, point x, point y, duration
     std::vector<std::array<int32_t, 6>> frames;
+    // Line numbers (from 1) of the header and of each frame line, for reports about the data.
+    int32_t line = 0;
+    std::vector<int32_t> frameLines;
 };
 
-std::vector<ADAnimationEntry> ADParseAnimationFile(const std::string& bytes);
+// unclosed, when given, receives the header line of every entry dropped because its "}" never came.
+std::vector<ADAnimationEntry> ADParseAnimationFile(const std::string& bytes,
+                                                   std::vector<int32_t>* unclosed = nullptr);

@@ -12,10 +12,15 @@ namespace {
 using Frame = std::array<int32_t, 6>;
 
 TEST(AnimationFileTest, EntriesOfTheFile) {
+    struct Expected {
+        int32_t id;
+        std::string name;
+        std::vector<Frame> frames;
+    };
     struct Case {
         const char* what;
         std::string text;
-        std::vector<ADAnimationEntry> expected;
+        std::vector<Expected> expected;
     };
     const Case cases[] = {
         {"indented frames",
@@ -58,6 +63,16 @@ TEST(AnimationFileTest, BinaryBytesDoNotCrash) {
     const auto entries = ADParseAnimationFile(bytes);
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries.back().id, 4);
+}
+
+TEST(AnimationFileTest, NamesTheLinesOfEntriesAndFrames) {
+    std::vector<int32_t> unclosed;
+    const auto entries = ADParseAnimationFile(
+        "; remark\n7;walk\n{\n  12,0,0,0,0,3\n\n13,0,0,0,0,3\n}\n8;open\n{\n1,0,0,0,0,1\n", &unclosed);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].line, 2);
+    EXPECT_EQ(entries[0].frameLines, (std::vector<int32_t>{4, 6}));
+    EXPECT_EQ(unclosed, std::vector<int32_t>{8}); // its "}" never comes
 }
 
 class AnimationsTest : public ::testing::Test {

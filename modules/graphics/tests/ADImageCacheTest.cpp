@@ -24,11 +24,15 @@ TEST(IdFileTest, LinesBecomeEntriesAndEverythingElseIsSkipped) {
         int32_t id;
         const char* file;
         const char* second;
-        int32_t extra, mirror;
+        int32_t extra, mirror, line;
     };
     const Expected expected[] = {
-        {10, "a.bmp", "b.bmp", 5, 1},    {11, "only.bmp", "", 0, 0}, {13, "spaced.bmp", " second ", 0, 0},
-        {10, "duplicate.bmp", "", 0, 0}, {14, "c.bmp", "", 0, 1},    {15, "", "", 0, 0},
+        {10, "a.bmp", "b.bmp", 5, 1, 3},
+        {11, "only.bmp", "", 0, 0, 4},
+        {13, "spaced.bmp", " second ", 0, 0, 7},
+        {10, "duplicate.bmp", "", 0, 0, 8},
+        {14, "c.bmp", "", 0, 1, 9},
+        {15, "", "", 0, 0, 10},
     };
     ASSERT_EQ(items.size(), std::size(expected));
     for (size_t i = 0; i < items.size(); ++i) {
@@ -37,6 +41,7 @@ TEST(IdFileTest, LinesBecomeEntriesAndEverythingElseIsSkipped) {
         EXPECT_EQ(items[i].secondFileName, expected[i].second) << i;
         EXPECT_EQ(items[i].extraNumber, expected[i].extra) << i;
         EXPECT_EQ(items[i].mirrorFlag, expected[i].mirror) << i;
+        EXPECT_EQ(items[i].line, expected[i].line) << i;
     }
 }
 

@@ -1,0 +1,347 @@
+#include "ADProblemsCheck.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "ADDataRules.h"
+#include "ADSectionCheck.h"
+#include "Encoding.h"
+#include "FieldOf.h"
+#include "ParseInt.h"
+
+namespace {
+
+constexpr int32_t kTestSet = 10;
+constexpr int32_t kTestLength = 10;
+
+std::string SectionOf(int32_t set, int32_t number, int32_t difficulty) {
+    return "Problem." + std::to_string(set) + std::to_string(number) + std::to_string(difficulty);
+}
+
+// An answer as the game compares it: '.' becomes ',', blanks go, then everything but digits and ','.
+std::string CleanAnswer(const std::string& text) {
+    std::string trimmed = ADTrim(text);
+    if (trimmed.empty() || trimmed == "#EMPTY#") {
+        trimmed = "0";
+    }
+    std::string clean;
+    for (char c : trimmed) {
+        if (c == '.') {
+            c = ',';
+        }
+        if ((c >= '0' && c <= '9') || c == ',') {
+            clean += c;
+        }
+    }
+    return clean;
+}
+
+// A decimal number with ',' as its separator: digits with at most one ',' and at least one digit.
+bool IsDecimal(const std::string& clean) {
+    return !clean.empty() && std::count(clean.begin(), clean.end(), ',') <= 1 &&
+           std::any_of(clean.begin(), clean.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A drawing text that is one word with a file's extension names a game file.
+bool LooksLikeFileName(const std::string& text) {
+    const std::string word = ADTrim(text);
+    if (word.empty() || word.find_first_of(" \t;") != std::string::npos) {
+        return false;
+    }
+    const std::size_t dot = word.rfind('.');
+    return dot != std::string::npos && dot + 4 == word.size() &&
+           std::all_of(word.begin() + static_cast<std::ptrdiff_t>(dot) + 1, word.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+class ProblemsFile {
+public:
+    ProblemsFile(ADCheckContext& context, ADLanguageData& data, const ADDataFile& file)
+        : context(context), data(data), file(file) {}
+
+    void Check();
+
+private:
+    void CheckSet(int32_t set, const ADDataPlace& askedAt);
+    void CheckProblem(const std::string& section);
+    void CheckTools(const ADReadKey& key, bool answerSheet);
+    void CheckPlaceholders(const ADReadKey& key, int32_t questions);
+
+    ADCheckContext& context;
+    ADLanguageData& data;
+    const ADDataFile& file;
+    std::set<std::string> asked; // folded names of the sections some screen asks
+};
+
+void ProblemsFile::Check() {
+    const ADIniTable& ini = file.Ini();
+    for (const std::string& section : ini.SectionNames()) {
+        const std::vector<int32_t> headers = ini.SectionHeaderLines(section);
+        for (std::size_t i = 1; i < headers.size(); ++i) {
+            context.Warning({file.Name(), headers[i]}, "section [" + section + "] repeats line " +
+                                                           std::to_string(headers[0]) +
+                                                           ": its keys join the first one's, which win");
+        }
+    }
+    for (const auto& [set, place] : data.problemSets) {
+        CheckSet(set, place);
+    }
+    std::string sets;
+    for (const auto& [set, place] : data.problemSets) {
+        sets += (sets.empty() ? "" : ", ") + std::to_string(set);
+    }
+    for (const std::string& section : ini.SectionNames()) {
+        const ADDataPlace header{file.Name(), file.SectionLine(section)};
+        const std::string digits = section.size() > 8 ? section.substr(8) : "";
+        if (section.size() < 11 || !Cp1252EqualNoCase(section.substr(0, 8), "Problem.") ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            context.Error(header, "section [" + section +
+                                      "] is no problem: problems are sections "
+                                      "\"Problem.\" + set + number + difficulty, like [Problem.121]");
+        } else if (asked.count(Cp1252ToLower(section)) == 0) {
+            context.Warning(
+                header, "[" + section + "] is never asked" +
+                            (sets.empty() ? ": no screen asks a problem set"
+                                          : " (the screens ask the sets " + sets +
+                                                "; a set's problems are numbered 1, 2, ... without gaps)"));
+        }
+    }
+}
+
+void ProblemsFile::CheckSet(int32_t set, const ADDataPlace& askedAt) {
+    const ADIniTable& ini = file.Ini();
+    int32_t count = 0;
+    if (set == kTestSet) {
+        count = kTestLength;
+        for (int32_t number = 1; number <= kTestLength; ++number) {
+            if (!ini.SectionExists(SectionOf(set, number, 1))) {
+                context.Error(askedAt, "the test (set 10) asks problems 1 to 10: [" +
+                                           SectionOf(set, number, 1) + "] is missing in " + file.Name());
+            }
+        }
+    } else {
+        while (ini.SectionExists(SectionOf(set, count + 1, 1))) {
+            ++count;
+        }
+        if (count == 0) {
+            context.Error(askedAt, "problem set " + std::to_string(set) + " has no problems: [" +
+                                       SectionOf(set, 1, 1) + "] is missing in " + file.Name());
+        }
+    }
+    for (int32_t number = 1; number <= count; ++number) {
+        for (int32_t difficulty = 1; difficulty <= 3; ++difficulty) {
+            const std::string section = SectionOf(set, number, difficulty);
+            if (!ini.SectionExists(section)) {
+                if (difficulty > 1 && ini.SectionExists(SectionOf(set, number, 1))) {
+                    context.Error({file.Name(), file.SectionLine(SectionOf(set, number, 1))},
+                                  "the problem has no difficulty " + std::to_string(difficulty) + ": [" +
+                                      section + "] is missing");
+                }
+                continue;
+            }
+            if (asked.insert(Cp1252ToLower(section)).second) {
+                CheckProblem(section);
+            }
+        }
+    }
+}
+
+void ProblemsFile::CheckProblem(const std::string& section) {
+    const ADIniTable& ini = file.Ini();
+    const std::vector<ADReadKey> keys = ADSectionCheck::Check(context, file, section, ADSectionKind::PROBLEM);
+    const int32_t questions = ini.ReadInteger(section, "Questions", 0);
+    const int32_t answers = ini.ReadInteger(section, "Answers", 0);
+    const int32_t drawings = ini.ReadInteger(section, "Drawings", 0);
+    const int32_t arkDrawings = ini.ReadInteger(section, "ArkDrawings", 0);
+    const bool plusMinus = ini.ReadInteger(section, "PlusMinus", 0) != 0;
+    const int32_t formType = ini.ReadInteger(section, "Type", 0);
+    const int32_t dataCount = ini.ReadInteger(section, "DataCount", 0);
+    const int32_t answerFields = plusMinus ? 2 * answers : answers;
+    const int32_t fields = questions + answerFields + drawings + arkDrawings;
+
+    for (const char* count : {"Questions", "Answers", "Drawings", "ArkDrawings", "DataCount"}) {
+        if (ini.ReadInteger(section, count, 0) < 0) {
+            context.Error(ADSectionCheck::PlaceOf(file, section, count),
+                          std::string(count) + " must not be negative");
+        }
+    }
+    const int32_t cells = ADAnswerCellsOf(formType);
+    if (cells == 0) {
+        context.Error(ADSectionCheck::PlaceOf(file, section, "Type"),
+                      "answer form type " + std::to_string(formType) + " does not exist (0 to 6)");
+    } else if (cells != answers) {
+        context.Error(ADSectionCheck::PlaceOf(file, section, "Answers"),
+                      "Answers is " + std::to_string(answers) + ", but answer form type " +
+                          std::to_string(formType) + " has " + std::to_string(cells) +
+                          (cells == 1 ? " cell" : " cells") +
+                          ": every cell is judged against one expected answer");
+    }
+    if (dataCount < 1) {
+        context.Error(ADSectionCheck::PlaceOf(file, section, "DataCount"),
+                      "DataCount is missing or 0: the problem needs at least one data variant (Data1)");
+    }
+
+    // The spreadsheet loads the first drawing text (or answer-sheet drawing text) as a file.
+    bool spreadsheet = false;
+    for (const std::string& tool : ADListFields(ini.ReadString(section, "ProblemArkTools", ""))) {
+        const ADToolRule* rule = ADFindTool(tool);
+        spreadsheet = spreadsheet || (rule != nullptr && rule->kind == 5509);
+    }
+
+    for (int32_t variant = 1; variant <= std::max(dataCount, 1); ++variant) {
+        const std::string key = "Data" + std::to_string(variant);
+        const std::string value = ini.ReadString(section, key, "");
+        if (value.empty() && fields > 0) {
+            context.Error(
+                ADSectionCheck::PlaceOf(file, section, ini.ValueExists(section, key) ? key : "DataCount"),
+                ADQuote(key) + " is missing or empty: variant " + std::to_string(variant) + " has no data");
+        }
+    }
+    for (const ADReadKey& key : keys) {
+        switch (key.rule->kind) {
+        case ADValueKind::PROBLEM_DATA: {
+            const int32_t have = ADFieldCount(key.value);
+            if (key.value.empty()) {
+                break;
+            }
+            if (have != fields) {
+                context.Error(key.place, ADQuote(key.key) + " has " + std::to_string(have) +
+                                             " fields, but Questions " + std::to_string(questions) +
+                                             " + Answers " + std::to_string(answers) +
+                                             (plusMinus ? " (each with its tolerance)" : "") +
+                                             " + Drawings " + std::to_string(drawings) + " + ArkDrawings " +
+                                             std::to_string(arkDrawings) + " need " + std::to_string(fields));
+            }
+            for (int32_t j = 0; j < answers; ++j) {
+                const int32_t at = questions + (plusMinus ? 2 * j : j);
+                if (at >= have) {
+                    break;
+                }
+                const std::string expected = FieldOf(key.value, at, '|');
+                if (!IsDecimal(CleanAnswer(expected))) {
+                    context.Error(key.place, "answer " + std::to_string(j + 1) + " " + ADQuote(expected) +
+                                                 " is not a number: no typed answer is judged right");
+                }
+                if (plusMinus && at + 1 < have) {
+                    const std::string tolerance = FieldOf(key.value, at + 1, '|');
+                    if (!IsDecimal(CleanAnswer(tolerance))) {
+                        context.Error(key.place, "the tolerance of answer " + std::to_string(j + 1) + " " +
+                                                     ADQuote(tolerance) + " is not a number");
+                    }
+                }
+            }
+            for (int32_t d = 0; d < drawings + arkDrawings; ++d) {
+                const int32_t at = questions + answerFields + d;
+                const std::string drawing = FieldOf(key.value, at, '|');
+                if (at < have && LooksLikeFileName(drawing)) {
+                    context.RequireFile(key.place, "drawing file", ADTrim(drawing));
+                }
+            }
+            if (spreadsheet && drawings + arkDrawings > 0) {
+                const std::string sheet = ADTrim(FieldOf(key.value, questions + answerFields, '|'));
+                if (sheet.empty()) {
+                    context.Error(key.place,
+                                  "the spreadsheet loads the first drawing field as a file, which is empty");
+                } else {
+                    context.RequireFile(key.place, "spreadsheet file", sheet);
+                }
+            }
+            break;
+        }
+        case ADValueKind::FORM_TYPE: {
+            int32_t value = 0;
+            if (!TryParseInt(key.value, value)) {
+                context.Error(key.place,
+                              "\"Type\" must be an answer form type 0 to 6, not " + ADQuote(key.value));
+            }
+            break;
+        }
+        case ADValueKind::TOOL_LIST:
+            CheckTools(key, Cp1252EqualNoCase(key.key, "ProblemArkTools"));
+            break;
+        case ADValueKind::QUESTION_LINE:
+        case ADValueKind::HELP_LINE:
+            CheckPlaceholders(key, questions);
+            break;
+        case ADValueKind::INGRESS_LINE:
+        case ADValueKind::TEXT:
+            if (key.value.find('%') != std::string::npos) {
+                std::size_t open = key.value.find('%');
+                const std::size_t close = key.value.find('%', open + 1);
+                if (close != std::string::npos && close > open + 1 &&
+                    std::all_of(key.value.begin() + static_cast<std::ptrdiff_t>(open) + 1,
+                                key.value.begin() + static_cast<std::ptrdiff_t>(close),
+                                [](char c) { return c >= '0' && c <= '9'; })) {
+                    context.Error(key.place, "placeholders are replaced only in Text and Help lines: " +
+                                                 ADQuote(key.value.substr(open, close - open + 1)) +
+                                                 " stays as it is");
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void ProblemsFile::CheckPlaceholders(const ADReadKey& key, int32_t questions) {
+    const std::string& text = key.value;
+    for (std::size_t open = text.find('%'); open != std::string::npos; open = text.find('%', open + 1)) {
+        std::size_t close = open + 1;
+        while (close < text.size() && text[close] >= '0' && text[close] <= '9') {
+            ++close;
+        }
+        if (close == open + 1 || close >= text.size() || text[close] != '%') {
+            continue;
+        }
+        const std::string digits = text.substr(open + 1, close - open - 1);
+        const long n = digits.size() > 6 ? 1000000 : std::strtol(digits.c_str(), nullptr, 10);
+        if (n < 1 || n > questions) {
+            context.Error(key.place, "placeholder " + ADQuote(text.substr(open, close - open + 1)) +
+                                         " is beyond Questions (" + std::to_string(questions) +
+                                         "): it stays as it is");
+        }
+        open = close;
+    }
+}
+
+void ProblemsFile::CheckTools(const ADReadKey& key, bool answerSheet) {
+    for (const std::string& name : ADListFields(key.value)) {
+        const ADToolRule* tool = ADFindTool(name);
+        if (tool == nullptr) {
+            std::string known;
+            for (const ADToolRule& t : ADTools()) {
+                known += (known.empty() ? "" : ", ") + std::string(t.name);
+            }
+            context.Error(key.place, "unknown tool " + ADQuote(name) + " (the tools: " + known + ")");
+            continue;
+        }
+        int32_t button = 0;
+        if (answerSheet && !tool->switchedOnAtOnce) {
+            button = tool->buttonImage;
+        } else if (!answerSheet && tool->kind == 5507) {
+            button = kCalculatorButtonImage;
+        }
+        if (button != 0 && data.imageIds.count(button) == 0) {
+            context.Error(key.place, "the button of " + std::string(tool->name) + " is image id " +
+                                         std::to_string(button) + ", which is not in " + data.idFileName);
+        }
+        for (const char* needed : tool->files) {
+            if (data.toolFilesChecked.insert(needed).second) {
+                context.RequireFile(key.place, std::string("the file of ") + tool->name, needed);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void ADProblemsCheck::Check(ADCheckContext& context, ADLanguageData& data) {
+    const ADDataFile& file = context.File(data.problemsFileName);
+    if (!file.Exists()) {
+        context.Error({data.problemsFileName, 0},
+                      "the problems file of the language " + data.language + " is missing");
+        return;
+    }
+    ProblemsFile(context, data, file).Check();
+}

@@ -1,0 +1,100 @@
+#include "ADSectionCheck.h"
+
+#include "Encoding.h"
+#include "ParseInt.h"
+
+namespace {
+
+// A hint for a key the game does not read: the known key it probably means.
+std::string HintFor(ADSectionKind kind, const std::string& key) {
+    // "Image1" for "Image.1", "Text.1" for "Text1".
+    std::size_t digits = key.size();
+    while (digits > 0 && key[digits - 1] >= '0' && key[digits - 1] <= '9') {
+        --digits;
+    }
+    if (digits < key.size() && digits > 0) {
+        const std::string stem = key.substr(0, digits);
+        const std::string number = key.substr(digits);
+        std::string other;
+        if (stem.back() == '.') {
+            other = stem.substr(0, stem.size() - 1) + number;
+        } else {
+            other = stem + '.' + number;
+        }
+        int32_t n = 0;
+        if (ADFindKeyRule(kind, other, n) != nullptr) {
+            return " (did you mean " + ADQuote(other) + "?)";
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+ADDataPlace ADSectionCheck::PlaceOf(const ADDataFile& file, const std::string& section,
+                                    const std::string& key) {
+    const int32_t line = file.Ini().KeyLine(section, key);
+    return {file.Name(), line != 0 ? line : file.SectionLine(section)};
+}
+
+std::vector<ADReadKey> ADSectionCheck::Check(ADCheckContext& context, const ADDataFile& file,
+                                             const std::string& section, ADSectionKind kind) {
+    const ADIniTable& ini = file.Ini();
+    std::vector<ADReadKey> read;
+    for (const ADIniTable::Entry& entry : ini.SectionEntries(section)) {
+        const ADDataPlace place{file.Name(), entry.line};
+        if (entry.key.empty()) {
+            context.Error(place, "the line is not key=value: the game ignores it");
+            continue;
+        }
+        const int32_t first = ini.KeyLine(section, entry.key);
+        if (first != entry.line) {
+            context.Warning(place, "key " + ADQuote(entry.key) + " repeats line " + std::to_string(first) +
+                                       ": the game takes the first");
+            continue;
+        }
+        int32_t number = 0;
+        const ADKeyRule* rule = ADFindKeyRule(kind, entry.key, number);
+        if (rule == nullptr) {
+            context.Error(place, "unknown key " + ADQuote(entry.key) + HintFor(kind, entry.key));
+            continue;
+        }
+        // Numbered keys the game never reaches.
+        const std::string stem = rule->name;
+        if (rule->list == ADListRule::UNTIL_EMPTY) {
+            bool reached = true;
+            for (int32_t n = 1; n < number; ++n) {
+                if (ini.ReadString(section, stem + std::to_string(n), "").empty()) {
+                    context.Error(place, ADQuote(entry.key) + " is never read: the game stops at " +
+                                             ADQuote(stem + std::to_string(n)) +
+                                             ", which is missing or empty");
+                    reached = false;
+                    break;
+                }
+            }
+            if (!reached) {
+                continue;
+            }
+        } else if (rule->list == ADListRule::FIXED && number > rule->fixedCount) {
+            context.Error(place, ADQuote(entry.key) + " is never read: the game reads " + stem + "1 to " +
+                                     stem + std::to_string(rule->fixedCount));
+            continue;
+        } else if (rule->list == ADListRule::COUNTED) {
+            const int32_t count = ini.ReadInteger(section, rule->countKey, 0);
+            if (number > count && number > 1) {
+                context.Error(place, ADQuote(entry.key) + " is never read: " + rule->countKey + " is " +
+                                         std::to_string(count));
+                continue;
+            }
+        }
+        if (rule->kind == ADValueKind::INTEGER) {
+            int32_t value = 0;
+            if (!TryParseInt(entry.value, value)) {
+                context.Error(place,
+                              ADQuote(entry.key) + " must be a whole number, not " + ADQuote(entry.value));
+            }
+        }
+        read.push_back(ADReadKey{rule, number, entry.key, entry.value, place});
+    }
+    return read;
+}

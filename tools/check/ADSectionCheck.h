@@ -1,0 +1,27 @@
+#pragma once
+// What every section in INI form gets checked for, by the key table of its kind: unknown keys,
+// repeated keys, numbered keys the game never reaches, and numbers that are not numbers. It gives
+// the keys the game does read, with their rules, for the checks of each kind.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ADCheckContext.h"
+#include "ADDataRules.h"
+
+struct ADReadKey {
+    const ADKeyRule* rule = nullptr;
+    int32_t number = 0; // n of a numbered key, 0 for a plain key
+    std::string key;
+    std::string value;
+    ADDataPlace place;
+};
+
+class ADSectionCheck {
+public:
+    static std::vector<ADReadKey> Check(ADCheckContext& context, const ADDataFile& file,
+                                        const std::string& section, ADSectionKind kind);
+
+    // The place of a key's first line, or of the section's header when the key is missing.
+    static ADDataPlace PlaceOf(const ADDataFile& file, const std::string& section, const std::string& key);
+};

@@ -1,0 +1,361 @@
+// The checker on a small clean game (fixture/GameData, which must report nothing) and on copies of it
+// with one fault each, which must be reported at their file and line.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ADCheckReport.h"
+#include "ADDataChecker.h"
+#include "ADFolderFileSystem.h"
+#include "ADGameFiles.h"
+#include "ADPackedFileSystem.h"
+#include "ADZipPacker.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+class DataCheckerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("vollo_check_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // A fresh copy of the clean fixture.
+    fs::path CopyFixture() {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::copy(VOLLO_CHECK_FIXTURE, dir / "GameData", fs::copy_options::recursive);
+        return dir / "GameData";
+    }
+
+    static ADCheckReport Check(const fs::path& data) {
+        ADFolderFileSystem files;
+        EXPECT_TRUE(files.Open(data.string(), "Norwegian"));
+        ADCheckReport report;
+        ADDataChecker::Run(&files, ADDataChecker::DefaultLanguages(), report);
+        return report;
+    }
+
+    static std::string Describe(const ADCheckReport& report) {
+        std::ostringstream out;
+        report.Print(out);
+        return out.str();
+    }
+
+    fs::path dir;
+};
+
+TEST_F(DataCheckerTest, TheCleanFixtureReportsNothing) {
+    const ADCheckReport report = Check(VOLLO_CHECK_FIXTURE);
+    EXPECT_TRUE(report.Findings().empty()) << Describe(report);
+}
+
+// Each case changes one line of one file of the clean game and expects exactly the findings listed.
+TEST_F(DataCheckerTest, EachFaultIsReportedAtItsLine) {
+    struct Expected {
+        const char* file;
+        int32_t line;
+        const char* says; // a part of the message
+        bool error = true;
+    };
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* from;
+        const char* to;
+        std::vector<Expected> expected;
+    };
+    const Case cases[] = {
+        {"unknown key",
+         "Vollo_English_Demo.txt",
+         "BackgroundImage=1\n",
+         "BackgroundImage=1\nColour=3\n",
+         {{"Vollo_English_Demo.txt", 16, "unknown key \"Colour\""}}},
+        {"a numbered key written without its dot",
+         "Vollo_English_Demo.txt",
+         "Image.1=",
+         "Image1=",
+         {{"Vollo_English_Demo.txt", 17, "did you mean \"Image.1\""}}},
+        {"a numbered key after a gap",
+         "Vollo_English_Demo.txt",
+         "Image.1=",
+         "Image.2=",
+         {{"Vollo_English_Demo.txt", 17, "never read: the game stops at \"Image.1\""}}},
+        {"a key written twice",
+         "Vollo_English_Demo.txt",
+         "Esc=Quit\n",
+         "Esc=Quit\nEsc=Main Menu\n",
+         {{"Vollo_English_Demo.txt", 22, "repeats line 21", false}}},
+        {"missing quick-problem table",
+         "Quick_English.txt",
+         "NumberOfTables=1",
+         "NumberOfTables=2",
+         {{"Quick_English.txt", 2, "[Problem_2] is missing"}}},
+        {"missing difficulty",
+         "Problems_Norwegian.txt",
+         "[Problem.113]",
+         "[Problem.114]",
+         {{"Problems_Norwegian.txt", 2, "no difficulty 3"},
+          {"Problems_Norwegian.txt", 34, "never asked", false},
+          {"Problems_English.txt", 34, "[Problem.113] is missing in Problems_Norwegian.txt"},
+          {"Problems_Norwegian.txt", 34, "[Problem.114] is missing in Problems_English.txt"}}},
+        {"target naming no screen",
+         "Vollo_English_Demo.txt",
+         "Esc=Quit Problem",
+         "Esc=Problem One",
+         {{"Vollo_English_Demo.txt", 67, "\"Problem One\", which names no screen"}}},
+        {"target in another letter case",
+         "Vollo_English_Demo.txt",
+         "Next=Problem Finish 1|Answer",
+         "Next=problem finish 1|Answer",
+         {{"Vollo_English_Demo.txt", 66, "did you mean \"Problem Finish 1\""}}},
+        {"Continue without a Game Intro",
+         "Vollo_Norwegian_Demo.txt",
+         "[Game Intro]",
+         "[Game Start]",
+         {{"Vollo_Norwegian_Demo.txt", 28, "\"Continue\" can lead to \"Game Intro\""},
+          {"Vollo_English_Demo.txt", 34, "screen [Game Intro] is missing in Vollo_Norwegian_Demo.txt"},
+          {"Vollo_Norwegian_Demo.txt", 34, "screen [Game Start] is missing in Vollo_English_Demo.txt"}}},
+        {"placeholder beyond Q",
+         "Problems_English.txt",
+         "%1% + %2%?",
+         "%1% + %3%?",
+         {{"Problems_English.txt", 15, "placeholder \"%3%\" is beyond Questions (2)"}}},
+        {"placeholder where none is replaced",
+         "Problems_English.txt",
+         "Ingress1=Add two",
+         "Ingress1=Add %1% and",
+         {{"Problems_English.txt", 16, "replaced only in Text and Help"}}},
+        {"data variant too short",
+         "Problems_English.txt",
+         "Data2=5|6|11",
+         "Data2=5|6",
+         {{"Problems_English.txt", 12, "\"Data2\" has 2 fields, but Questions 2 + Answers 1"}}},
+        {"data variant without tolerance",
+         "Problems_Norwegian.txt",
+         "Data2=6|12|0,5",
+         "Data2=6|12",
+         {{"Problems_Norwegian.txt", 29, "(each with its tolerance)"}}},
+        {"data variant missing",
+         "Problems_English.txt",
+         "DataCount=3\nData1=3",
+         "DataCount=4\nData1=3",
+         {{"Problems_English.txt", 10, "\"Data4\" is missing or empty"}}},
+        {"expected answer that is no number",
+         "Problems_English.txt",
+         "Data1=3|4|7",
+         "Data1=3|4|seven",
+         {{"Problems_English.txt", 11, "answer 1 \"seven\" is not a number"}}},
+        {"answers and answer cells differ",
+         "Problems_English.txt",
+         "Answers=1\nType=0",
+         "Answers=1\nType=3",
+         {{"Problems_English.txt", 5, "answer form type 3 has 3 cells"}}},
+        {"unknown tool name",
+         "Problems_English.txt",
+         "ProblemTools=calculator",
+         "ProblemTools=kalkulator",
+         {{"Problems_English.txt", 9, "unknown tool \"kalkulator\""}}},
+        {"unknown tool in a Tool: target",
+         "Vollo_English_Demo.txt",
+         "Mouse.2=390|210|460|320|Character:Guda",
+         "Mouse.2=390|210|460|320|Tool:ruler",
+         {{"Vollo_English_Demo.txt", 40, "unknown tool \"ruler\""}}},
+        {"picture id missing",
+         "Vollo_English_Demo.txt",
+         "BackgroundImage=1",
+         "BackgroundImage=77",
+         {{"Vollo_English_Demo.txt", 15, "image id 77 is not in idfile_English.txt"}}},
+        {"tool button picture missing",
+         "idfile_Norwegian.txt",
+         "211,Images\\PenButton.bmp\n",
+         "",
+         {{"Problems_Norwegian.txt", 26, "the button of penna is image id 211"},
+          {"idfile_English.txt", 5, "image id 211 is missing in idfile_Norwegian.txt"}}},
+        {"animation id missing",
+         "Vollo_English_Demo.txt",
+         "Anim.1=10|",
+         "Anim.1=11|",
+         {{"Vollo_English_Demo.txt", 18, "animation id 11 is not in animfile.txt"}}},
+        {"frame showing a missing picture",
+         "Levels/level_anims.txt",
+         "1,0,0,0,0,1",
+         "2,0,0,0,0,1",
+         {{"Levels\\level_anims.txt", 3, "image id 2 is not in Levels\\level_ids.txt"}}},
+        {"animation never closed",
+         "Levels/level_anims.txt",
+         "}\n",
+         "",
+         {{"Levels\\level_anims.txt", 1, "no closing \"}\""},
+          {"Levels\\tiles.txt", 5, "animation id 1 is not in"}}},
+        {"picture file absent",
+         "idfile_English.txt",
+         "Images\\Button.bmp",
+         "Images\\Buton.bmp",
+         {{"idfile_English.txt", 3, "picture \"Images\\Buton.bmp\" is not in the game data"}}},
+        {"level's file absent",
+         "Levels/Level1.txt",
+         "Tiles=tiles.txt",
+         "Tiles=tile.txt",
+         {{"Levels\\Level1.txt", 7, "\"Levels\\tile.txt\" is not in the game data"}}},
+        {"character's animation file absent",
+         "Levels/Coin.txt",
+         "Anims:level_anims.txt",
+         "Anims:level_anim.txt",
+         {{"Levels\\Coin.txt", 2, "\"Levels\\level_anim.txt\" is not in the game data"}}},
+        {"tile showing a missing animation",
+         "Levels/tiles.txt",
+         "AnimationID=1",
+         "AnimationID=5",
+         {{"Levels\\tiles.txt", 5, "animation id 5 is not in Levels\\level_anims.txt"}}},
+        {"text missing in one language",
+         "Problems_English.txt",
+         "Ingress1=Add two numbers.\n",
+         "",
+         {{"Problems_Norwegian.txt", 16,
+           "\"Ingress1\" of [Problem.111] is missing in Problems_English.txt"}}},
+        {"host text missing in one language",
+         "GUI_English.txt",
+         "Play=Play\n",
+         "",
+         {{"GUI_Norwegian.txt", 2, "\"play\" is missing in GUI_English.txt"}}},
+        {"screen text missing in one language",
+         "Vollo_Norwegian_Demo.txt",
+         "Middle|Middels",
+         "Middle|",
+         {{"Vollo_Norwegian_Demo.txt", 8, "\"Middle\" is empty"},
+          {"Vollo_Norwegian_Demo.txt", 8, "is empty here but not in Vollo_English_Demo.txt"}}},
+        {"quick problem without a right answer",
+         "Quick_English.txt",
+         "SvarA_3=#6",
+         "SvarA_3=6",
+         {{"Quick_English.txt", 15, "variant 3 marks no answer as right"}}},
+        {"unknown action word",
+         "Vollo_English_Demo.txt",
+         "Action=DemoUser",
+         "Action=Demouser",
+         {{"Vollo_English_Demo.txt", 25, "did you mean \"DemoUser\""}}},
+        {"unknown screen type",
+         "Vollo_English_Demo.txt",
+         "Type=problemfinish",
+         "Type=problemfinnish",
+         {{"Vollo_English_Demo.txt", 76, "unknown screen type \"problemfinnish\""}}},
+        {"menu entry with a Character: target",
+         "Vollo_English_Demo.txt",
+         "Menu.1=Level 1|Level 1",
+         "Menu.1=Level 1|Character:Guda",
+         {{"Vollo_English_Demo.txt", 46, "only mouse areas and picture menus perform"}}},
+        {"text saved as UTF-8",
+         "Problems_Norwegian.txt",
+         "Svar p\xE5 a",
+         "Svar p\xC3\xA5 a",
+         {{"Problems_Norwegian.txt", 44, "it shows \"\xC3\xA5\" for \"\xE5\""}}},
+        {"SaveState on a screen without a map number",
+         "Vollo_English_Demo.txt",
+         "[Game Intro]\n",
+         "[Game Intro]\nAction=SaveState\n",
+         {{"Vollo_English_Demo.txt", 35, "\"Game Intro\" stores 1", false}}},
+        {"number that is not a number",
+         "Vollo_English_Demo.txt",
+         "Time=2\nNext=Choose",
+         "Time=two\nNext=Choose",
+         {{"Vollo_English_Demo.txt", 35, "must be a whole number, not \"two\""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path data = CopyFixture();
+        const std::string before = ReadFile(data / c.file);
+        const std::size_t at = before.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        WriteFile(data / c.file, std::string(before).replace(at, std::string(c.from).size(), c.to));
+
+        const ADCheckReport report = Check(data);
+        ASSERT_EQ(report.Findings().size(), c.expected.size()) << Describe(report);
+        for (const Expected& e : c.expected) {
+            bool found = false;
+            for (const ADCheckReport::Finding& f : report.Findings()) {
+                found = found || (f.file == e.file && f.line == e.line && f.error == e.error &&
+                                  f.message.find(e.says) != std::string::npos);
+            }
+            EXPECT_TRUE(found) << e.file << ":" << e.line << ": " << e.says << "\n" << Describe(report);
+        }
+    }
+}
+
+TEST_F(DataCheckerTest, ThePackedDataFileIsReadLikeTheFolder) {
+    ADGameFiles packed;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(VOLLO_CHECK_FIXTURE)) {
+        if (entry.is_regular_file()) {
+            const std::string bytes = ReadFile(entry.path());
+            packed[fs::relative(entry.path(), VOLLO_CHECK_FIXTURE).generic_string()] =
+                std::vector<uint8_t>(bytes.begin(), bytes.end());
+        }
+    }
+    // One fault, so that the archive is seen to be read.
+    std::vector<uint8_t>& quick = packed["Quick_English.txt"];
+    std::string text(quick.begin(), quick.end());
+    text.replace(text.find("Layout=1"), 8, "Layout=7");
+    quick.assign(text.begin(), text.end());
+    fs::create_directories(dir);
+    std::string error;
+    ASSERT_TRUE(ADZipPacker::Pack(packed, (dir / "GameData.dta").string(), error)) << error;
+
+    ADPackedFileSystem files;
+    ASSERT_TRUE(files.Open((dir / "GameData.dta").string(), "Norwegian"));
+    ADCheckReport report;
+    ADDataChecker::Run(&files, ADDataChecker::DefaultLanguages(), report);
+    ASSERT_EQ(report.Findings().size(), 1u) << Describe(report);
+    EXPECT_EQ(report.Findings()[0].file, "Quick_English.txt");
+    EXPECT_EQ(report.Findings()[0].line, 6);
+}
+
+// The program: nothing printed and status 0 for the clean game; "FILE:LINE: message" and status 1
+// for a fault; status 2 when there is no data.
+TEST_F(DataCheckerTest, TheProgramPrintsFileAndLineAndFailsOnErrors) {
+    const auto run = [](const std::string& arguments, std::string& output) {
+        FILE* pipe = popen((std::string(VOLLO_CHECK_TOOL) + " " + arguments + " 2>/dev/null").c_str(), "r");
+        output.clear();
+        char buffer[512];
+        while (pipe != nullptr && fgets(buffer, sizeof buffer, pipe) != nullptr) {
+            output += buffer;
+        }
+        const int status = pipe == nullptr ? -1 : pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    std::string output;
+    EXPECT_EQ(run(std::string("'") + VOLLO_CHECK_FIXTURE + "'", output), 0);
+    EXPECT_EQ(output, "");
+
+    const fs::path data = CopyFixture();
+    const std::string screens = ReadFile(data / "Vollo_Norwegian_Demo.txt");
+    WriteFile(data / "Vollo_Norwegian_Demo.txt",
+              std::string(screens).replace(screens.find("Start=Title"), 11, "Start=Tittel"));
+    EXPECT_EQ(run("'" + data.string() + "'", output), 1);
+    EXPECT_EQ(output, "Vollo_Norwegian_Demo.txt:3: the game starts at \"Tittel\", which names no screen\n");
+
+    EXPECT_EQ(run("'" + (dir / "nothing").string() + "'", output), 2);
+}
+
+} // namespace
