@@ -43,6 +43,9 @@ function(vollo_module name)
   target_link_libraries(${name} PRIVATE vollo_plugin vollo_common vollo_platform ${module_libs})
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
   vollo_warnings(${name})
+  # Installed into <program folder>/Plugins/, beside the program's own libraries one folder up.
+  set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN/..")
+  set_property(GLOBAL APPEND PROPERTY VOLLO_MODULE_TARGETS ${name})
 
   if(VOLLO_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
     add_subdirectory(${CMAKE_CURRENT_SOURCE_DIR}/tests ${CMAKE_CURRENT_BINARY_DIR}/tests)
