@@ -385,6 +385,12 @@ TEST_F(VolloHostTest, SecondStartAfterAFailedOneMakesANewFileSystem) {
     StartGame(*host);
     EXPECT_EQ(host->FileSystem(), nullptr);
     unsetenv("FAKE_OPENSCREEN_FAIL");
+    // The settings dialog's sound test after the failed start gets a file system of its own making.
+    ClearLog();
+    ASSERT_NE(host->LauncherFileSystem(), nullptr);
+    EXPECT_EQ(Log().front(), "6601 Open " + folder + "GameData/ Norwegian");
+    EXPECT_EQ(host->LauncherFileSystem(), host->FileSystem());
+    host->Teardown();
     ClearLog();
     StartGame(*host);
     EXPECT_TRUE(host->Playing());
