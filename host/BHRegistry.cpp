@@ -8,6 +8,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "ADAtomicFile.h"
 #include "Encoding.h"
 #include "ParseInt.h"
 #include "TextLines.h"
@@ -238,24 +239,8 @@ bool BHRegistry::Store() const {
                 (value.isInteger ? "int:" + std::to_string(value.integer) : "str:" + Escape(value.text)) +
                 "\n";
     }
-    const fs::path target = fs::path(folder) / kValuesFile;
-    const fs::path temporary =
-        fs::path(folder) / (std::string(kValuesFile) + ".tmp" + std::to_string(getpid()));
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out || !out.write(text.data(), static_cast<std::streamsize>(text.size())) || !out.flush()) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, target, error);
-    if (error) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    return true;
+    // A crash at any moment leaves the old values or the new ones, never half a file.
+    return ADAtomicFile::Replace(fs::path(folder) / kValuesFile, text);
 }
 
 const BHRegistry::Value* BHRegistry::Find(const std::string& name) const {
