@@ -45,6 +45,9 @@ function(vollo_module name)
   target_link_libraries(${name} PRIVATE vollo_plugin vollo_common vollo_platform ${module_libs})
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
   vollo_warnings(${name})
+  # Installed into <program folder>/Plugins/, beside the program's own libraries one folder up.
+  set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN/..")
+  set_property(GLOBAL APPEND PROPERTY VOLLO_MODULE_TARGETS ${name})
 
   if(VOLLO_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
     add_subdirectory(${CMAKE_CURRENT_SOURCE_DIR}/tests ${CMAKE_CURRENT_BINARY_DIR}/tests)
@@ -76,9 +79,8 @@ function(vollo_test name)
   # gtest_discover_tests splits a PROPERTIES value at its semicolons, so a list-valued ENVIRONMENT
   # would keep only its first variable; the environment is set on the discovered tests instead.
   set(env_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
-  # Under CI=true (read when ctest runs) a skipped test must fail: the test main turns skips into
-  # failures, and ctest's "[  SKIPPED ]" pattern must not turn the failing exit status back into a skip.
-  file(WRITE ${env_file} "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"VOLLO_NONINTERACTIVE=1;SDL_AUDIODRIVER=dummy;VOLLO_BIN_DIR=${VOLLO_BIN_DIR};VOLLO_SOURCE_DIR=${CMAKE_SOURCE_DIR}\")\n  if(\"\$ENV{CI}\" STREQUAL \"true\" OR \"\$ENV{CI}\" STREQUAL \"1\")\n    set_tests_properties(\${${name}_TESTS} PROPERTIES SKIP_REGULAR_EXPRESSION \"\")\n  endif()\nendif()\n")
+  # Under CI=true the test main (plugin/testing/VolloTestMain.cpp) reports skips as failures.
+  file(WRITE ${env_file} "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"VOLLO_NONINTERACTIVE=1;SDL_AUDIODRIVER=dummy;VOLLO_BIN_DIR=${VOLLO_BIN_DIR};VOLLO_SOURCE_DIR=${CMAKE_SOURCE_DIR}\")\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
 endfunction()
 

@@ -37,8 +37,8 @@ void ADStepPacer::Stepped(Clock::time_point now) {
     haveLast = true;
     ++steps;
     due += kStep;
-    if (due <= now) {
-        // Behind by a whole step or more: a fresh beat rather than a burst of steps.
+    if (now - due >= kMaxLag) {
+        // Far behind (a dialog was open, the machine stalled): a fresh beat rather than a long burst.
         due = now + kStep;
     }
 }

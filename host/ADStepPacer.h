@@ -1,8 +1,9 @@
 #pragma once
 // The game's pace: a step every 40 ms. The next step is due one interval after the last one was due,
-// so the timer's own latency does not add up and the game keeps 25 steps a second on average. When
-// the game fell behind by more than a step (a dialog, a slow step), it starts a fresh beat instead of
-// catching up with a burst of steps.
+// so the timer's own latency does not add up and the game keeps 25 steps a second on average: a step
+// that came late is followed at once by the next one until the beat is caught up. When the game fell
+// behind by more than kMaxLag (a dialog was open, the machine stalled), it starts a fresh beat instead
+// of catching up with a long burst of steps.
 //
 // With VOLLO_TRACE=frames (the variable may name several traces, separated by commas) the pacer
 // prints on standard error, when it is destroyed, the count of steps, their mean interval and the
@@ -17,6 +18,7 @@ class ADStepPacer {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds kStep{40};
+    static constexpr std::chrono::milliseconds kMaxLag{200};
 
     ADStepPacer();
     ~ADStepPacer();

@@ -151,6 +151,13 @@ template <class T> T* ADVolloHost::CreateAs(int32_t typeId) {
     return static_cast<T*>(handler->Create(typeId));
 }
 
+ADBaseFileSystem* ADVolloHost::LauncherFileSystem() {
+    if (files == nullptr && handler != nullptr && !playing) {
+        CreateFileSystem();
+    }
+    return files;
+}
+
 template <class T> void ADVolloHost::GiveBack(T*& object) {
     if (object != nullptr) {
         handler->Destroy(object);

@@ -86,6 +86,9 @@ public:
     BHLanguage* Language() { return language.get(); }
     ADPluginHandler* Handler() { return handler.get(); }
     ADBaseFileSystem* FileSystem() { return files; }
+    // The file system for the launcher's own uses (the settings dialog's sound test): made again when
+    // a failed start gave the last one back.
+    ADBaseFileSystem* LauncherFileSystem();
     ADBaseQuizwork* Quizwork() { return quizwork; }
     ADBaseScreen* Screen() { return screen; }
     const std::string& ProgramFolder() const { return programFolder; }

@@ -49,9 +49,13 @@ private:
     bool OnTimer();
     void LoadLauncherPicture();
     void ApplyCursor();
+    void KeepInWorkAreaWhenSized();
+    bool PlaceInWorkArea(GdkEventConfigure* event);
 
     std::unique_ptr<ADVolloHost> host;
     sigc::connection timer;
+    sigc::connection placing;
+    sigc::connection placingEnd;
     int16_t cursorId = 0;
     int32_t launcherWidth = 458;
     int32_t launcherHeight = 336;

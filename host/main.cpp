@@ -1,6 +1,7 @@
 // The vollo program: the launcher and game window, or with --list-modules the administrator's
 // listing of the plug-in folder.
 #include <cstring>
+#include <glibmm/miscutils.h>
 #include <gtkmm/application.h>
 #include <gtkmm/messagedialog.h>
 #include <iostream>
@@ -57,6 +58,10 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
+    // The names task switchers and the desktop show; the application id below matches the menu
+    // entry's file name (no.vollo.game.desktop).
+    Glib::set_prgname("vollo");
+    Glib::set_application_name("Vollo");
     int gtkArgc = 1;
     auto app = Gtk::Application::create(gtkArgc, argv, "no.vollo.game", Gio::APPLICATION_NON_UNIQUE);
     ADSetMessageBoxHandler(GtkMessageBox);

@@ -1,5 +1,7 @@
 #include "ADCairoDeviceContext.h"
 
+#include "ADColourTable.h"
+
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
@@ -675,12 +677,7 @@ int32_t ADCairoDeviceContext::DrawPicture8(int32_t dx, int32_t dy, int32_t dw, i
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) {
         return 0;
     }
-    std::array<uint32_t, 256> colours{};
-    for (size_t i = 0; i < colours.size(); ++i) {
-        const uint8_t* entry = palette + 4 * i;
-        colours[i] =
-            (static_cast<uint32_t>(entry[2]) << 16) | (static_cast<uint32_t>(entry[1]) << 8) | entry[0];
-    }
+    const ADColourTable colours = ADColourTableFromBgrx(palette);
     BeginDirect();
     // In 64 bits and cut to the picture first: only visible pixels are walked, whatever the
     // coordinates. (y - dy) < dh and (x - dx) < dw, so the products stay below 2^62.

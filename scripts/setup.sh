@@ -13,6 +13,7 @@ packages=(
   libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev
   libsdl2-mixer-dev libvorbis-dev libogg-dev
   xvfb xauth
+  clang clang-format libclang-rt-14-dev dpkg-dev file
 )
 
 # A caller may name more packages it needs only for itself (the test script's database server).

@@ -410,6 +410,12 @@ TEST_F(VolloHostTest, SecondStartAfterAFailedOneMakesANewFileSystem) {
     StartGame(*host);
     EXPECT_EQ(host->FileSystem(), nullptr);
     unsetenv("FAKE_OPENSCREEN_FAIL");
+    // The settings dialog's sound test after the failed start gets a file system of its own making.
+    ClearLog();
+    ASSERT_NE(host->LauncherFileSystem(), nullptr);
+    EXPECT_EQ(Log().front(), "6601 Open " + folder + "GameData/ Norwegian");
+    EXPECT_EQ(host->LauncherFileSystem(), host->FileSystem());
+    host->Teardown();
     ClearLog();
     StartGame(*host);
     EXPECT_TRUE(host->Playing());
@@ -538,10 +544,15 @@ TEST(StepPacer, StepsAreDueOnABeatOfFortyMillisecondsWhateverTheTimersLatency) {
     pacer.Stepped(start + microseconds(80300));
     EXPECT_EQ(pacer.DelayMs(start + microseconds(80300)), 40u);
 
-    // Behind by more than a step (a dialog was open): a fresh beat, no burst of steps.
+    // Far behind (a dialog was open): a fresh beat, no long burst of steps.
     pacer.Stepped(start + milliseconds(400));
     EXPECT_EQ(pacer.DelayMs(start + milliseconds(400)), 40u);
-    EXPECT_EQ(pacer.Steps(), 3u);
+    // A little behind (a slow step): the next step follows at once, then the beat goes on.
+    pacer.Stepped(start + milliseconds(500)); // was due at 440
+    EXPECT_EQ(pacer.DelayMs(start + milliseconds(500)), 0u);
+    pacer.Stepped(start + microseconds(500400)); // due at 480
+    EXPECT_EQ(pacer.DelayMs(start + microseconds(500400)), 20u);
+    EXPECT_EQ(pacer.Steps(), 5u);
 }
 
 TEST(StepPacer, TheFrameTraceReportsCountMeanAndTheNinetyNinthPercentile) {

@@ -2,16 +2,9 @@
 
 #include <cstring>
 
-namespace {
+#include "ByteOrder.h"
 
-uint32_t Get(const std::string& b, size_t at, int size, bool bigEndian) {
-    uint32_t v = 0;
-    for (int i = 0; i < size; ++i) {
-        const uint32_t byte = static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
-        v |= bigEndian ? byte << (8 * (size - 1 - i)) : byte << (8 * i);
-    }
-    return v;
-}
+namespace {
 
 int32_t BmpBits(const std::string& b) {
     // File header (14 bytes), then the info header whose bit count sits at offset 14 (12-byte core
@@ -19,8 +12,9 @@ int32_t BmpBits(const std::string& b) {
     if (b.size() < 30) {
         return 0;
     }
-    const uint32_t infoSize = Get(b, 14, 4, false);
-    return static_cast<int32_t>(infoSize == 12 ? Get(b, 24, 2, false) : Get(b, 28, 2, false));
+    const uint32_t infoSize = ADReadUnsigned(b, 14, 4, false);
+    return static_cast<int32_t>(infoSize == 12 ? ADReadUnsigned(b, 24, 2, false)
+                                               : ADReadUnsigned(b, 28, 2, false));
 }
 
 int32_t PngBits(const std::string& b) {
@@ -49,11 +43,11 @@ int32_t TiffBits(const std::string& b) {
         return 0;
     }
     const bool big = b[0] == 'M';
-    const size_t ifd = Get(b, 4, 4, big);
+    const size_t ifd = ADReadUnsigned(b, 4, 4, big);
     if (ifd + 2 > b.size()) {
         return 0;
     }
-    const uint32_t entries = Get(b, ifd, 2, big);
+    const uint32_t entries = ADReadUnsigned(b, ifd, 2, big);
     uint32_t bitsPerSample = 1; // the TIFF default
     uint32_t samplesPerPixel = 1;
     for (uint32_t i = 0; i < entries; ++i) {
@@ -61,23 +55,23 @@ int32_t TiffBits(const std::string& b) {
         if (entry + 12 > b.size()) {
             return 0;
         }
-        const uint32_t tag = Get(b, entry, 2, big);
-        const uint32_t type = Get(b, entry + 2, 2, big);
-        const uint32_t count = Get(b, entry + 4, 4, big);
+        const uint32_t tag = ADReadUnsigned(b, entry, 2, big);
+        const uint32_t type = ADReadUnsigned(b, entry + 2, 2, big);
+        const uint32_t count = ADReadUnsigned(b, entry + 4, 4, big);
         if (tag != 258 && tag != 277) {
             continue;
         }
         uint32_t value = 0;
         if (type == 3 && count <= 2) { // SHORT values stand in the entry itself
-            value = Get(b, entry + 8, 2, big);
+            value = ADReadUnsigned(b, entry + 8, 2, big);
         } else if (type == 3) { // one SHORT per sample, elsewhere in the file
-            const size_t at = Get(b, entry + 8, 4, big);
+            const size_t at = ADReadUnsigned(b, entry + 8, 4, big);
             if (at + 2 > b.size()) {
                 return 0;
             }
-            value = Get(b, at, 2, big);
+            value = ADReadUnsigned(b, at, 2, big);
         } else if (type == 4) {
-            value = Get(b, entry + 8, 4, big);
+            value = ADReadUnsigned(b, entry + 8, 4, big);
         } else {
             return 0;
         }

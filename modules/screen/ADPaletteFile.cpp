@@ -4,18 +4,11 @@
 #include <sstream>
 #include <vector>
 
+#include "ByteOrder.h"
 #include "ParseInt.h"
 #include "TextLines.h"
 
 namespace {
-
-uint32_t ReadLe(const std::string& bytes, size_t at, size_t length) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < length; ++i) {
-        value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
-    }
-    return value;
-}
 
 uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) {
     return (r << 16) | (g << 8) | b;
@@ -48,18 +41,18 @@ bool ADPaletteFile::ParseRiff(const std::string& bytes, ADColourTable& colours, 
         return false;
     }
     // The declared size may claim more than the file holds; the chunks are read within both.
-    const size_t end = std::min<size_t>(bytes.size(), 8 + static_cast<size_t>(ReadLe(bytes, 4, 4)));
+    const size_t end = std::min<size_t>(bytes.size(), 8 + static_cast<size_t>(ADReadUnsigned(bytes, 4, 4)));
     size_t at = 12;
     while (at + 8 <= end) {
-        const size_t size = ReadLe(bytes, at + 4, 4);
+        const size_t size = ADReadUnsigned(bytes, at + 4, 4);
         const size_t body = at + 8;
         if (bytes.compare(at, 4, "data") == 0) {
             if (size < 4 || body + size > end) {
                 error = "truncated data chunk";
                 return false;
             }
-            const uint32_t version = ReadLe(bytes, body, 2);
-            const uint32_t count = ReadLe(bytes, body + 2, 2);
+            const uint32_t version = ADReadUnsigned(bytes, body, 2);
+            const uint32_t count = ADReadUnsigned(bytes, body + 2, 2);
             if (version != 0x0300) {
                 error = "unknown palette version";
                 return false;

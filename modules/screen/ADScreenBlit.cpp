@@ -5,15 +5,6 @@
 
 #include "ADBaseGE256.h"
 
-ADColourTable ADColourTableFromBgrx(const uint8_t* entries) {
-    ADColourTable table{};
-    for (size_t i = 0; i < table.size(); ++i) {
-        const uint8_t* e = entries + 4 * i;
-        table[i] = (static_cast<uint32_t>(e[2]) << 16) | (static_cast<uint32_t>(e[1]) << 8) | e[0];
-    }
-    return table;
-}
-
 ADIndexView ADViewOf(ADBaseGE256* picture) {
     if (picture == nullptr || picture->Pixels() == nullptr || picture->Width() <= 0 ||
         picture->Height() <= 0) {

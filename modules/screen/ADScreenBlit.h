@@ -5,13 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ADColourTable.h"
+
 class ADBaseGE256;
-
-// 256 colours as stored on the back surface: 0x00RRGGBB.
-using ADColourTable = std::array<uint32_t, 256>;
-
-// From 256 entries of blue, green, red, reserved.
-ADColourTable ADColourTableFromBgrx(const uint8_t* entries);
 
 // A view of index pixels, top line first; rowStep is negative for pictures stored bottom-up.
 struct ADIndexView {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ADAtomicFile.h"
 #include "ADBaseFileSystem.h"
 #include "ADDeviceContext.h"
 #include "ADGameView.h"
@@ -173,18 +174,20 @@ bool ADScreenEngine::WriteBackSurfacePng(const std::string& path) const {
     if (!back || path.empty()) {
         return false;
     }
-    // Written beside the target and renamed, so a reader never sees half a picture.
-    const std::string temporary = path + ".part";
+    // Encoded in memory and then written beside the target and renamed, so a reader never sees half
+    // a picture.
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(back->Pixels())), CAIRO_FORMAT_RGB24,
         back->Width(), back->Height(), back->Width() * 4);
-    const bool written = cairo_surface_write_to_png(surface, temporary.c_str()) == CAIRO_STATUS_SUCCESS;
+    std::string png;
+    const bool encoded =
+        cairo_surface_write_to_png_stream(
+            surface,
+            [](void* closure, const unsigned char* data, unsigned int length) {
+                static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+                return CAIRO_STATUS_SUCCESS;
+            },
+            &png) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
-    std::error_code error;
-    if (!written) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    std::filesystem::rename(temporary, path, error);
-    return !error;
+    return encoded && ADAtomicFile::Replace(path, png);
 }

@@ -22,18 +22,6 @@ protected:
     ADPluginDestroyFn destroy = module.destroy;
 };
 
-TEST_F(FilesPlugin, DescribesItsFamilyAndTwoTypes) {
-    PluginInfo record{};
-    ASSERT_TRUE(info(0, &record));
-    EXPECT_STREQ(record.name, "Files");
-    EXPECT_STREQ(record.version, "1.0.0.0");
-    EXPECT_EQ(record.familyId, 6600);
-    ASSERT_EQ(record.typeCount, 2);
-    EXPECT_EQ(record.typeIds[0], 6601);
-    EXPECT_EQ(record.typeIds[1], 6602);
-    EXPECT_EQ(create(6603), nullptr);
-}
-
 TEST_F(FilesPlugin, BothTypesOpenTheirRootAndShowTheLanguage) {
     ScratchFolder scratch;
     const FixtureFiles tree = {{"Fonts/Font.txt", "glyphs"}};

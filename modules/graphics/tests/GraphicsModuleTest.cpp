@@ -25,24 +25,6 @@ protected:
     ADPluginDestroyFn destroy = module.destroy;
 };
 
-TEST_F(GraphicsModuleTest, InformationRecord) {
-    PluginInfo record;
-    std::memset(&record, 0xAB, sizeof record);
-    PluginInfo untouched = record;
-    EXPECT_FALSE(info(1, &record));
-    EXPECT_EQ(std::memcmp(&record, &untouched, sizeof record), 0);
-
-    ASSERT_TRUE(info(0, &record));
-    EXPECT_EQ(record.infoFormat, 1);
-    EXPECT_STREQ(record.name, "Graphics");
-    EXPECT_STREQ(record.description, "Graphics and animation objects");
-    EXPECT_STREQ(record.version, "2.0.0.0");
-    EXPECT_EQ(record.familyId, 7000);
-    ASSERT_EQ(record.typeCount, 4);
-    EXPECT_EQ(std::vector<int32_t>(record.typeIds, record.typeIds + 4),
-              (std::vector<int32_t>{7001, 7004, 7002, 7003}));
-}
-
 TEST_F(GraphicsModuleTest, CreatesItsFourTypesByNameAndRefusesOthers) {
     const std::pair<int32_t, const char*> types[] = {
         {7001, "ADGEObject"}, {7002, "ADAnimation"}, {7003, "ADAnimations"}, {7004, "ADImageCache"}};

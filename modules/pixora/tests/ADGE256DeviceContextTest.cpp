@@ -2,6 +2,8 @@
 // index 0 left out when transparent, the stored bottom-up rows landing the right way up.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <vector>
 
 #include "ADDeviceContext.h"
@@ -63,7 +65,8 @@ TEST(ADGE256DeviceContext, OpaqueTransparentAndStretchedDraws) {
     EXPECT_EQ(picture.DrawToDCStretched(stretched.dc.get(), 0, 0, 8, 4, false), 0);
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 8; ++x) {
-            const char digit = (y < 2 ? "1203" : "4560")[x / 2];
+            const std::string row = y < 2 ? "1203" : "4560";
+            const char digit = row[static_cast<size_t>(x / 2)];
             EXPECT_EQ(stretched.At(x, y), Shown(digit - '0')) << x << "," << y;
         }
     }

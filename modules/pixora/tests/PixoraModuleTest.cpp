@@ -1,4 +1,4 @@
-// The module as the host sees it: the information record and the objects it makes.
+// The module as the host sees it: the objects it makes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,28 +10,13 @@
 
 namespace {
 
-TEST(PixoraModule, InfoRecordAndObjectNames) {
+TEST(PixoraModule, ObjectsAnswerTheirMessagesAcrossTheBoundary) {
     ModuleExports module("Pixora.so");
     ASSERT_TRUE(module.Usable()) << module.error;
-    const auto info = module.info;
     const auto create = module.create;
     const auto destroy = module.destroy;
 
-    PluginInfo record;
-    std::memset(&record, 0xab, sizeof record);
-    const PluginInfo untouched = record;
-    EXPECT_FALSE(info(1, &record));
-    EXPECT_EQ(std::memcmp(&record, &untouched, sizeof record), 0);
-
-    ASSERT_TRUE(info(0, &record));
-    EXPECT_STREQ(record.name, "Pixora");
-    EXPECT_STREQ(record.description, "Creates the fundamental graphical objects");
-    EXPECT_STREQ(record.version, "1.0.0.0");
-    EXPECT_EQ(record.familyId, 2000);
-    ASSERT_EQ(record.typeCount, 3);
-    EXPECT_EQ((std::array{record.typeIds[0], record.typeIds[1], record.typeIds[2]}),
-              (std::array{2001, 2002, 2003}));
-
+    // The module's record is asserted with every other module's in host/tests/ModuleRecordsTest.cpp.
     const struct {
         int32_t type;
         const char* name;
