@@ -45,6 +45,7 @@ const std::vector<ExpectedModule>& Expected() {
          "1.0.0.0",
          2000,
          {{2001, "ADGE32 Object"}, {2002, "ADGE8 Object"}, {2003, "ADGE256 Object"}}},
+        {"Quizwork.so", "ADQuizwork", "Quizwork Plugin", "1.0.0.0", 5010, {{5011, "ADQuizwork"}}},
         {"Screen.so",
          "Screen",
          "Composes and shows the game's frames",
