@@ -47,6 +47,21 @@ const std::vector<ExpectedModule>& Expected() {
          {{4011, "Screen Engine"}}},
         {"Sound.so", "Sound", "Plays the game's sounds", "1.0.0.0", 5000, {{5001, "Sound System"}}},
         {"Text.so", "TextEngine", "Handles fonts and text output", "1.0.0.0", 1000, {{1001, "TextEngine"}}},
+        {"Tools.so",
+         "Tools",
+         "All the tools for the problem screens",
+         "1.0.0.0",
+         5500,
+         {{5501, "Passare tool"},
+          {5502, "Linjal tool"},
+          {5503, "Gradskiva tool"},
+          {5504, "Suddgummi tool"},
+          {5505, "Penna tool"},
+          {5508, "Diagram tool"},
+          {5506, "Text tool"},
+          {5507, "Calculator tool"},
+          {5509, "Excel tool"},
+          {5510, "Tabell tool"}}},
     };
     return modules;
 }
@@ -100,7 +115,7 @@ TEST(GameModules, EveryTypeIsMadeUnderItsObjectNameAndGivenBack) {
     }
     EXPECT_EQ(handler.ObjectCount(), 0u);
     // Types of the modules that do not exist yet are made by nobody.
-    for (int32_t missing : {5011, 5021, 5501, 6501, 8001}) {
+    for (int32_t missing : {5011, 5021, 6501, 8001}) {
         EXPECT_EQ(handler.Create(missing), nullptr) << missing;
     }
 }
