@@ -82,6 +82,7 @@ public:
     ADPluginHandler* Handler() { return handler.get(); }
     ADBaseFileSystem* FileSystem() { return files; }
     ADBaseQuizwork* Quizwork() { return quizwork; }
+    ADBaseScreen* Screen() { return screen; }
     const std::string& ProgramFolder() const { return programFolder; }
     const std::string& DataRoot() const { return dataRoot; }
     ADApplication* Application() { return &application; }

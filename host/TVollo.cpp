@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "ADInputMap.h"
+#include "ADKeyInput.h"
 #include "ADKeyState.h"
 #include "ADVolloHost.h"
 #include "BHRegistry.h"
@@ -223,31 +224,16 @@ void TVollo::SetStatusText(const std::string& text) {
 }
 
 bool TVollo::on_key_press_event(GdkEventKey* event) {
-    const int virtualKey = ADVirtualKeyOfEvent(event);
-    ADSetKeyState(virtualKey, true);
-    if (!host->Playing()) {
-        return Gtk::Window::on_key_press_event(event);
-    }
-    if (virtualKey != 0) {
-        host->KeyDown(virtualKey);
-    }
-    const int character = ADCharacterFromKeyval(event->keyval);
-    if (character >= 0 && (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) == 0) {
-        host->KeyPress(character);
-    }
-    return true;
+    const bool playing = host->Playing();
+    const bool typing = (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) == 0;
+    ADKeyGoesDown(*host, ADVirtualKeyOfEvent(event), typing ? ADCharacterFromKeyval(event->keyval) : -1);
+    return playing ? true : Gtk::Window::on_key_press_event(event);
 }
 
 bool TVollo::on_key_release_event(GdkEventKey* event) {
-    const int virtualKey = ADVirtualKeyOfEvent(event);
-    ADSetKeyState(virtualKey, false);
-    if (!host->Playing()) {
-        return Gtk::Window::on_key_release_event(event);
-    }
-    if (virtualKey != 0) {
-        host->KeyUp(virtualKey);
-    }
-    return true;
+    const bool playing = host->Playing();
+    ADKeyGoesUp(*host, ADVirtualKeyOfEvent(event));
+    return playing ? true : Gtk::Window::on_key_release_event(event);
 }
 
 bool TVollo::on_focus_out_event(GdkEventFocus* event) {

@@ -10,6 +10,7 @@
 
 #include "ADMessageBox.h"
 #include "ADModuleList.h"
+#include "ADPlayMain.h"
 #include "ADVolloHost.h"
 #include "Encoding.h"
 #include "TVollo.h"
@@ -46,6 +47,9 @@ int GtkMessageBox(const std::string& text, const std::string& caption, int butto
 } // namespace
 
 int main(int argc, char** argv) {
+    if (ADPlayRequested(argc, argv)) {
+        return ADPlayMain(ProgramFolder(), argc, argv);
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--list-modules") == 0) {
             ADListModules(ProgramFolder() + "Plugins/", std::cout);

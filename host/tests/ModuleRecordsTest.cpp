@@ -21,6 +21,12 @@ struct ExpectedModule {
 
 const std::vector<ExpectedModule>& Expected() {
     static const std::vector<ExpectedModule> modules = {
+        {"Draw.so",
+         "Draw",
+         "Draws the pupil's drawing, texts, lists and answer tables",
+         "1.0.0.0",
+         6500,
+         {{6501, "Draw Engine"}}},
         {"Files.so",
          "Files",
          "Reads the game data from a folder or a packed file",
@@ -39,6 +45,7 @@ const std::vector<ExpectedModule>& Expected() {
          "1.0.0.0",
          2000,
          {{2001, "ADGE32 Object"}, {2002, "ADGE8 Object"}, {2003, "ADGE256 Object"}}},
+        {"Quizwork.so", "ADQuizwork", "Quizwork Plugin", "1.0.0.0", 5010, {{5011, "ADQuizwork"}}},
         {"Screen.so",
          "Screen",
          "Composes and shows the game's frames",
@@ -114,8 +121,8 @@ TEST(GameModules, EveryTypeIsMadeUnderItsObjectNameAndGivenBack) {
         }
     }
     EXPECT_EQ(handler.ObjectCount(), 0u);
-    // Types of the modules that do not exist yet are made by nobody.
-    for (int32_t missing : {5011, 5021, 6501, 8001}) {
+    // Type ids that no module offers are made by nobody.
+    for (int32_t missing : {5511, 9999}) {
         EXPECT_EQ(handler.Create(missing), nullptr) << missing;
     }
 }

@@ -6,8 +6,8 @@
 #include "ADDeviceContext.h"
 
 namespace {
-constexpr int32_t kLimit = 1000; // cells; far beyond any screen
-constexpr uint32_t kGridColour = 0xE8D0B0;  // light blue lines
+constexpr int32_t kLimit = 1000;           // cells; far beyond any screen
+constexpr uint32_t kGridColour = 0xE8D0B0; // light blue lines
 constexpr uint32_t kAxisColour = 0x000000;
 constexpr uint32_t kNumberColour = 0x404040;
 } // namespace
@@ -78,8 +78,8 @@ std::string ADDiagramGrid::Label(int32_t x, int32_t y) const {
     int32_t column = 0;
     int32_t row = 0;
     CellOf(x, y, column, row);
-    return "(" + std::to_string((column - originColumn) * step) + ", " + std::to_string((originRow - row) * step) +
-           ")";
+    return "(" + std::to_string((column - originColumn) * step) + ", " +
+           std::to_string((originRow - row) * step) + ")";
 }
 
 void ADDiagramGrid::Act(int32_t x, int32_t y) {

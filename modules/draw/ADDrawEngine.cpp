@@ -47,10 +47,6 @@ bool NamesFile(ADBaseFileSystem* files, const std::string& text) {
            files->FileExists(text);
 }
 
-uint64_t Mix(uint64_t key, uint64_t value) {
-    return (key ^ value) * 1099511628211ull;
-}
-
 } // namespace
 
 ADDrawEngine::ADDrawEngine() : diagram(std::make_unique<ADDiagramGrid>()) {}
@@ -169,8 +165,9 @@ void ADDrawEngine::Discard(ADBaseDrawObject* object) {
         return;
     }
     index.erase(object);
-    const auto found = std::find_if(owned.begin(), owned.end(),
-                                    [node](const std::unique_ptr<ADDrawNode>& item) { return item.get() == node; });
+    const auto found =
+        std::find_if(owned.begin(), owned.end(),
+                     [node](const std::unique_ptr<ADDrawNode>& item) { return item.get() == node; });
     if (found != owned.end()) {
         owned.erase(found);
     }
@@ -196,17 +193,14 @@ void ADDrawEngine::Draw(ADDeviceContext* dc, int32_t x, int32_t y) {
             entry.node->Advance(now);
         }
     }
-    // Plain objects straight onto the frame; the pupil's marks and the erasures go to the layer.
+    // Plain objects straight onto the frame; the pupil's marks and the erasures go to the layer, but
+    // for a line still in progress, which follows the pointer and goes on top.
     steps.clear();
-    uint64_t key = 14695981039346656037ull;
+    ADDrawNode* lineInProgress = nullptr;
     for (const Entry& entry : drawing) {
         if (entry.node == nullptr) {
             if (!steps.empty()) {
                 steps.push_back({nullptr, entry.erase});
-                key = Mix(key, static_cast<uint64_t>(static_cast<uint32_t>(entry.erase.x)) << 32 |
-                                   static_cast<uint32_t>(entry.erase.y));
-                key = Mix(key, static_cast<uint64_t>(static_cast<uint32_t>(entry.erase.width)) << 32 |
-                                   static_cast<uint32_t>(entry.erase.height));
             }
             continue;
         }
@@ -214,15 +208,18 @@ void ADDrawEngine::Draw(ADDeviceContext* dc, int32_t x, int32_t y) {
         if (!object.Visible()) {
             continue;
         }
-        if (object.Erasable()) {
-            steps.push_back({entry.node, {}});
-            key = Mix(key, reinterpret_cast<uintptr_t>(entry.node));
-            key = Mix(key, entry.node->Version());
-        } else {
+        if (!object.Erasable()) {
             entry.node->Paint(*dc, x, y);
+        } else if (object.Kind() == DK_LINE && !static_cast<ADLine*>(entry.node)->Committed()) {
+            lineInProgress = entry.node;
+        } else {
+            steps.push_back({entry.node, {}});
         }
     }
-    layer.Draw(*dc, x, y, steps, key);
+    layer.Draw(*dc, x, y, steps);
+    if (lineInProgress != nullptr) {
+        lineInProgress->Paint(*dc, x, y);
+    }
 }
 
 void ADDrawEngine::EraseRect(int32_t x, int32_t y, int32_t width, int32_t height) {
@@ -272,7 +269,8 @@ bool ADDrawEngine::RunDrawing(ADBaseFileSystem* files, const std::string& drawin
     std::string source = drawingText;
     const size_t first = drawingText.find_first_not_of(" \t");
     const size_t last = drawingText.find_last_not_of(" \t");
-    const std::string trimmed = first == std::string::npos ? std::string() : drawingText.substr(first, last - first + 1);
+    const std::string trimmed =
+        first == std::string::npos ? std::string() : drawingText.substr(first, last - first + 1);
     if (trimmed.empty()) {
         return false;
     }

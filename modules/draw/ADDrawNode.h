@@ -25,20 +25,27 @@ public:
     // A copy owned by whoever takes it; null for objects that are not copied.
     virtual std::unique_ptr<ADDrawNode> Clone() const = 0;
     uint64_t Version() const { return version; }
+    // Changes with every change except growth: a stroke that only got more points keeps it, so the
+    // pupil's layer paints just the new part of what it already shows.
+    uint64_t ShapeVersion() const { return shapeVersion; }
 
 protected:
     ADDrawNode() = default;
     ADDrawNode(const ADDrawNode&) = default;
     ADDrawNode& operator=(const ADDrawNode&) = default;
-    void Touch() { ++version; }
+    void Touch() {
+        ++version;
+        ++shapeVersion;
+    }
+    void TouchGrowth() { ++version; }
 
 private:
     uint64_t version = 0;
+    uint64_t shapeVersion = 0;
 };
 
 // The fields and operations every kind shares.
-template <class Base, int32_t TheKind>
-class ADDrawItem : public Base, public ADDrawNode {
+template <class Base, int32_t TheKind> class ADDrawItem : public Base, public ADDrawNode {
 public:
     int32_t Kind() const override { return TheKind; }
     void SetVisible(bool on) override {
@@ -63,7 +70,8 @@ public:
         }
     }
     int32_t DisplayValue(int32_t slot) const override {
-        return slot >= 0 && slot < static_cast<int32_t>(values.size()) ? values[static_cast<size_t>(slot)] : 0;
+        return slot >= 0 && slot < static_cast<int32_t>(values.size()) ? values[static_cast<size_t>(slot)]
+                                                                       : 0;
     }
     ADBaseDrawObject& Object() override { return *this; }
 

@@ -11,7 +11,8 @@
 
 class ADDrawScript final : public ADDrawItem<ADBaseDrawScript, DK_SCRIPT> {
 public:
-    ADDrawScript(ADDrawEngine& engine, ADBaseFileSystem* files, std::vector<ADDrawCommand> commands, uint32_t start);
+    ADDrawScript(ADDrawEngine& engine, ADBaseFileSystem* files, std::vector<ADDrawCommand> commands,
+                 uint32_t start);
     bool Done() const override { return done; }
     void Advance(uint32_t now) override;
     void Paint(ADDeviceContext& /*dc*/, int32_t /*ox*/, int32_t /*oy*/) override {}

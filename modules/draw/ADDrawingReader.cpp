@@ -51,11 +51,11 @@ struct NamedColour {
 };
 
 const NamedColour kColours[] = {
-    {"black", 0x000000},  {"white", 0xFFFFFF},     {"navy", 0x800000},   {"blue", 0xFF0000},
-    {"red", 0x0000FF},    {"darkred", 0x000080},   {"green", 0x00A000},  {"darkgreen", 0x006000},
-    {"yellow", 0x00FFFF}, {"orange", 0x0080FF},    {"grey", 0x808080},   {"gray", 0x808080},
+    {"black", 0x000000},     {"white", 0xFFFFFF},     {"navy", 0x800000},  {"blue", 0xFF0000},
+    {"red", 0x0000FF},       {"darkred", 0x000080},   {"green", 0x00A000}, {"darkgreen", 0x006000},
+    {"yellow", 0x00FFFF},    {"orange", 0x0080FF},    {"grey", 0x808080},  {"gray", 0x808080},
     {"lightgrey", 0xC0C0C0}, {"lightgray", 0xC0C0C0}, {"brown", 0x204080}, {"purple", 0x800080},
-    {"pink", 0xC0A0FF},   {"lightblue", 0xFFD8A0},
+    {"pink", 0xC0A0FF},      {"lightblue", 0xFFD8A0},
 };
 
 std::string Lower(std::string text) {
@@ -297,7 +297,8 @@ ADDrawing ADReadDrawing(const std::string& source) {
         drawing.commands.push_back(std::move(command));
     }
     if (tooMany) {
-        fail(static_cast<int32_t>(pieces.empty() ? 0 : pieces.back().line), "too many commands; the rest is left out");
+        fail(static_cast<int32_t>(pieces.empty() ? 0 : pieces.back().line),
+             "too many commands; the rest is left out");
     }
     return drawing;
 }

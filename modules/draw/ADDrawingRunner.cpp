@@ -28,7 +28,8 @@ ADInputGrid* ADDrawingRunner::LastTable() const {
     return lastTable != nullptr && engine.Holds(*lastTable) ? lastTable : nullptr;
 }
 
-void ADDrawingRunner::AddText(const ADDrawCommand& command, bool centred, uint32_t at, uint32_t msPerCharacter) {
+void ADDrawingRunner::AddText(const ADDrawCommand& command, bool centred, uint32_t at,
+                              uint32_t msPerCharacter) {
     auto text = std::make_unique<ADTextObject>();
     int32_t y = command.numbers[1];
     if (centred) {
@@ -54,8 +55,8 @@ void ADDrawingRunner::AddAxes(const ADDrawCommand& command) {
     const int32_t unit = n[6];
     const int32_t every = n.size() > 7 ? n[7] : 1;
     auto shape = [&](ADShape::Form form, std::vector<ADPoint> points, bool fill) {
-        engine.Adopt(std::make_unique<ADShape>(form, std::move(points), colour, penWidth, ADPenStyle::Solid, fill,
-                                               colour));
+        engine.Adopt(std::make_unique<ADShape>(form, std::move(points), colour, penWidth, ADPenStyle::Solid,
+                                               fill, colour));
     };
     // The axes end in arrow heads at the right and at the top.
     shape(ADShape::Form::Segments, {{left, oy}, {right, oy}, {ox, bottom}, {ox, top}}, false);
@@ -98,7 +99,8 @@ void ADDrawingRunner::AddAxes(const ADDrawCommand& command) {
             if (every > 0 && i % every == 0) {
                 const std::string text = std::to_string(direction * i);
                 ADDrawCommand label;
-                label.numbers = {ox - 8 - static_cast<int32_t>(text.size()) * textSize * 3 / 5, y - textSize * 3 / 5};
+                label.numbers = {ox - 8 - static_cast<int32_t>(text.size()) * textSize * 3 / 5,
+                                 y - textSize * 3 / 5};
                 label.text = text;
                 AddText(label, false, 0, 0);
             }
@@ -117,7 +119,8 @@ void ADDrawingRunner::AddAxes(const ADDrawCommand& command) {
 uint32_t ADDrawingRunner::Run(const ADDrawCommand& command, uint32_t at) {
     const std::vector<int32_t>& n = command.numbers;
     auto shape = [&](ADShape::Form form, std::vector<ADPoint> points, bool fill) {
-        engine.Adopt(std::make_unique<ADShape>(form, std::move(points), colour, penWidth, penStyle, fill, fillColour));
+        engine.Adopt(
+            std::make_unique<ADShape>(form, std::move(points), colour, penWidth, penStyle, fill, fillColour));
     };
     switch (command.op) {
     case ADDrawOp::Colour:
@@ -132,7 +135,7 @@ uint32_t ADDrawingRunner::Run(const ADDrawCommand& command, uint32_t at) {
         break;
     case ADDrawOp::Pen:
         penWidth = std::clamp(n[0], 1, 40);
-        penStyle = command.text == "dash" ? ADPenStyle::Dash
+        penStyle = command.text == "dash"  ? ADPenStyle::Dash
                    : command.text == "dot" ? ADPenStyle::Dot
                                            : ADPenStyle::Solid;
         break;
@@ -165,7 +168,8 @@ uint32_t ADDrawingRunner::Run(const ADDrawCommand& command, uint32_t at) {
         break;
     }
     case ADDrawOp::Rect:
-        shape(ADShape::Form::Rectangle, {{std::min(n[0], n[2]), std::min(n[1], n[3])}, {std::max(n[0], n[2]), std::max(n[1], n[3])}},
+        shape(ADShape::Form::Rectangle,
+              {{std::min(n[0], n[2]), std::min(n[1], n[3])}, {std::max(n[0], n[2]), std::max(n[1], n[3])}},
               filled);
         break;
     case ADDrawOp::Circle: {
@@ -174,7 +178,8 @@ uint32_t ADDrawingRunner::Run(const ADDrawCommand& command, uint32_t at) {
         break;
     }
     case ADDrawOp::Ellipse:
-        shape(ADShape::Form::Ellipse, {{std::min(n[0], n[2]), std::min(n[1], n[3])}, {std::max(n[0], n[2]), std::max(n[1], n[3])}},
+        shape(ADShape::Form::Ellipse,
+              {{std::min(n[0], n[2]), std::min(n[1], n[3])}, {std::max(n[0], n[2]), std::max(n[1], n[3])}},
               filled);
         break;
     case ADDrawOp::Arc:
@@ -182,7 +187,10 @@ uint32_t ADDrawingRunner::Run(const ADDrawCommand& command, uint32_t at) {
         const int32_t r = std::abs(n[2]);
         const bool sector = command.op == ADDrawOp::Sector;
         shape(sector ? ADShape::Form::Sector : ADShape::Form::Arc,
-              {{n[0] - r, n[1] - r}, {n[0] + r + 1, n[1] + r + 1}, RayPoint(n[0], n[1], n[3]), RayPoint(n[0], n[1], n[4])},
+              {{n[0] - r, n[1] - r},
+               {n[0] + r + 1, n[1] + r + 1},
+               RayPoint(n[0], n[1], n[3]),
+               RayPoint(n[0], n[1], n[4])},
               sector && filled);
         break;
     }

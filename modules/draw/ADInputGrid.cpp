@@ -4,8 +4,8 @@
 
 #include "ADDeviceContext.h"
 
-void ADInputGrid::SetUpGrid(int32_t newX, int32_t newY, int32_t newWidth, int32_t newHeight, int32_t newColumns,
-                            int32_t newRows, int32_t newOpen) {
+void ADInputGrid::SetUpGrid(int32_t newX, int32_t newY, int32_t newWidth, int32_t newHeight,
+                            int32_t newColumns, int32_t newRows, int32_t newOpen) {
     SetUpGrid2(newX, newY, newWidth, newHeight, newRows, newColumns, newOpen, CK_TEXT);
 }
 
@@ -54,8 +54,8 @@ std::string ADInputGrid::CellText(int32_t column, int32_t row) const {
     return cell != nullptr ? cell->text : std::string();
 }
 
-void ADInputGrid::StyleCell(int32_t column, int32_t row, int32_t size, uint32_t firstColour, uint32_t secondColour,
-                            int32_t style) {
+void ADInputGrid::StyleCell(int32_t column, int32_t row, int32_t size, uint32_t firstColour,
+                            uint32_t secondColour, int32_t style) {
     Cell* cell = Find(column, row);
     if (cell == nullptr) {
         return;
@@ -86,14 +86,16 @@ bool ADInputGrid::CellAt(int32_t px, int32_t py, int32_t& column, int32_t& row) 
         return false;
     }
     // The same split as CellRect, searched so that edges agree exactly.
-    int32_t c = std::min(static_cast<int32_t>(static_cast<int64_t>(px - x) * columns / std::max(width, 1)), columns - 1);
+    int32_t c = std::min(static_cast<int32_t>(static_cast<int64_t>(px - x) * columns / std::max(width, 1)),
+                         columns - 1);
     while (c > 0 && px < x + c * width / columns) {
         --c;
     }
     while (c + 1 < columns && px >= x + (c + 1) * width / columns) {
         ++c;
     }
-    int32_t r = std::min(static_cast<int32_t>(static_cast<int64_t>(py - y) * rows / std::max(height, 1)), rows - 1);
+    int32_t r =
+        std::min(static_cast<int32_t>(static_cast<int64_t>(py - y) * rows / std::max(height, 1)), rows - 1);
     while (r > 0 && py < y + r * height / rows) {
         --r;
     }

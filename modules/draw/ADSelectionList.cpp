@@ -9,8 +9,8 @@ ADSelectionList::ADSelectionList() {
     values[0] = 0x00FFFF; // mark colour: yellow
 }
 
-void ADSelectionList::SetUpList(int32_t newX, int32_t newY, int32_t newWidth, int32_t newSize, uint32_t newColour,
-                                uint32_t newSelectedColour, const std::string& text) {
+void ADSelectionList::SetUpList(int32_t newX, int32_t newY, int32_t newWidth, int32_t newSize,
+                                uint32_t newColour, uint32_t newSelectedColour, const std::string& text) {
     x = newX;
     y = newY;
     width = std::max(newWidth, 0);

@@ -12,8 +12,8 @@ public:
     static constexpr size_t kMaxLines = 200;
 
     ADSelectionList();
-    void SetUpList(int32_t x, int32_t y, int32_t width, int32_t size, uint32_t colour, uint32_t selectedColour,
-                   const std::string& lines) override;
+    void SetUpList(int32_t x, int32_t y, int32_t width, int32_t size, uint32_t colour,
+                   uint32_t selectedColour, const std::string& lines) override;
     void SelectUp() override;
     void SelectDown() override;
     void SetSelected(int32_t line) override;

@@ -18,7 +18,7 @@ void ADStroke::AddPoint(int32_t x, int32_t y) {
         return;
     }
     points.push_back({x, y});
-    Touch();
+    TouchGrowth();
 }
 
 void ADStroke::SetPenWidth(int32_t width) {

@@ -4,7 +4,8 @@
 
 #include "ADDeviceContext.h"
 
-void ADTextObject::SetText(int32_t newX, int32_t newY, ADBaseFileSystem* fileSystem, const std::string& newText) {
+void ADTextObject::SetText(int32_t newX, int32_t newY, ADBaseFileSystem* fileSystem,
+                           const std::string& newText) {
     SetTextStyled(newX, newY, fileSystem, newText, kDefaultSize, 0);
 }
 
@@ -61,7 +62,8 @@ const ADTextObject::Layout& ADTextObject::LayOut(ADDeviceContext& dc) {
         return layout;
     }
     SetFont(dc);
-    layout.lines = ADWrapText(text, WrapWidth(), [&dc](const std::string& line) { return dc.TextExtent(line).cx; });
+    layout.lines =
+        ADWrapText(text, WrapWidth(), [&dc](const std::string& line) { return dc.TextExtent(line).cx; });
     layout.widths.clear();
     for (const std::string& line : layout.lines) {
         layout.widths.push_back(line.empty() ? 0 : dc.TextExtent(line).cx);

@@ -90,4 +90,3 @@ private:
     uint32_t msPerCharacter = 1;
     Layout layout;
 };
-

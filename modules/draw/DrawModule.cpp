@@ -6,8 +6,8 @@ namespace {
 const ADPluginType kTypes[] = {
     ADPluginTypeOf<ADDrawEngine>(TYPE_DRAW_ENGINE, "Draw Engine"),
 };
-const ADPluginModule kModule{"Draw", "Draws the pupil's drawing, texts, lists and answer tables", "1.0.0.0", 6500,
-                             kTypes};
+const ADPluginModule kModule{"Draw", "Draws the pupil's drawing, texts, lists and answer tables", "1.0.0.0",
+                             6500, kTypes};
 } // namespace
 
 VOLLO_PLUGIN_EXPORTS(kModule)

@@ -3,6 +3,9 @@
 #include "ADArtwork.h"
 #include "ADGamePalette.h"
 #include "ADGlyphSheet.h"
+#include "ADLevelArtwork.h"
+#include "ADLevelSounds.h"
+#include "ADQuizArtwork.h"
 #include "ADTestSound.h"
 #include "ADZipPacker.h"
 #include "Encoding.h"
@@ -116,10 +119,15 @@ bool ADGameDataBuilder::Make(ADGameFiles& files, std::string& error) const {
     }
     const ADGamePalette palette;
     files["Palettes/game.pal"] = palette.RiffPal();
-    if (!ADArtwork::DrawAll(palette, files, error) || !ADGlyphSheet::MakeGameFont(palette, files, error)) {
+    if (!ADArtwork::DrawAll(palette, files, error) || !ADGlyphSheet::MakeGameFont(palette, files, error) ||
+        !ADLevelArtwork::DrawAll(palette, files, error)) {
+        return false;
+    }
+    if (!ADQuizArtwork::DrawAll(palette, files, error)) {
         return false;
     }
     files["Testsound.wav"] = ADTestSound::Wave();
+    ADLevelSounds::MakeAll(files);
     return true;
 }
 
