@@ -56,6 +56,21 @@ const std::vector<ExpectedModule>& Expected() {
         {"Sound.so", "Sound", "Plays the game's sounds", "1.0.0.0", 5000, {{5001, "Sound System"}}},
         {"Stagework.so", "ADStagework", "Stagework Plugin", "1.0.0.0", 5020, {{5021, "ADStagework"}}},
         {"Text.so", "TextEngine", "Handles fonts and text output", "1.0.0.0", 1000, {{1001, "TextEngine"}}},
+        {"Tools.so",
+         "Tools",
+         "All the tools for the problem screens",
+         "1.0.0.0",
+         5500,
+         {{5501, "Passare tool"},
+          {5502, "Linjal tool"},
+          {5503, "Gradskiva tool"},
+          {5504, "Suddgummi tool"},
+          {5505, "Penna tool"},
+          {5508, "Diagram tool"},
+          {5506, "Text tool"},
+          {5507, "Calculator tool"},
+          {5509, "Excel tool"},
+          {5510, "Tabell tool"}}},
     };
     return modules;
 }
@@ -108,8 +123,8 @@ TEST(GameModules, EveryTypeIsMadeUnderItsObjectNameAndGivenBack) {
         }
     }
     EXPECT_EQ(handler.ObjectCount(), 0u);
-    // Types that no module offers are made by nobody.
-    for (int32_t missing : {4999, 9999}) {
+    // Type ids that no module offers are made by nobody.
+    for (int32_t missing : {5511, 9999}) {
         EXPECT_EQ(handler.Create(missing), nullptr) << missing;
     }
 }

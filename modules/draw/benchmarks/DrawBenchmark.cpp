@@ -1,7 +1,8 @@
 // One frame of a problem screen's drawing: 500 freehand strokes, 10 text objects and an answer
 // table drawn onto a 640x480 frame, beside a plain copy of a 640x480x4 frame in the same run.
 // "Steady" frames have unchanged marks (the pupil only looks); "Growing" frames add one point to a
-// stroke each time, as while the pupil draws, so the marks are painted again.
+// stroke each time, as while the pupil draws; "Repaint" frames move the first stroke, which paints
+// all the marks again (the worst case: a copy, a removal or a move).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -94,5 +95,18 @@ void BM_DrawingGrowing(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawingGrowing)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawingRepaint(benchmark::State& state) {
+    Scene scene;
+    ADBaseDrawObject* first = scene.engine.ObjectAt(0);
+    int32_t step = 1;
+    for (auto _ : state) {
+        first->MoveBy(step, 0);
+        step = -step;
+        scene.Frame();
+        benchmark::DoNotOptimize(scene.frame.data());
+    }
+}
+BENCHMARK(BM_DrawingRepaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace

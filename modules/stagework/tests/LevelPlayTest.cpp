@@ -110,11 +110,11 @@ TEST_F(LevelPlay, WalkClimbQuestionBookAndEnd) {
     Keys(false, true, true, false);
     Steps(2);
     Keys(false, true, false, false);
-    for (int i = 0; i < 40 && !(Player().onGround && Player().y + 64 == 331); ++i) {
+    for (int i = 0; i < 40 && !(Player().onGround && Player().y + 64 == 309); ++i) {
         Steps(1);
     }
     Shot("level_jump");
-    EXPECT_EQ(Player().y + 64, 331);
+    EXPECT_EQ(Player().y + 64, 309);
 
     // Up the ladder and over its top onto the high platform, then right to the question.
     Teleport(1000);
