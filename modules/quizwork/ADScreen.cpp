@@ -335,9 +335,11 @@ bool ADScreen::EnterHelp() {
     }
     if (name == "Help") {
         problem->helpPage = 0;
-        if (practiceMode && texts.size() > 4) {
+        // Texts 4 to 6 tell about the cost of help, which practice does not charge; they come back
+        // when the pupil returns outside practice.
+        if (texts.size() > 4) {
             for (size_t i = 3; i < 6 && i < texts.size(); ++i) {
-                texts[i].visible = false;
+                texts[i].visible = !practiceMode;
             }
         }
     }

@@ -12,11 +12,6 @@
 
 #include <algorithm>
 
-namespace {
-// The menu is hit and hovered this much higher than the pointer.
-constexpr int32_t kMenuOffset = 22;
-} // namespace
-
 std::string ADScreen::MenuTarget() const {
     if (menuObject == nullptr) {
         return {};
@@ -171,7 +166,8 @@ void ADScreen::ScreenMouseDown(int32_t x, int32_t y) {
             return;
         }
     }
-    if (menuObject != nullptr && menuObject->HitTest(x, y - kMenuOffset)) {
+    // The menu is hit where the draw engine shows it: the pointer and the list share the frame's pixels.
+    if (menuObject != nullptr && menuObject->HitTest(x, y)) {
         Finish(MenuTarget());
     }
     if (imageMenu && !imageMenu->entries.empty()) {
@@ -199,7 +195,7 @@ void ADScreen::ScreenMouseMove(int32_t x, int32_t y) {
         }
     }
     if (menuObject != nullptr) {
-        menuObject->Hover(x, y - kMenuOffset);
+        menuObject->Hover(x, y);
     }
 }
 

@@ -166,7 +166,7 @@ Mouse.2=0|0|60|60|B
     Key(13);
     EXPECT_EQ(ScreenName(), "B");
     Go("S");
-    quiz.MouseDown(110, 122 + 20); // the second line, clicked 22 pixels below the list's own place
+    quiz.MouseDown(110, 125); // the second line, where the list shows it
     Step();
     EXPECT_EQ(ScreenName(), "B");
 }
