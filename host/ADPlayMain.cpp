@@ -30,7 +30,10 @@ bool ReadArguments(int argc, char** argv, PlayArguments& arguments, std::string&
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--headless") == 0) {
             arguments.headless = true;
-        } else if (std::strcmp(argv[i], "--play") == 0 && i + 1 < argc && !haveScript) {
+        } else if (std::strcmp(argv[i], "--play") == 0 && !haveScript) {
+            if (i + 1 >= argc) {
+                break;
+            }
             arguments.script = argv[++i];
             haveScript = true;
         } else {
@@ -154,7 +157,7 @@ int ADPlayMain(const std::string& programFolder, int argc, char** argv) {
     }
     std::vector<ADPlayCommand> commands;
     if (!ADPlayScript::Load(arguments.script, commands, error)) {
-        std::cerr << "vollo: play script " << arguments.script << ": " << error << '\n';
+        std::cerr << "vollo: " << error << '\n';
         return kScriptFailed;
     }
     return arguments.headless ? RunHeadless(programFolder, std::move(commands))

@@ -14,7 +14,8 @@ class ADVolloHost;
 
 class ADPlayRunner final : private ADVolloView {
 public:
-    // One step of the virtual clock, followed by one game step: the game window's timer interval.
+    // One step of the virtual clock, followed by one tick of the game timer. The problem screens pace
+    // themselves at 40 ms, so they get every step on its due time.
     static constexpr int32_t kStepMs = 8;
     // A drag moves the pointer at most this far between two pointer moves.
     static constexpr int32_t kDragStepPx = 8;

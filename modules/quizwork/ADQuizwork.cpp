@@ -322,6 +322,11 @@ void ADQuizwork::SwitchScreen() {
     if (!oldLeft) {
         old->LeaveScreen(true);
     }
+    // A quick problem's objects live in the draw engine, which the next screen clears: a quick problem
+    // still showing its answer when the level screen is left ends here.
+    if (old->HasLevelData() && quick.Running()) {
+        quick.Reset();
+    }
     ADTrace("screen " + next->name);
     next->EnterScreen();
     next->senderName = senderName;

@@ -160,3 +160,23 @@ TEST_F(QuickTest, NoTableAndVariantTwiceUntilTheHistoryEmpties) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QuickTest, LeavingTheLevelWhileTheRightAnswerShowsEndsTheQuickProblem) {
+    ADQuizOrder::sequentialQuick = false;
+    StartQuick();
+    Step();
+    Answers()->SetSelected(quiz.quick.RightAnswer() == 0 ? 1 : 0);
+    quiz.KeyDown(13);
+    Step(2); // checked, now showing the right answer: keys reach the screen again
+    quiz.KeyDown(27);
+    Step();
+    EXPECT_EQ(ScreenName(), "Map");
+    EXPECT_FALSE(quiz.quick.Running());
+    Go("Level 1");
+    Step(3);
+    EXPECT_EQ(ScreenName(), "Level 1");
+}
+
+} // namespace
