@@ -30,7 +30,10 @@ bool ReadArguments(int argc, char** argv, PlayArguments& arguments, std::string&
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--headless") == 0) {
             arguments.headless = true;
-        } else if (std::strcmp(argv[i], "--play") == 0 && i + 1 < argc && !haveScript) {
+        } else if (std::strcmp(argv[i], "--play") == 0 && !haveScript) {
+            if (i + 1 >= argc) {
+                break;
+            }
             arguments.script = argv[++i];
             haveScript = true;
         } else {
@@ -62,24 +65,19 @@ int Outcome(const ADPlayRunner& runner) {
 }
 
 int RunHeadless(const std::string& programFolder, std::vector<ADPlayCommand> commands) {
-    auto host = std::make_unique<ADVolloHost>(programFolder);
-    if (!host->Create()) {
+    ADVolloHost host(programFolder);
+    if (!host.Create()) {
         return kStartFailed;
     }
-    int status = kOk;
-    {
-        ADPlayRunner runner(*host, std::move(commands), nullptr);
-        if (!runner.Start()) {
-            return StartFailure(*host);
-        }
-        while (runner.Step()) {
-        }
-        runner.Finish();
-        status = Outcome(runner);
+    ADPlayRunner runner(host, std::move(commands), nullptr);
+    if (!runner.Start()) {
+        return StartFailure(host);
     }
-    // Program end as after the window closed: teardown, modules unloaded, users saved.
-    host.reset();
-    return status;
+    while (runner.Step()) {
+    }
+    runner.Finish();
+    // Leaving here ends the program as the window's close does: teardown, modules unloaded, users saved.
+    return Outcome(runner);
 }
 
 int RunInWindow(const std::string& programFolder, std::vector<ADPlayCommand> commands, char** argv) {
@@ -95,6 +93,8 @@ int RunInWindow(const std::string& programFolder, std::vector<ADPlayCommand> com
     int status = kOk;
     bool started = false;
     bool gameStarted = false;
+    bool finished = false;
+    sigc::connection work;
     // The script starts once the window is on screen, and does one piece of work per idle turn of
     // the main loop, so the window draws what the game shows in between.
     window.signal_map().connect([&] {
@@ -102,10 +102,11 @@ int RunInWindow(const std::string& programFolder, std::vector<ADPlayCommand> com
             return;
         }
         started = true;
-        Glib::signal_idle().connect([&] {
+        work = Glib::signal_idle().connect([&] {
             if (!gameStarted) {
                 gameStarted = true;
                 if (!runner->Start()) {
+                    finished = true;
                     status = StartFailure(host);
                     window.CloseWindow();
                     return false;
@@ -115,13 +116,19 @@ int RunInWindow(const std::string& programFolder, std::vector<ADPlayCommand> com
             if (runner->Step()) {
                 return true;
             }
+            finished = true;
             runner->Finish();
             status = Outcome(*runner);
             return false;
         });
     });
     app->run(window);
+    work.disconnect();
     runner.reset();
+    if (!finished) {
+        std::cerr << "vollo: play script: the window was closed before the script ended\n";
+        return kScriptFailed;
+    }
     return status;
 }
 
@@ -150,7 +157,7 @@ int ADPlayMain(const std::string& programFolder, int argc, char** argv) {
     }
     std::vector<ADPlayCommand> commands;
     if (!ADPlayScript::Load(arguments.script, commands, error)) {
-        std::cerr << "vollo: play script " << arguments.script << ": " << error << '\n';
+        std::cerr << "vollo: " << error << '\n';
         return kScriptFailed;
     }
     return arguments.headless ? RunHeadless(programFolder, std::move(commands))

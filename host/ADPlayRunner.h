@@ -12,7 +12,7 @@
 
 class ADVolloHost;
 
-class ADPlayRunner : private ADVolloView {
+class ADPlayRunner final : private ADVolloView {
 public:
     // One step of the virtual clock, followed by one game step: the game window's timer interval.
     static constexpr int32_t kStepMs = 8;

@@ -219,5 +219,9 @@ bool ADPlayScript::Load(const std::string& path, std::vector<ADPlayCommand>& com
     }
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    return Parse(bytes.str(), commands, error);
+    if (!Parse(bytes.str(), commands, error)) {
+        error = "play script " + path + ": " + error;
+        return false;
+    }
+    return true;
 }

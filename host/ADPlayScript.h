@@ -34,7 +34,7 @@ public:
 
     // Reads the script text (UTF-8). On a bad line returns false with error "line N: what is wrong".
     static bool Parse(const std::string& text, std::vector<ADPlayCommand>& commands, std::string& error);
-    // Reads the script file; an unreadable file is an error too.
+    // Reads the script file; an unreadable file is an error too. Errors name the file.
     static bool Load(const std::string& path, std::vector<ADPlayCommand>& commands, std::string& error);
 
     // An X key name ("Return", "KP_Add", "a", "0") as the window maps the key; false for names X does

@@ -234,8 +234,11 @@ protected:
     }
     int Run(const std::string& script, const std::string& arguments = "--headless") {
         std::ofstream(folder + "script.txt") << script;
-        const std::string command = "cd " + folder + " && VOLLO_TRACE=1 ./vollo --play script.txt " +
-                                    arguments + " >out.txt 2>err.txt";
+        return RunVollo("--play script.txt " + arguments);
+    }
+    int RunVollo(const std::string& arguments) {
+        const std::string command =
+            "cd " + folder + " && VOLLO_TRACE=1 ./vollo " + arguments + " >out.txt 2>err.txt";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -264,6 +267,10 @@ TEST_F(PlayProgramTest, ExitStatusesAndTheTracesClosingLine) {
 
     EXPECT_EQ(Run("wait 8\n", "--headless --bogus"), 2);
     EXPECT_NE(Err().find("unexpected argument --bogus"), std::string::npos) << Err();
+    EXPECT_EQ(RunVollo("--headless --play"), 2);
+    EXPECT_NE(Err().find("--play needs a script file"), std::string::npos) << Err();
+    EXPECT_EQ(RunVollo("--play missing.txt --headless"), 2);
+    EXPECT_NE(Err().find("cannot read the play script missing.txt"), std::string::npos) << Err();
 }
 
 TEST_F(PlayProgramTest, AGameThatCannotStartFailsWithItsText) {

@@ -124,14 +124,25 @@ void ADDiagramGrid::Paint(ADDeviceContext& dc, int32_t ox, int32_t oy) {
     const int32_t y0 = oy + kCell * top;
     const int32_t x1 = x0 + kCell * width;
     const int32_t y1 = y0 + kCell * height;
+    // Lines only where the frame is.
+    const int32_t top = std::max(y0, -1);
+    const int32_t bottom = std::min(y1 + 1, dc.Height() + 1);
+    const int32_t leftEdge = std::max(x0, -1);
+    const int32_t rightEdge = std::min(x1 + 1, dc.Width() + 1);
     dc.SetPen(kGridColour, 1);
-    for (int32_t c = 0; c <= width; ++c) {
-        dc.MoveTo(x0 + kCell * c, y0);
-        dc.LineTo(x0 + kCell * c, y1 + 1);
+    for (int32_t c = 0; c <= width && top < bottom; ++c) {
+        const int32_t x = x0 + kCell * c;
+        if (x >= 0 && x < dc.Width()) {
+            dc.MoveTo(x, top);
+            dc.LineTo(x, bottom);
+        }
     }
-    for (int32_t r = 0; r <= height; ++r) {
-        dc.MoveTo(x0, y0 + kCell * r);
-        dc.LineTo(x1 + 1, y0 + kCell * r);
+    for (int32_t r = 0; r <= height && leftEdge < rightEdge; ++r) {
+        const int32_t y = y0 + kCell * r;
+        if (y >= 0 && y < dc.Height()) {
+            dc.MoveTo(leftEdge, y);
+            dc.LineTo(rightEdge, y);
+        }
     }
     // Axes where the origin lies inside the grid, with a number every five cells.
     dc.SetFont(kDrawFont, 10, false);
@@ -142,8 +153,8 @@ void ADDiagramGrid::Paint(ADDeviceContext& dc, int32_t ox, int32_t oy) {
     const int32_t ay = y0 + kCell * originRow;
     dc.SetPen(kAxisColour, 2);
     if (xAxis) {
-        dc.MoveTo(x0, ay);
-        dc.LineTo(x1 + 1, ay);
+        dc.MoveTo(leftEdge, ay);
+        dc.LineTo(rightEdge, ay);
         for (int32_t c = 0; c <= width; ++c) {
             if (c != originColumn && (c - originColumn) % 5 == 0) {
                 const std::string number = std::to_string((c - originColumn) * step);
@@ -152,8 +163,8 @@ void ADDiagramGrid::Paint(ADDeviceContext& dc, int32_t ox, int32_t oy) {
         }
     }
     if (yAxis) {
-        dc.MoveTo(ax, y0);
-        dc.LineTo(ax, y1 + 1);
+        dc.MoveTo(ax, top);
+        dc.LineTo(ax, bottom);
         for (int32_t r = 0; r <= height; ++r) {
             if (r != originRow && (originRow - r) % 5 == 0) {
                 const std::string number = std::to_string((originRow - r) * step);

@@ -51,7 +51,7 @@ struct ADDrawing {
 inline constexpr size_t kMaxDrawingBytes = 1 << 20;
 inline constexpr size_t kMaxDrawCommands = 20000;
 inline constexpr size_t kMaxDrawNumbers = 4000; // per command (2000 points)
-inline constexpr int32_t kMaxCoordinate = 30000;
+inline constexpr int32_t kMaxCoordinate = 10000;
 inline constexpr size_t kMaxDrawText = 5000;
 
 ADDrawing ADReadDrawing(const std::string& text);

@@ -16,6 +16,7 @@
 namespace {
 // More lines than any screen shows; larger grids and axes are cut here.
 constexpr int32_t kMaxGridLines = 400;
+constexpr int32_t kMaxAxisNumbers = 80;
 
 ADPoint RayPoint(int32_t cx, int32_t cy, int32_t degrees) {
     const double radians = degrees * std::numbers::pi / 180.0;
@@ -70,7 +71,11 @@ void ADDrawingRunner::AddAxes(const ADDrawCommand& command) {
     const bool savedBold = bold;
     textSize = std::max(10, std::min(textSize, 13));
     bold = false;
+    int32_t numbers = 0;
     auto number = [&](int32_t x, int32_t y, int32_t value, bool centred) {
+        if (++numbers > kMaxAxisNumbers) {
+            return;
+        }
         ADDrawCommand label;
         label.numbers = {x, y};
         label.text = std::to_string(value);
@@ -96,7 +101,7 @@ void ADDrawingRunner::AddAxes(const ADDrawCommand& command) {
             }
             ticks.push_back({ox - 4, y});
             ticks.push_back({ox + 5, y});
-            if (every > 0 && i % every == 0) {
+            if (every > 0 && i % every == 0 && ++numbers <= kMaxAxisNumbers) {
                 const std::string text = std::to_string(direction * i);
                 ADDrawCommand label;
                 label.numbers = {ox - 8 - static_cast<int32_t>(text.size()) * textSize * 3 / 5,

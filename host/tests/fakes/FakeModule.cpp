@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "ADBaseAnimations.h"
@@ -139,6 +140,9 @@ public:
                ADBaseImageCache*, ADBaseAnimations*, ADBaseFileSystem* files, ADBaseTextEngine*,
                ADBaseDrawEngine*, ADBaseSound*) override {
         Log(typeId, "Setup " + screens + " " + problems + (files != nullptr ? " files" : " nofiles"));
+        if (EnvSet("FAKE_THROW_ON_SETUP")) {
+            throw std::runtime_error("Setup went wrong");
+        }
         screen = screenEngine;
         return true;
     }
@@ -162,6 +166,9 @@ public:
     void FreeScreens() override { Log(typeId, "FreeScreens"); }
     int32_t Tick() override {
         Log(typeId, "Tick");
+        if (EnvSet("FAKE_THROW_ON_TICK")) {
+            throw std::runtime_error("Tick went wrong");
+        }
         if (EnvSet("FAKE_CLOSE_ON_TICK")) {
             CallHost(HM_CLOSE, 0, nullptr);
         }

@@ -189,7 +189,16 @@ TEST_F(DrawEngineTest, DiagramGridSnapsLabelsAndMarks) {
     EXPECT_EQ(farY, 13 * 3);
     grid->Act(x, y);
     EXPECT_EQ(grid->MarkedPoints(), (std::vector<int32_t>{6, 6}));
-    grid->Act(x + 2, y - 1); // the same grid point again unmarks it
+    engine.Draw(frame.dc.get(), 0, 0);
+    const int32_t originX = 13 * (2 + 5);
+    const int32_t originY = 13 * (3 + 5);
+    EXPECT_EQ(frame.At(originX + 30, originY), 0x000000u);          // x axis
+    EXPECT_EQ(frame.At(originX, originY - 40), 0x000000u);          // y axis
+    EXPECT_EQ(frame.At(13 * 4, 13 * 4 + 5), 0xE8D0B0u);             // a grid line
+    EXPECT_EQ(frame.At(13 * 4 + 5, 13 * 4 + 5), TestFrame::kWhite); // inside a cell
+    EXPECT_EQ(frame.At(x, y), 0x800000u);                           // the marked point
+    EXPECT_EQ(frame.At(13 * 23, 13 * 4), TestFrame::kWhite);        // right of the grid
+    grid->Act(x + 2, y - 1);                                        // the same grid point again unmarks it
     EXPECT_TRUE(grid->MarkedPoints().empty());
     // The tool may keep the pointer across Clear: the grid is then empty.
     engine.Clear();
