@@ -17,7 +17,7 @@ class ADBaseAnimations;
 
 class ADCharacter final : public ADBaseCharacter {
 public:
-    static constexpr const char* kObjectName = "Character";
+    static constexpr const char* kObjectName = "ADCharacter";
 
     ADCharacter() = default;
     ~ADCharacter();

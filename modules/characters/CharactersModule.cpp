@@ -7,8 +7,7 @@ const ADPluginType kTypes[] = {
     ADPluginTypeOf<ADCharacter>(TYPE_CHARACTER, ADCharacter::kObjectName),
 };
 
-const ADPluginModule kModule{"Characters", "Animated characters with actions and sounds", "1.0.0.0", 8000,
-                             kTypes};
+const ADPluginModule kModule{"Characters", "Character objects", "1.0.0.0", 8000, kTypes};
 } // namespace
 
 VOLLO_PLUGIN_EXPORTS(kModule)

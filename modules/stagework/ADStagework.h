@@ -10,7 +10,7 @@
 
 class ADStagework final : public ADBaseStagework {
 public:
-    static constexpr const char* kObjectName = "Stagework";
+    static constexpr const char* kObjectName = "ADStagework";
 
     ADStagework() = default;
     ~ADStagework() = default;

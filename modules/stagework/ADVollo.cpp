@@ -475,66 +475,50 @@ void ADVollo::Continue(double& newX) {
         SetAction(action);
         Point(dx, dy);
     };
-    const auto switchKeepingFrame = [&](int32_t action, int32_t newState) {
-        const int32_t frame = character != nullptr ? character->CurrentFrame() : 0;
-        act(action);
-        if (character != nullptr) {
-            character->SetFrame(frame);
-        }
-        newX += dx;
-        state = newState;
-    };
+    // Every pair of states below is one rule for the two facings: "ahead" is the direction code of
+    // the way the state faces, "back" the other way.
+    const bool right = state == 15 || state == 17 || state == 28 || state == 115;
+    const int32_t ahead = right ? 6 : 3;
+    const int32_t back = right ? 3 : 6;
+    const bool aheadUp = input == ahead || input == (right ? 4 : 1);
+    const bool backUp = input == back || input == (right ? 1 : 4);
     switch (state) {
     case 14:
-    case 16:
-        if (input == 3 || input == 1) {
-            act(6);
-            newX += dx;
-        } else if (input == 6 || input == 4) {
-            switchKeepingFrame(5, state == 14 ? 15 : 17);
-        } else if (input == 0) {
-            act(6);
-            newX += dx / 2;
-        }
-        break;
     case 15:
-    case 17:
-        if (input == 6 || input == 4) {
-            act(5);
+    case 16:
+    case 17: {
+        // Jumping: steering on, turning round in the air keeps the frame, no key drifts half a step.
+        const int32_t jumpAction = right ? 5 : 6;
+        if (aheadUp) {
+            act(jumpAction);
             newX += dx;
-        } else if (input == 3 || input == 1) {
-            switchKeepingFrame(6, state == 15 ? 14 : 16);
+        } else if (backUp) {
+            const int32_t frame = character != nullptr ? character->CurrentFrame() : 0;
+            act(right ? 6 : 5);
+            if (character != nullptr) {
+                character->SetFrame(frame);
+            }
+            newX += dx;
+            state = state + (right ? -1 : 1);
         } else if (input == 0) {
-            act(5);
+            act(jumpAction);
             newX += dx / 2;
         }
         break;
+    }
     case 28:
-        if (!falling) {
-            state = 1;
-        } else {
-            act(11);
-            if (input == 6) {
-                newX += dx;
-            } else if (input == 3) {
-                state = 29;
-                act(12);
-                newX += dx;
-            }
-        }
-        break;
     case 29:
         if (!falling) {
-            state = 2;
-        } else {
-            act(12);
-            if (input == 3) {
-                newX += dx;
-            } else if (input == 6) {
-                state = 28;
-                act(11);
-                newX += dx;
-            }
+            state = right ? 1 : 2;
+            break;
+        }
+        act(right ? 11 : 12);
+        if (input == ahead) {
+            newX += dx;
+        } else if (input == back) {
+            state = right ? 29 : 28;
+            act(right ? 12 : 11);
+            newX += dx;
         }
         break;
     case 80:
@@ -542,23 +526,15 @@ void ADVollo::Continue(double& newX) {
         act(4);
         break;
     case 114:
-        if (input == 3) {
-            act(1);
-            newX -= 5;
-        } else if (input == 6) {
-            state = 115;
-            act(0);
-            newX += 5;
-        }
-        break;
     case 115:
-        if (input == 6) {
-            act(0);
-            newX += 5;
-        } else if (input == 3) {
-            state = 114;
-            act(1);
-            newX -= 5;
+        // Jumping straight up: the figure may turn and drift 5 pixels a step.
+        if (input == ahead) {
+            act(right ? 0 : 1);
+            newX += right ? 5 : -5;
+        } else if (input == back) {
+            state = right ? 114 : 115;
+            act(right ? 1 : 0);
+            newX += right ? -5 : 5;
         }
         break;
     default:

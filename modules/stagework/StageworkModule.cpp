@@ -7,7 +7,7 @@ const ADPluginType kTypes[] = {
     ADPluginTypeOf<ADStagework>(TYPE_STAGEWORK, ADStagework::kObjectName),
 };
 
-const ADPluginModule kModule{"Stagework", "Platform levels", "1.0.0.0", 5020, kTypes};
+const ADPluginModule kModule{"ADStagework", "Stagework Plugin", "1.0.0.0", 5020, kTypes};
 } // namespace
 
 VOLLO_PLUGIN_EXPORTS(kModule)

@@ -1,12 +1,15 @@
 #include "ADGameDataBuilder.h"
 
 #include "ADArtwork.h"
+#include "ADCalculatorArt.h"
 #include "ADGamePalette.h"
 #include "ADGlyphSheet.h"
 #include "ADLevelArtwork.h"
 #include "ADLevelSounds.h"
 #include "ADQuizArtwork.h"
+#include "ADSpreadsheetArt.h"
 #include "ADTestSound.h"
+#include "ADToolShapes.h"
 #include "ADZipPacker.h"
 #include "Encoding.h"
 
@@ -124,6 +127,13 @@ bool ADGameDataBuilder::Make(ADGameFiles& files, std::string& error) const {
         return false;
     }
     if (!ADQuizArtwork::DrawAll(palette, files, error)) {
+        return false;
+    }
+    if (!ADCalculatorArt::DrawAll(palette, files, error) ||
+        !ADSpreadsheetArt::DrawAll(palette, files, error)) {
+        return false;
+    }
+    if (!ADToolShapes::WriteAll(files, error)) {
         return false;
     }
     files["Testsound.wav"] = ADTestSound::Wave();

@@ -46,6 +46,17 @@ void Shade(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom,
     cairo_stroke(cr);
 }
 
+// Like Shade for a path of overlapping shapes: only the outline of their union is drawn (a wide
+// stroke under the fill), so the inner arcs of a tree's crown or a bush do not show.
+void ShadeUnion(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom, double outline = 2.0) {
+    Fill(cr, kInk);
+    cairo_set_line_width(cr, 2 * outline);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    Gradient(cr, y0, y1, top, bottom);
+    cairo_fill(cr);
+}
+
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_new_sub_path(cr);
     cairo_save(cr);
@@ -187,7 +198,7 @@ void Tree(cairo_t* cr) {
     for (const auto& b : {std::array<double, 3>{70, 60, 50}, {35, 90, 34}, {105, 90, 34}, {70, 100, 38}}) {
         Ellipse(cr, b[0], b[1], b[2], b[2] * 0.85);
     }
-    Shade(cr, 10, 140, C(110, 200, 80), C(40, 120, 40));
+    ShadeUnion(cr, 10, 140, C(110, 200, 80), C(40, 120, 40));
     Fill(cr, C(220, 60, 60));
     for (const auto& a : {std::array<double, 2>{50, 60}, {95, 75}, {70, 105}, {30, 95}}) {
         Ellipse(cr, a[0], a[1], 5, 5);
@@ -199,7 +210,7 @@ void Bush(cairo_t* cr) {
     for (const auto& b : {std::array<double, 3>{25, 32, 20}, {48, 24, 24}, {70, 32, 18}}) {
         Ellipse(cr, b[0], b[1], b[2], b[2] * 0.85);
     }
-    Shade(cr, 4, 50, C(100, 190, 70), C(40, 120, 40));
+    ShadeUnion(cr, 4, 50, C(100, 190, 70), C(40, 120, 40));
 }
 
 void StoneWall(cairo_t* cr) {
@@ -559,7 +570,7 @@ void Puff(cairo_t* cr, int phase) {
         const double a = i * 2 * kPi / 5 + phase;
         Ellipse(cr, 24 + std::cos(a) * r, 20 + std::sin(a) * r * 0.6, 8 - phase, 8 - phase);
     }
-    Shade(cr, 4, 36, C(250, 250, 250), C(200, 210, 230), 1.5);
+    ShadeUnion(cr, 4, 36, C(250, 250, 250), C(200, 210, 230), 1.5);
 }
 
 void Cactus(cairo_t* cr) {
