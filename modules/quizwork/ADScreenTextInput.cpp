@@ -117,6 +117,7 @@ bool ADScreenTextInput::Show(ADBaseDrawEngine* drawEngine, ADBaseTable* table) {
         }
         engine->Add(grid);
     }
+    tableTool = table;
     if (table != nullptr) {
         table->table = grid;
         const ADCell first = type == 6 ? ADCell{1, 1} : type == 2 ? ADCell{0, 0} : ADCell{1, 0};
@@ -133,7 +134,20 @@ void ADScreenTextInput::Hide() {
     if (engine != nullptr) {
         engine->Remove(grid);
     }
+    ReleaseTable();
     grid = nullptr;
+}
+
+void ADScreenTextInput::Forget() {
+    ReleaseTable();
+    grid = nullptr;
+}
+
+void ADScreenTextInput::ReleaseTable() {
+    if (tableTool != nullptr && grid != nullptr && tableTool->table == grid) {
+        tableTool->table = nullptr;
+    }
+    tableTool = nullptr;
 }
 
 std::string ADScreenTextInput::ReadAnswer(int32_t i) {

@@ -35,7 +35,7 @@ public:
     // Every answer, read from the grid when it is shown.
     std::vector<std::string> ReadAnswers();
     // The draw engine's objects are gone (it was cleared): forget the grid without touching it.
-    void Forget() { grid = nullptr; }
+    void Forget();
     bool Shown() const { return grid != nullptr; }
     ADBaseInputGrid* Grid() { return grid; }
 
@@ -48,6 +48,10 @@ public:
 private:
     void Layout();
 
+    // The table tool no longer types into a grid that is hidden or gone.
+    void ReleaseTable();
+
     ADBaseDrawEngine* engine = nullptr;
     ADBaseInputGrid* grid = nullptr;
+    ADBaseTable* tableTool = nullptr;
 };
