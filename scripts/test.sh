@@ -3,8 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-# The statistics server's tests start a throwaway PostgreSQL server of their own on the loopback address.
-VOLLO_EXTRA_PACKAGES="postgresql" scripts/setup.sh
+# The statistics server's tests start a throwaway PostgreSQL server of their own on the loopback address
+# and make a test certificate.
+VOLLO_EXTRA_PACKAGES="postgresql openssl" scripts/setup.sh
 scripts/build.sh
 cd build
 export VOLLO_NONINTERACTIVE=1 SDL_AUDIODRIVER=dummy
