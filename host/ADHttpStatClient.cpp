@@ -87,7 +87,7 @@ bool ADHttpStatClient::SplitServerName(const std::string& name, std::string& hos
 }
 
 namespace {
-template <typename Client> void Configure(Client& client) {
+void Configure(httplib::ClientImpl& client) {
     client.set_connection_timeout(std::chrono::milliseconds(ADHttpStatClient::kConnectTimeoutMs));
     client.set_read_timeout(std::chrono::milliseconds(ADHttpStatClient::kAnswerTimeoutMs));
     client.set_write_timeout(std::chrono::milliseconds(ADHttpStatClient::kAnswerTimeoutMs));
@@ -95,6 +95,22 @@ template <typename Client> void Configure(Client& client) {
     client.set_tcp_nodelay(true);
 }
 } // namespace
+
+httplib::Result
+ADHttpStatClient::Request(const std::string& host, int port,
+                          const std::function<httplib::Result(httplib::ClientImpl&)>& send) const {
+    std::unique_ptr<httplib::ClientImpl> client;
+    if (!caFile.empty()) {
+        auto secure = std::make_unique<httplib::SSLClient>(host, port);
+        secure->set_ca_cert_path(caFile.c_str());
+        secure->enable_server_certificate_verification(true);
+        client = std::move(secure);
+    } else {
+        client = std::make_unique<httplib::ClientImpl>(host, port);
+    }
+    Configure(*client);
+    return send(*client);
+}
 
 bool ADHttpStatClient::Call(ADStatMethod method, const std::string& text, int32_t& result, std::string& out) {
     std::string host;
@@ -104,18 +120,8 @@ bool ADHttpStatClient::Call(ADStatMethod method, const std::string& text, int32_
         return false;
     }
     const std::string body = nlohmann::json{{"text", Cp1252ToUtf8(text)}}.dump();
-    httplib::Result answer{nullptr, httplib::Error::Unknown};
-    if (!caFile.empty()) {
-        httplib::SSLClient client(host, port);
-        Configure(client);
-        client.set_ca_cert_path(caFile.c_str());
-        client.enable_server_certificate_verification(true);
-        answer = client.Post(path, body, "application/json");
-    } else {
-        httplib::Client client(host, port);
-        Configure(client);
-        answer = client.Post(path, body, "application/json");
-    }
+    const httplib::Result answer = Request(
+        host, port, [&](httplib::ClientImpl& client) { return client.Post(path, body, "application/json"); });
     if (!answer || answer->status != 200 || answer->body.size() > kMaxAnswer) {
         return false;
     }
@@ -141,18 +147,8 @@ bool ADHttpStatClient::Reachable() {
     if (!SplitServerName(serverName, host, port)) {
         return false;
     }
-    httplib::Result answer{nullptr, httplib::Error::Unknown};
-    if (!caFile.empty()) {
-        httplib::SSLClient client(host, port);
-        Configure(client);
-        client.set_ca_cert_path(caFile.c_str());
-        client.enable_server_certificate_verification(true);
-        answer = client.Get("/api/ping");
-    } else {
-        httplib::Client client(host, port);
-        Configure(client);
-        answer = client.Get("/api/ping");
-    }
+    const httplib::Result answer =
+        Request(host, port, [](httplib::ClientImpl& client) { return client.Get("/api/ping"); });
     if (!answer || answer->status != 200) {
         return false;
     }

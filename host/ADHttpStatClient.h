@@ -4,15 +4,23 @@
 // settings dialog's test sees a just typed name. Every call gives up after a short timeout, so an
 // unreachable server fails within about two seconds instead of freezing the game. With a CA file the
 // calls go over HTTPS and the server's certificate must verify against it.
+#include <functional>
 #include <string>
 
 #include "ADStatClient.h"
 
+namespace httplib {
+class ClientImpl;
+class Result;
+} // namespace httplib
+
 class ADHttpStatClient : public ADStatClient {
 public:
     static constexpr int kDefaultPort = 47474;
+    // A server that cannot be reached fails the call after kConnectTimeoutMs; one that is reached has
+    // kAnswerTimeoutMs to answer, time enough for its slow password check on a busy machine.
     static constexpr int kConnectTimeoutMs = 1000;
-    static constexpr int kAnswerTimeoutMs = 1500;
+    static constexpr int kAnswerTimeoutMs = 3000;
 
     // serverName is borrowed and read at every call; caFile empty: plain HTTP.
     ADHttpStatClient(const std::string& serverName, const std::string& caFile);
@@ -24,6 +32,10 @@ public:
     static bool SplitServerName(const std::string& name, std::string& host, int& port);
 
 private:
+    // One connection of the configured kind (HTTPS with the CA file, or HTTP) with the timeouts set.
+    httplib::Result Request(const std::string& host, int port,
+                            const std::function<httplib::Result(httplib::ClientImpl&)>& send) const;
+
     const std::string& serverName;
     std::string caFile;
 };

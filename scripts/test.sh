@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-# The statistics server's tests start a throwaway PostgreSQL server of their own on the loopback address.
-VOLLO_EXTRA_PACKAGES="postgresql" scripts/setup.sh
+# The statistics server's tests start a throwaway PostgreSQL server of their own on the loopback address
+# and make a test certificate.
+VOLLO_EXTRA_PACKAGES="postgresql openssl" scripts/setup.sh
 # Tests on whatever an earlier configuration of build/ cached.
 scripts/build.sh -DVOLLO_BUILD_TESTS=ON
 cd build

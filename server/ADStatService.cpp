@@ -84,7 +84,9 @@ ADStatService::Check ADStatService::CheckPassword(const std::string& text, const
         return Check::LIMITED;
     }
     const std::optional<std::string> hash = storage.PupilHash(name);
-    if (hash && ADVerifyPassword(*hash, password)) {
+    // An unknown name costs a check as well, so the answer time does not tell which names exist.
+    static const std::string kUnknownName = ADHashPassword("vollo: no such pupil");
+    if (ADVerifyPassword(hash ? *hash : kUnknownName, password) && hash) {
         return Check::OK;
     }
     byName.Failed(name, now);
@@ -92,20 +94,27 @@ ADStatService::Check ADStatService::CheckPassword(const std::string& text, const
     return Check::WRONG;
 }
 
-ADStatReply ADStatService::ServerId(const std::string& text, const std::string& address) {
-    std::string name;
-    switch (CheckPassword(text, address, name)) {
+std::optional<ADStatReply> ADStatService::Unchecked(Check check, int32_t wrongResult) {
+    switch (check) {
     case Check::BAD_INPUT:
         return Refused(400, "malformed text");
     case Check::LIMITED:
         return Refused(429, "too many failed log-ins, wait a minute");
     case Check::WRONG: {
         ADStatReply reply;
-        reply.result = -1;
+        reply.result = wrongResult;
         return reply;
     }
     case Check::OK:
         break;
+    }
+    return std::nullopt;
+}
+
+ADStatReply ADStatService::ServerId(const std::string& text, const std::string& address) {
+    std::string name;
+    if (const std::optional<ADStatReply> refusal = Unchecked(CheckPassword(text, address, name), -1)) {
+        return *refusal;
     }
     // A clash with an existing id is unlikely but possible: draw again.
     for (int attempt = 0; attempt < 5; ++attempt) {
@@ -121,36 +130,16 @@ ADStatReply ADStatService::ServerId(const std::string& text, const std::string& 
 
 ADStatReply ADStatService::CheckPupil(const std::string& text, const std::string& address) {
     std::string name;
-    switch (CheckPassword(text, address, name)) {
-    case Check::BAD_INPUT:
-        return Refused(400, "malformed text");
-    case Check::LIMITED:
-        return Refused(429, "too many failed log-ins, wait a minute");
-    case Check::WRONG: {
-        ADStatReply reply;
-        reply.result = 1;
-        return reply;
-    }
-    case Check::OK:
-        break;
+    if (const std::optional<ADStatReply> refusal = Unchecked(CheckPassword(text, address, name), 1)) {
+        return *refusal;
     }
     return ADStatReply{};
 }
 
 ADStatReply ADStatService::FetchProgress(const std::string& text, const std::string& address) {
     std::string name;
-    switch (CheckPassword(text, address, name)) {
-    case Check::BAD_INPUT:
-        return Refused(400, "malformed text");
-    case Check::LIMITED:
-        return Refused(429, "too many failed log-ins, wait a minute");
-    case Check::WRONG: {
-        ADStatReply reply;
-        reply.result = -1;
-        return reply;
-    }
-    case Check::OK:
-        break;
+    if (const std::optional<ADStatReply> refusal = Unchecked(CheckPassword(text, address, name), -1)) {
+        return *refusal;
     }
     const std::optional<ADPupilRow> pupil = storage.Pupil(name);
     if (!pupil) {
@@ -250,7 +239,8 @@ std::string ADStatService::TeacherLogin(const std::string& name, const std::stri
         return {};
     }
     const std::optional<std::string> hash = storage.TeacherHash(name);
-    if (!hash || !ADVerifyPassword(*hash, password)) {
+    static const std::string kUnknownName = ADHashPassword("vollo: no such teacher");
+    if (!ADVerifyPassword(hash ? *hash : kUnknownName, password) || !hash) {
         byName.Failed(nameKey, now);
         byAddress.Failed(address, now);
         return {};

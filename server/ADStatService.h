@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "ADAnswerQueue.h"
@@ -65,6 +66,8 @@ public:
 private:
     enum class Check { OK, WRONG, LIMITED, BAD_INPUT };
     Check CheckPassword(const std::string& text, const std::string& address, std::string& name);
+    // The answer to a check that did not pass (a wrong password answers wrongResult); nullopt when it passed.
+    static std::optional<ADStatReply> Unchecked(Check check, int32_t wrongResult);
     // name;session;rest -> the rest when the session belongs to name.
     bool SplitSession(const std::string& text, std::string& name, std::string& rest, ADStatReply& refusal);
     static ADStatReply Refused(int status, const std::string& why);

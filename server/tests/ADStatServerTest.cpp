@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -313,4 +315,42 @@ TEST(StatClient, SplitsServerNames) {
             EXPECT_EQ(port, c.port) << c.name;
         }
     }
+}
+
+TEST(StatServerTls, TheGameTalksHttpsOnlyWithTheConfiguredCa) {
+    char pattern[] = "/tmp/vollo-tls-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = std::string(pattern) + "/";
+    // A certificate for 127.0.0.1, and an unrelated one that must not be trusted for it.
+    for (const std::string& name : {std::string("server"), std::string("other")}) {
+        const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                                    "-addext subjectAltName=IP:127.0.0.1 -keyout " +
+                                    folder + name + ".key -out " + folder + name + ".crt 2>/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0) << "openssl is needed for this test";
+    }
+    ADStatHttpServer::Options options;
+    options.certFile = folder + "server.crt";
+    options.keyFile = folder + "server.key";
+    {
+        RunningServer server(folder + "stats.db", options);
+        ASSERT_GT(server.port, 0);
+        ASSERT_TRUE(server.service->AddPupil("Kari", "pw"));
+        const std::string name = server.Name();
+
+        ADHttpStatClient trusting(name, folder + "server.crt");
+        EXPECT_TRUE(trusting.Reachable());
+        ADUsers users;
+        users.SetMultiUser(true);
+        users.SetStatClient(&trusting);
+        EXPECT_NE(users.Login("Kari", "pw"), nullptr);
+
+        ADHttpStatClient wrongCa(name, folder + "other.crt");
+        EXPECT_FALSE(wrongCa.Reachable());
+        ADHttpStatClient plain(name, "");
+        EXPECT_FALSE(plain.Reachable());
+        int32_t result = 0;
+        std::string out;
+        EXPECT_FALSE(wrongCa.Call(ADStatMethod::CHECK_PUPIL, "Kari,pw", result, out));
+    }
+    std::filesystem::remove_all(folder);
 }
