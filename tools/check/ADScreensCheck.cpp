@@ -42,6 +42,7 @@ private:
     ADLanguageData& data;
     const ADDataFile& file;
     std::set<std::string> implicitTold; // keys and arrows that lead nowhere are told once per file
+    bool practiceRoom = false;          // a screen of type practice exists, so practice mode can start
 };
 
 void ScreensFile::Check() {
@@ -50,6 +51,7 @@ void ScreensFile::Check() {
     for (const std::string& section : ini.SectionNames()) {
         if (!Cp1252EqualNoCase(section, "Global") && !Cp1252EqualNoCase(section, "Language")) {
             data.screens.insert(section);
+            practiceRoom = practiceRoom || Cp1252EqualNoCase(ini.ReadString(section, "Type", ""), "practice");
         }
     }
     CheckGlobal();
@@ -414,7 +416,10 @@ void ScreensFile::RequireImage(const ADDataPlace& place, int32_t id, const std::
 void ScreensFile::CheckTarget(const ADDataPlace& place, const std::string& target) {
     if (const ADSpecialTarget* special = ADFindSpecialTarget(target)) {
         for (const char* screen : special->leadsTo) {
-            RequireScreen(place, screen, ADQuote(target) + " can lead to ", true);
+            // "Practice" is where "Quit Problem" leads in practice mode, which only a practice room starts.
+            if (practiceRoom || std::string(screen) != "Practice") {
+                RequireScreen(place, screen, ADQuote(target) + " can lead to ", true);
+            }
         }
         return;
     }
