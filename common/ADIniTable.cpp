@@ -3,18 +3,7 @@
 #include "Encoding.h"
 #include "ParseInt.h"
 #include "TextLines.h"
-
-namespace {
-
-std::string Trim(const std::string& text) {
-    const std::size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string::npos) {
-        return {};
-    }
-    return text.substr(begin, text.find_last_not_of(" \t") + 1 - begin);
-}
-
-} // namespace
+#include "Trim.h"
 
 void ADIniTable::Clear() {
     sections_.clear();
@@ -31,12 +20,12 @@ bool ADIniTable::ParseLines(const std::vector<std::string>& lines) {
     int32_t lineNumber = 0;
     for (const std::string& raw : lines) {
         ++lineNumber;
-        const std::string text = Trim(raw);
+        const std::string text = TrimBlanks(raw);
         if (text.empty() || text.front() == ';') {
             continue;
         }
         if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
-            current = AddSection(Trim(text.substr(1, text.size() - 2)));
+            current = AddSection(TrimBlanks(text.substr(1, text.size() - 2)));
             sections_[current].headerLines.push_back(lineNumber);
             continue;
         }
@@ -49,8 +38,8 @@ bool ADIniTable::ParseLines(const std::vector<std::string>& lines) {
         if (equals == std::string::npos) {
             line.text = text;
         } else {
-            line.key = Trim(text.substr(0, equals));
-            line.value = Trim(text.substr(equals + 1));
+            line.key = TrimBlanks(text.substr(0, equals));
+            line.value = TrimBlanks(text.substr(equals + 1));
             line.text = line.key + '=' + line.value;
         }
         AddLine(sections_[current], std::move(line));
@@ -163,8 +152,8 @@ int32_t ADIniTable::KeyLine(const std::string& section, const std::string& key) 
 }
 
 bool ADIniTable::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-    const std::string name = Trim(section);
-    const std::string keyName = Trim(key);
+    const std::string name = TrimBlanks(section);
+    const std::string keyName = TrimBlanks(key);
     // A key with '=' or a name with line breaks or brackets would not read back as written.
     if (name.empty() || keyName.empty() || keyName.find('=') != std::string::npos || keyName.front() == ';' ||
         keyName.front() == '[' || name.find_first_of("\r\n]") != std::string::npos ||
@@ -173,7 +162,7 @@ bool ADIniTable::WriteString(const std::string& section, const std::string& key,
         return false;
     }
     Section* s = &sections_[AddSection(name)];
-    const std::string trimmedValue = Trim(value);
+    const std::string trimmedValue = TrimBlanks(value);
     const auto found = s->keys.find(Cp1252ToLower(keyName));
     if (found != s->keys.end()) {
         Line& line = s->lines[found->second];

@@ -3,6 +3,7 @@
 #include "ADBaseFileSystem.h"
 #include "Encoding.h"
 #include "FieldOf.h"
+#include "Trim.h"
 
 namespace {
 
@@ -65,14 +66,6 @@ bool ADCheckContext::RequireFile(const ADDataPlace& place, const std::string& wh
     }
     Error(place, what + ' ' + ADQuote(name) + " is not in the game data");
     return false;
-}
-
-std::string ADTrim(const std::string& text) {
-    const std::size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string::npos) {
-        return {};
-    }
-    return text.substr(begin, text.find_last_not_of(" \t") + 1 - begin);
 }
 
 std::string ADQuote(const std::string& text) {

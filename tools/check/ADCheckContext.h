@@ -62,7 +62,6 @@ private:
 };
 
 // Small text helpers of the checks.
-std::string ADTrim(const std::string& text);
 std::string ADQuote(const std::string& text); // "text", cut after 60 characters
 // The '|' fields of a list value up to its first empty field, as the game reads such lists.
 std::vector<std::string> ADListFields(const std::string& value, std::size_t max = 1000);

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "Encoding.h"
+#include "Trim.h"
 
 namespace {
 
@@ -118,14 +119,6 @@ const char* const kLevelFileKeys[] = {"Images", "Animations", "Vollo", "Characte
 const char* const kPlaneFileKeys[] = {"Characters", "Tiles"};
 const char* const kOverlayFileKeys[] = {"LivesFileName", "LivesFileNameGuda"};
 
-std::string Trim(const std::string& text) {
-    const std::size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string::npos) {
-        return {};
-    }
-    return text.substr(begin, text.find_last_not_of(" \t") + 1 - begin);
-}
-
 } // namespace
 
 std::span<const ADKeyRule> ADKeyRulesOf(ADSectionKind kind) {
@@ -203,7 +196,7 @@ std::span<const ADToolRule> ADTools() {
 }
 
 const ADToolRule* ADFindTool(const std::string& name) {
-    const std::string trimmed = Trim(name);
+    const std::string trimmed = TrimBlanks(name);
     for (const ADToolRule& tool : kTools) {
         if (Cp1252EqualNoCase(trimmed, tool.name)) {
             return &tool;
@@ -233,4 +226,12 @@ std::span<const char* const> ADPlaneFileKeys() {
 
 std::span<const char* const> ADOverlayFileKeys() {
     return kOverlayFileKeys;
+}
+
+std::string ADToolNames() {
+    std::string names;
+    for (const ADToolRule& tool : kTools) {
+        names += (names.empty() ? "" : ", ") + std::string(tool.name);
+    }
+    return names;
 }

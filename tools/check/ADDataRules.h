@@ -107,6 +107,8 @@ struct ADToolRule {
 };
 std::span<const ADToolRule> ADTools();
 const ADToolRule* ADFindTool(const std::string& name);
+// The tool names, for messages.
+std::string ADToolNames();
 
 // The answer cells of each answer form type 0-6.
 int32_t ADAnswerCellsOf(int32_t formType);

@@ -7,6 +7,7 @@
 #include "ADIdFile.h"
 #include "FieldOf.h"
 #include "ParseInt.h"
+#include "Trim.h"
 
 bool ADIdFilesCheck::CheckIdFile(ADCheckContext& context, const std::string& name,
                                  std::map<int32_t, int32_t>& ids) {
@@ -58,7 +59,7 @@ bool ADIdFilesCheck::CheckAnimationFile(ADCheckContext& context, const std::stri
         }
         for (std::size_t i = 0; i < entry.frames.size() && i < entry.frameLines.size(); ++i) {
             const ADDataPlace place{name, entry.frameLines[i]};
-            const std::string text = ADTrim(file.Line(place.line));
+            const std::string text = TrimBlanks(file.Line(place.line));
             int32_t value = 0;
             for (int field = 0; field < 6; ++field) {
                 if (!TryParseInt(FieldOf(text, field, ','), value)) {

@@ -3,6 +3,7 @@
 #include "ADDataRules.h"
 #include "Encoding.h"
 #include "FieldOf.h"
+#include "Trim.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ std::map<std::string, Named> NamesOf(const std::vector<std::string>& lines, char
         if (at == std::string::npos || line.empty() || line.front() == ';' || line.front() == '#') {
             continue;
         }
-        const std::string name = ADTrim(line.substr(0, at));
+        const std::string name = TrimBlanks(line.substr(0, at));
         names.emplace(Cp1252ToLower(name),
-                      Named{firstLine + static_cast<int32_t>(i), ADTrim(line.substr(at + 1)).empty()});
+                      Named{firstLine + static_cast<int32_t>(i), TrimBlanks(line.substr(at + 1)).empty()});
     }
     return names;
 }

@@ -8,6 +8,7 @@
 #include "Encoding.h"
 #include "FieldOf.h"
 #include "ParseInt.h"
+#include "Trim.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ std::string SectionOf(int32_t set, int32_t number, int32_t difficulty) {
 
 // An answer as the game compares it: '.' becomes ',', blanks go, then everything but digits and ','.
 std::string CleanAnswer(const std::string& text) {
-    std::string trimmed = ADTrim(text);
+    std::string trimmed = TrimBlanks(text);
     if (trimmed.empty() || trimmed == "#EMPTY#") {
         trimmed = "0";
     }
@@ -44,7 +45,7 @@ bool IsDecimal(const std::string& clean) {
 
 // A drawing text that is one word with a file's extension names a game file.
 bool LooksLikeFileName(const std::string& text) {
-    const std::string word = ADTrim(text);
+    const std::string word = TrimBlanks(text);
     if (word.empty() || word.find_first_of(" \t;") != std::string::npos) {
         return false;
     }
@@ -75,14 +76,7 @@ private:
 
 void ProblemsFile::Check() {
     const ADIniTable& ini = file.Ini();
-    for (const std::string& section : ini.SectionNames()) {
-        const std::vector<int32_t> headers = ini.SectionHeaderLines(section);
-        for (std::size_t i = 1; i < headers.size(); ++i) {
-            context.Warning({file.Name(), headers[i]}, "section [" + section + "] repeats line " +
-                                                           std::to_string(headers[0]) +
-                                                           ": its keys join the first one's, which win");
-        }
-    }
+    ADSectionCheck::CheckRepeatedSections(context, file);
     for (const auto& [set, place] : data.problemSets) {
         CheckSet(set, place);
     }
@@ -234,11 +228,11 @@ void ProblemsFile::CheckProblem(const std::string& section) {
                 const int32_t at = questions + answerFields + d;
                 const std::string drawing = FieldOf(key.value, at, '|');
                 if (at < have && LooksLikeFileName(drawing)) {
-                    context.RequireFile(key.place, "drawing file", ADTrim(drawing));
+                    context.RequireFile(key.place, "drawing file", TrimBlanks(drawing));
                 }
             }
             if (spreadsheet && drawings + arkDrawings > 0) {
-                const std::string sheet = ADTrim(FieldOf(key.value, questions + answerFields, '|'));
+                const std::string sheet = TrimBlanks(FieldOf(key.value, questions + answerFields, '|'));
                 if (sheet.empty()) {
                     context.Error(key.place,
                                   "the spreadsheet loads the first drawing field as a file, which is empty");
@@ -309,11 +303,7 @@ void ProblemsFile::CheckTools(const ADReadKey& key, bool answerSheet) {
     for (const std::string& name : ADListFields(key.value)) {
         const ADToolRule* tool = ADFindTool(name);
         if (tool == nullptr) {
-            std::string known;
-            for (const ADToolRule& t : ADTools()) {
-                known += (known.empty() ? "" : ", ") + std::string(t.name);
-            }
-            context.Error(key.place, "unknown tool " + ADQuote(name) + " (the tools: " + known + ")");
+            context.Error(key.place, "unknown tool " + ADQuote(name) + " (the tools: " + ADToolNames() + ")");
             continue;
         }
         int32_t button = 0;

@@ -7,6 +7,7 @@
 #include "Encoding.h"
 #include "FieldOf.h"
 #include "ParseInt.h"
+#include "Trim.h"
 
 namespace {
 
@@ -41,19 +42,16 @@ private:
     ADLanguageData& data;
     const ADDataFile& file;
     std::set<std::string> implicitTold; // keys and arrows that lead nowhere are told once per file
+    bool practiceRoom = false;          // a screen of type practice exists, so practice mode can start
 };
 
 void ScreensFile::Check() {
     const ADIniTable& ini = file.Ini();
+    ADSectionCheck::CheckRepeatedSections(context, file);
     for (const std::string& section : ini.SectionNames()) {
-        const std::vector<int32_t> headers = ini.SectionHeaderLines(section);
-        for (std::size_t i = 1; i < headers.size(); ++i) {
-            context.Warning({file.Name(), headers[i]}, "section [" + section + "] repeats line " +
-                                                           std::to_string(headers[0]) +
-                                                           ": its keys join the first one's, which win");
-        }
         if (!Cp1252EqualNoCase(section, "Global") && !Cp1252EqualNoCase(section, "Language")) {
             data.screens.insert(section);
+            practiceRoom = practiceRoom || Cp1252EqualNoCase(ini.ReadString(section, "Type", ""), "practice");
         }
     }
     CheckGlobal();
@@ -190,7 +188,7 @@ void ScreensFile::CheckImplicitTargets(const std::string& screen, int32_t type) 
         }
         int32_t chapter = -1;
         if (at != std::string::npos) {
-            chapter = ParseInt(ADTrim(screen.substr(at + skip, 2)), -1);
+            chapter = ParseInt(TrimBlanks(screen.substr(at + skip, 2)), -1);
         }
         const std::string page =
             chapter >= 0 && chapter <= 9 ? "Book Chapter" + std::to_string(chapter) + "_1" : "Book Index";
@@ -253,7 +251,7 @@ void ScreensFile::CheckValue(const std::string& screen, int32_t type, const ADRe
                 continue;
             }
             const auto similar = std::find_if(known.begin(), known.end(), [&](const char* w) {
-                return Cp1252EqualNoCase(ADTrim(words[i]), w);
+                return Cp1252EqualNoCase(TrimBlanks(words[i]), w);
             });
             context.Error(place,
                           "unknown action word " + ADQuote(words[i]) +
@@ -368,7 +366,7 @@ void ScreensFile::CheckValue(const std::string& screen, int32_t type, const ADRe
 
 void ScreensFile::CheckPosition(const ADDataPlace& place, const std::string& field, bool move,
                                 const char* axis) {
-    if (field.empty() || IsInteger(field) || Cp1252EqualNoCase(ADTrim(field), "CENTER")) {
+    if (field.empty() || IsInteger(field) || Cp1252EqualNoCase(TrimBlanks(field), "CENTER")) {
         return;
     }
     if (move && field.size() >= 5 && Cp1252EqualNoCase(field.substr(0, 5), "MOVE:")) {
@@ -394,7 +392,7 @@ void ScreensFile::RequireScreen(const ADDataPlace& place, const std::string& nam
     }
     std::string hint;
     for (const std::string& screen : data.screens) {
-        if (Cp1252EqualNoCase(ADTrim(screen), ADTrim(name))) {
+        if (Cp1252EqualNoCase(TrimBlanks(screen), TrimBlanks(name))) {
             hint = " (screen names must match exactly: did you mean " + ADQuote(screen) + "?)";
         }
     }
@@ -418,7 +416,10 @@ void ScreensFile::RequireImage(const ADDataPlace& place, int32_t id, const std::
 void ScreensFile::CheckTarget(const ADDataPlace& place, const std::string& target) {
     if (const ADSpecialTarget* special = ADFindSpecialTarget(target)) {
         for (const char* screen : special->leadsTo) {
-            RequireScreen(place, screen, ADQuote(target) + " can lead to ", true);
+            // "Practice" is where "Quit Problem" leads in practice mode, which only a practice room starts.
+            if (practiceRoom || std::string(screen) != "Practice") {
+                RequireScreen(place, screen, ADQuote(target) + " can lead to ", true);
+            }
         }
         return;
     }
@@ -428,11 +429,8 @@ void ScreensFile::CheckTarget(const ADDataPlace& place, const std::string& targe
 void ScreensFile::CheckAction(const ADDataPlace& place, const std::string& target, int32_t type) {
     if (target.starts_with("Tool:")) {
         if (ADFindTool(target.substr(5)) == nullptr) {
-            std::string known;
-            for (const ADToolRule& tool : ADTools()) {
-                known += (known.empty() ? "" : ", ") + std::string(tool.name);
-            }
-            context.Error(place, "unknown tool " + ADQuote(target.substr(5)) + " (the tools: " + known + ")");
+            context.Error(place, "unknown tool " + ADQuote(target.substr(5)) +
+                                     " (the tools: " + ADToolNames() + ")");
         }
         return;
     }

@@ -31,6 +31,17 @@ std::string HintFor(ADSectionKind kind, const std::string& key) {
 
 } // namespace
 
+void ADSectionCheck::CheckRepeatedSections(ADCheckContext& context, const ADDataFile& file) {
+    for (const std::string& section : file.Ini().SectionNames()) {
+        const std::vector<int32_t> headers = file.Ini().SectionHeaderLines(section);
+        for (std::size_t i = 1; i < headers.size(); ++i) {
+            context.Warning({file.Name(), headers[i]}, "section [" + section + "] repeats line " +
+                                                           std::to_string(headers[0]) +
+                                                           ": its keys join the first one's, which win");
+        }
+    }
+}
+
 ADDataPlace ADSectionCheck::PlaceOf(const ADDataFile& file, const std::string& section,
                                     const std::string& key) {
     const int32_t line = file.Ini().KeyLine(section, key);

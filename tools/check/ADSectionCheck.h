@@ -22,6 +22,9 @@ public:
     static std::vector<ADReadKey> Check(ADCheckContext& context, const ADDataFile& file,
                                         const std::string& section, ADSectionKind kind);
 
+    // Warns about every section written more than once: its later parts join the first.
+    static void CheckRepeatedSections(ADCheckContext& context, const ADDataFile& file);
+
     // The place of a key's first line, or of the section's header when the key is missing.
     static ADDataPlace PlaceOf(const ADDataFile& file, const std::string& section, const std::string& key);
 };
