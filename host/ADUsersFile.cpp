@@ -81,5 +81,5 @@ bool ADWriteUsersFile(const std::string& path, ADUsers& users) {
     // The settings store's folder of this installation exists only once a value was written.
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    return ADAtomicFile::Replace(path, file.dump(2) + "\n");
+    return ADAtomicFile::Replace(path, file.dump(2) + "\n", ADAtomicFile::Access::OwnerOnly);
 }

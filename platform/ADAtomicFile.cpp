@@ -97,8 +97,8 @@ bool Commit(TempFile& temp, const fs::path& target) {
 
 namespace ADAtomicFile {
 
-bool Replace(const fs::path& path, const std::string& bytes) {
-    const mode_t mode = ModeFor(path);
+bool Replace(const fs::path& path, const std::string& bytes, Access access) {
+    const mode_t mode = access == Access::OwnerOnly ? 0600 : ModeFor(path);
     TempFile temp(path);
     if (temp.fd < 0) {
         return false;

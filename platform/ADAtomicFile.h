@@ -8,9 +8,12 @@
 
 namespace ADAtomicFile {
 
-// Writes bytes as the file at path (whose folder must exist). Keeps the permissions of a file it
-// replaces; a new file gets 0644.
-bool Replace(const std::filesystem::path& path, const std::string& bytes);
+enum class Access { KeepOrDefault, OwnerOnly };
+
+// Writes bytes as the file at path (whose folder must exist). KeepOrDefault keeps the permissions of a
+// file it replaces and gives a new file 0644; OwnerOnly makes the file 0600 either way (users, hashes).
+bool Replace(const std::filesystem::path& path, const std::string& bytes,
+             Access access = Access::KeepOrDefault);
 
 // Makes a private copy of path beside it, lets change edit that copy in place and, when it reports
 // success, flushes the copy and renames it over path. The copy is removed on failure.
