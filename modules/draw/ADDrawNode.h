@@ -4,15 +4,20 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ADBaseDrawObject.h"
 
 class ADDeviceContext;
+struct ADPoint;
 
 // The game's font for everything the draw engine writes.
 inline constexpr const char* kDrawFont = "Comic Sans MS";
 // Navy (0x00BBGGRR): the pupil's pen and the answer tables' text.
 inline constexpr uint32_t kNavy = 0x800000;
+
+// Moves every point by (dx, dy).
+void ADShiftPoints(std::vector<ADPoint>& points, int32_t dx, int32_t dy);
 
 class ADDrawNode {
 public:
