@@ -4,15 +4,20 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ADBaseDrawObject.h"
 
 class ADDeviceContext;
+struct ADPoint;
 
 // The game's font for everything the draw engine writes.
 inline constexpr const char* kDrawFont = "Comic Sans MS";
 // Navy (0x00BBGGRR): the pupil's pen and the answer tables' text.
 inline constexpr uint32_t kNavy = 0x800000;
+
+// Moves every point by (dx, dy).
+void ADShiftPoints(std::vector<ADPoint>& points, int32_t dx, int32_t dy);
 
 class ADDrawNode {
 public:
@@ -24,15 +29,20 @@ public:
     virtual void Advance(uint32_t /*now*/) {}
     // A copy owned by whoever takes it; null for objects that are not copied.
     virtual std::unique_ptr<ADDrawNode> Clone() const = 0;
+    // Unique among all objects ever made in the process, so that a new object at the address of a
+    // destroyed one is never taken for it.
+    uint64_t Serial() const { return serial; }
     uint64_t Version() const { return version; }
     // Changes with every change except growth: a stroke that only got more points keeps it, so the
     // pupil's layer paints just the new part of what it already shows.
     uint64_t ShapeVersion() const { return shapeVersion; }
 
 protected:
-    ADDrawNode() = default;
-    ADDrawNode(const ADDrawNode&) = default;
-    ADDrawNode& operator=(const ADDrawNode&) = default;
+    ADDrawNode() : serial(NextSerial()) {}
+    // A copy is another object: it gets its own serial.
+    ADDrawNode(const ADDrawNode& other)
+        : serial(NextSerial()), version(other.version), shapeVersion(other.shapeVersion) {}
+    ADDrawNode& operator=(const ADDrawNode&) = delete;
     void Touch() {
         ++version;
         ++shapeVersion;
@@ -40,6 +50,9 @@ protected:
     void TouchGrowth() { ++version; }
 
 private:
+    static uint64_t NextSerial();
+
+    uint64_t serial;
     uint64_t version = 0;
     uint64_t shapeVersion = 0;
 };

@@ -38,7 +38,8 @@ int64_t ADPupilLayer::FirstChange(const std::vector<ADLayerStep>& steps) const {
         const Painted& was = painted[first];
         const ADLayerStep& is = steps[first];
         const bool same = was.node == is.node && (is.node == nullptr ? SameErase(was.erase, is.erase)
-                                                                     : was.version == is.node->Version());
+                                                                     : was.serial == is.node->Serial() &&
+                                                                           was.version == is.node->Version());
         if (!same) {
             break;
         }
@@ -48,7 +49,8 @@ int64_t ADPupilLayer::FirstChange(const std::vector<ADLayerStep>& steps) const {
     for (size_t i = first; i < painted.size(); ++i) {
         const Painted& was = painted[i];
         const ADLayerStep& is = steps[i];
-        if (was.node == nullptr || was.node != is.node || was.shapeVersion != is.node->ShapeVersion()) {
+        if (was.node == nullptr || was.node != is.node || was.serial != is.node->Serial() ||
+            was.shapeVersion != is.node->ShapeVersion()) {
             return -1;
         }
     }
@@ -99,10 +101,11 @@ void ADPupilLayer::PaintFrom(size_t first, int32_t ox, int32_t oy, const std::ve
             // A mark that only grew is painted whole again: its old pixels stay the same.
             step.node->Paint(*black, ox, oy);
             step.node->Paint(*white, ox, oy);
-            painted.push_back({step.node, step.node->Version(), step.node->ShapeVersion(), {}});
+            painted.push_back(
+                {step.node, step.node->Serial(), step.node->Version(), step.node->ShapeVersion(), {}});
             continue;
         }
-        painted.push_back({nullptr, 0, 0, step.erase});
+        painted.push_back({nullptr, 0, 0, 0, step.erase});
         const int32_t left = std::max(step.erase.x + ox, 0);
         const int32_t top = std::max(step.erase.y + oy, 0);
         const int32_t right = std::min(step.erase.x + ox + step.erase.width, width);

@@ -39,6 +39,7 @@ private:
     // A step as it was painted.
     struct Painted {
         const ADDrawNode* node = nullptr;
+        uint64_t serial = 0;
         uint64_t version = 0;
         uint64_t shapeVersion = 0;
         ADEraseRect erase;

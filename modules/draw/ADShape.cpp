@@ -55,19 +55,13 @@ ADShape::ADShape(Form form, std::vector<ADPoint> points, uint32_t penColour, int
 }
 
 void ADShape::MoveBy(int32_t dx, int32_t dy) {
-    for (ADPoint& p : points) {
-        p.x += dx;
-        p.y += dy;
-    }
+    ADShiftPoints(points, dx, dy);
     Touch();
 }
 
 void ADShape::Paint(ADDeviceContext& dc, int32_t ox, int32_t oy) {
     std::vector<ADPoint> p(points);
-    for (ADPoint& point : p) {
-        point.x += ox;
-        point.y += oy;
-    }
+    ADShiftPoints(p, ox, oy);
     const int32_t count = static_cast<int32_t>(p.size());
     dc.SetPen(colour, penWidth, penStyle);
     if (filled) {

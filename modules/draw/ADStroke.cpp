@@ -27,10 +27,7 @@ void ADStroke::SetPenWidth(int32_t width) {
 }
 
 void ADStroke::MoveBy(int32_t dx, int32_t dy) {
-    for (ADPoint& p : points) {
-        p.x += dx;
-        p.y += dy;
-    }
+    ADShiftPoints(points, dx, dy);
     Touch();
 }
 
@@ -47,9 +44,6 @@ void ADStroke::Paint(ADDeviceContext& dc, int32_t ox, int32_t oy) {
         return;
     }
     std::vector<ADPoint> shifted(points);
-    for (ADPoint& p : shifted) {
-        p.x += ox;
-        p.y += oy;
-    }
+    ADShiftPoints(shifted, ox, oy);
     dc.Polyline(shifted.data(), static_cast<int32_t>(shifted.size()));
 }

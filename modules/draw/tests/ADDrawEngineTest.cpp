@@ -83,6 +83,18 @@ TEST_F(DrawEngineTest, AStrokeBeingDrawnIsPaintedOnTopOfWhatIsThere) {
     EXPECT_EQ(moved.At(20, 150), kNavyPixel);
 }
 
+TEST_F(DrawEngineTest, ANewStrokeIsNeverTakenForAClearedOne) {
+    // The same steps make the same versions; the new stroke may well get the old one's address.
+    Stroke({{10, 10}, {100, 10}});
+    engine.Draw(frame.dc.get(), 0, 0);
+    engine.Clear();
+    Stroke({{10, 60}, {100, 60}});
+    TestFrame next;
+    engine.Draw(next.dc.get(), 0, 0);
+    EXPECT_EQ(next.At(50, 60), kNavyPixel);
+    EXPECT_EQ(next.At(50, 10), TestFrame::kWhite);
+}
+
 TEST_F(DrawEngineTest, ErasingLeavesPlainObjectsAlone) {
     ADBaseInputGrid* grid = engine.MakeGrid();
     grid->SetUpGrid(100, 100, 100, 40, 1, 1, 0);
