@@ -502,3 +502,20 @@ Next=Menu
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScreenTest, DrawingsWithAnOffsetAreDrawnOnASecondEngineAndCopiedOver) {
+    Start("[Global]\nStart=Menu\n[Menu]\n[P]\nType=problem\nProblem=1\n",
+          "[Problem.111]\nAnswers=1\nDrawings=2\nDrawEngineX=20\nDrawEngineY=13\nDataCount=1\n"
+          "Data1=5|line 0 0 9 9|circle 5 5 3\n");
+    Step();
+    Go("P");
+    EXPECT_TRUE(draw.drawings.empty()); // not drawn in place
+    EXPECT_EQ(draw.copies, 1);
+    EXPECT_EQ(returned, 1); // the second engine went back to the host
+    EXPECT_TRUE(obtained.empty());
+    EXPECT_EQ(draw.Objects<FakeStroke>(DK_STROKE).size(), 2u);
+}
+
+} // namespace
