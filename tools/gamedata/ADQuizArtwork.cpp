@@ -141,8 +141,8 @@ void Map(cairo_t* cr) {
     ADArtOutlinedText(cr, "1", 30, 420, 236, kWhite, kInk, 4);
 }
 
-void MenuButton(cairo_t* cr) {
-    RoundedBox(cr, 2, 2, 156, 36, 12);
+void MenuButton(cairo_t* cr, double height) {
+    RoundedBox(cr, 2, 2, 156, height - 4, 12);
     ADArtSet(cr, kOrange);
     cairo_fill_preserve(cr);
     ADArtSet(cr, kInk);
@@ -352,7 +352,10 @@ bool ADQuizArtwork::DrawAll(const ADGamePalette& palette, ADGameFiles& files, st
     Add(palette, files, "Images/Quiz/Book.bmp", ADArtPaint(palette, 640, 480, false, Book));
     Add(palette, files, "Images/Quiz/Board.bmp", ADArtPaint(palette, 640, 480, false, Board));
     Add(palette, files, "Images/Quiz/Map.bmp", ADArtPaint(palette, 640, 480, false, Map));
-    Add(palette, files, "Images/Quiz/Button.bmp", ADArtPaint(palette, 160, 40, true, MenuButton));
+    Add(palette, files, "Images/Quiz/Button.bmp",
+        ADArtPaint(palette, 160, 40, true, [](cairo_t* cr) { MenuButton(cr, 40); }));
+    Add(palette, files, "Images/Quiz/TallButton.bmp",
+        ADArtPaint(palette, 160, 52, true, [](cairo_t* cr) { MenuButton(cr, 52); }));
     for (int id = 210; id <= 217; ++id) {
         Add(palette, files, "Images/Quiz/Tool" + std::to_string(id) + ".bmp",
             ADArtPaint(palette, 40, 50, true, [id](cairo_t* cr) { ToolButton(cr, id); }));

@@ -459,3 +459,63 @@ TEST(AnswerForm, LayoutsByType) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScreenTest, TimedScreensLeaveByThemselvesAndTickerScreensWaitForTheirScript) {
+    Start(R"([Global]
+Start=Menu
+[Menu]
+[Timed]
+Time=2
+Next=Menu
+[Ticker]
+Time=2
+DrawEngine=Scripts\Intro.txt
+Action=WaitForTickerText
+Next=Menu
+[At once]
+Time=-9
+Next=Menu
+)");
+    Step();
+    Go("Timed");
+    Step(48); // 1.96 s
+    EXPECT_EQ(ScreenName(), "Timed");
+    Step(2);
+    EXPECT_EQ(ScreenName(), "Menu");
+
+    Go("Ticker");
+    EXPECT_EQ(draw.scripts, std::vector<std::string>{"Scripts\\Intro.txt"});
+    Step(100); // 4 s: the script still types
+    EXPECT_EQ(ScreenName(), "Ticker");
+    draw.script->done = true;
+    Step(2);
+    EXPECT_EQ(ScreenName(), "Ticker"); // the two seconds start now
+    Step(50);
+    EXPECT_EQ(ScreenName(), "Menu");
+    EXPECT_EQ(quiz.FindScreen("Ticker")->time, 2); // ready for the next visit
+
+    Go("At once");
+    Step();
+    EXPECT_EQ(ScreenName(), "Menu");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScreenTest, DrawingsWithAnOffsetAreDrawnOnASecondEngineAndCopiedOver) {
+    Start("[Global]\nStart=Menu\n[Menu]\n[P]\nType=problem\nProblem=1\n",
+          "[Problem.111]\nAnswers=1\nDrawings=2\nDrawEngineX=20\nDrawEngineY=13\nDataCount=1\n"
+          "Data1=5|line 0 0 9 9|circle 5 5 3\n");
+    Step();
+    Go("P");
+    EXPECT_TRUE(draw.drawings.empty()); // not drawn in place
+    EXPECT_EQ(draw.copies, 1);
+    EXPECT_EQ(returned, 1); // the second engine went back to the host
+    EXPECT_TRUE(obtained.empty());
+    EXPECT_EQ(draw.Objects<FakeStroke>(DK_STROKE).size(), 2u);
+}
+
+} // namespace
