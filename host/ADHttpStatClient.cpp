@@ -1,7 +1,13 @@
 #include "ADHttpStatClient.h"
 
+#include <arpa/inet.h>
+#include <condition_variable>
 #include <httplib.h>
+#include <memory>
+#include <mutex>
+#include <netdb.h>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "ADHostSettings.h"
 #include "Encoding.h"
@@ -87,6 +93,46 @@ bool ADHttpStatClient::SplitServerName(const std::string& name, std::string& hos
 }
 
 namespace {
+// The address of host, or empty when it cannot be found within timeoutMs. The system's resolver has
+// no timeout of its own (a missing name server can hold it for many seconds), so it runs on a thread
+// of its own that may finish after the caller has given up.
+std::string Resolve(const std::string& host, int timeoutMs) {
+    struct Lookup {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        std::string address;
+    };
+    auto lookup = std::make_shared<Lookup>();
+    std::thread([lookup, host] {
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo* found = nullptr;
+        std::string address;
+        if (getaddrinfo(host.c_str(), nullptr, &hints, &found) == 0 && found != nullptr) {
+            char text[INET6_ADDRSTRLEN] = {};
+            const void* raw =
+                found->ai_family == AF_INET6
+                    ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(found->ai_addr)->sin6_addr)
+                    : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr);
+            if (inet_ntop(found->ai_family, raw, text, sizeof text) != nullptr) {
+                address = text;
+            }
+        }
+        if (found != nullptr) {
+            freeaddrinfo(found);
+        }
+        std::lock_guard lock(lookup->mutex);
+        lookup->address = address;
+        lookup->finished = true;
+        lookup->done.notify_all();
+    }).detach();
+    std::unique_lock lock(lookup->mutex);
+    lookup->done.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&lookup] { return lookup->finished; });
+    return lookup->finished ? lookup->address : std::string();
+}
+
 void Configure(httplib::ClientImpl& client) {
     client.set_connection_timeout(std::chrono::milliseconds(ADHttpStatClient::kConnectTimeoutMs));
     client.set_read_timeout(std::chrono::milliseconds(ADHttpStatClient::kAnswerTimeoutMs));
@@ -99,6 +145,10 @@ void Configure(httplib::ClientImpl& client) {
 httplib::Result
 ADHttpStatClient::Request(const std::string& host, int port,
                           const std::function<httplib::Result(httplib::ClientImpl&)>& send) const {
+    const std::string address = Resolve(host, kConnectTimeoutMs);
+    if (address.empty()) {
+        return httplib::Result(nullptr, httplib::Error::Connection);
+    }
     std::unique_ptr<httplib::ClientImpl> client;
     if (!caFile.empty()) {
         auto secure = std::make_unique<httplib::SSLClient>(host, port);
@@ -109,6 +159,8 @@ ADHttpStatClient::Request(const std::string& host, int port,
         client = std::make_unique<httplib::ClientImpl>(host, port);
     }
     Configure(*client);
+    // Connect to the address found, while certificates are still checked against the name.
+    client->set_hostname_addr_map({{host, address}});
     return send(*client);
 }
 

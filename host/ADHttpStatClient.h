@@ -17,7 +17,8 @@ class Result;
 class ADHttpStatClient : public ADStatClient {
 public:
     static constexpr int kDefaultPort = 47474;
-    // A server that cannot be reached fails the call after kConnectTimeoutMs; one that is reached has
+    // Finding the name's address and connecting may take kConnectTimeoutMs each, so a server that
+    // cannot be reached fails a call within about two seconds; one that is reached has
     // kAnswerTimeoutMs to answer, time enough for its slow password check on a busy machine.
     static constexpr int kConnectTimeoutMs = 1000;
     static constexpr int kAnswerTimeoutMs = 3000;
