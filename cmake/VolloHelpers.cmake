@@ -10,8 +10,20 @@ endfunction()
 # The module's classes go into the static library CORE (linked with LIBS), so that its tests,
 # benchmarks and fuzz targets use exactly the code the module is built from. The folder's tests/,
 # benchmarks/ and fuzz/ join the build when they exist (and the matching option is on).
+#
+# Target names follow one pattern: vollo_<folder>[_<what>]_<kind>, kind one of core, tests, benchmark,
+# fuzzer (vollo_graphics_core, vollo_host_game_tests, vollo_screen_benchmark, vollo_text_glyphtable_fuzzer).
+# CORE may be left out: with CORE_SOURCES the library is then named vollo_<name in lower case>_core.
 function(vollo_module name)
   cmake_parse_arguments(M "" "CORE" "CORE_SOURCES;SOURCES;LIBS" ${ARGN})
+  if(NOT M_CORE AND M_CORE_SOURCES)
+    string(TOLOWER "${name}" lower)
+    set(M_CORE vollo_${lower}_core)
+  endif()
+  if(M_CORE)
+    # The module's tests, benchmarks and fuzz targets may name it as VOLLO_MODULE_CORE.
+    set(VOLLO_MODULE_CORE ${M_CORE})
+  endif()
   set(module_libs ${M_LIBS})
   if(M_CORE)
     add_library(${M_CORE} STATIC ${M_CORE_SOURCES})
@@ -31,6 +43,9 @@ function(vollo_module name)
   target_link_libraries(${name} PRIVATE vollo_plugin vollo_common vollo_platform ${module_libs})
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
   vollo_warnings(${name})
+  # Installed into <program folder>/Plugins/, beside the program's own libraries one folder up.
+  set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN/..")
+  set_property(GLOBAL APPEND PROPERTY VOLLO_MODULE_TARGETS ${name})
 
   if(VOLLO_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
     add_subdirectory(${CMAKE_CURRENT_SOURCE_DIR}/tests ${CMAKE_CURRENT_BINARY_DIR}/tests)
@@ -54,7 +69,7 @@ function(vollo_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} vollo_test_main GTest::gtest GTest::gmock)
   vollo_warnings(${name})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
@@ -62,7 +77,9 @@ function(vollo_test name)
   # gtest_discover_tests splits a PROPERTIES value at its semicolons, so a list-valued ENVIRONMENT
   # would keep only its first variable; the environment is set on the discovered tests instead.
   set(env_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
-  file(WRITE ${env_file} "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"VOLLO_NONINTERACTIVE=1;SDL_AUDIODRIVER=dummy;VOLLO_BIN_DIR=${VOLLO_BIN_DIR};VOLLO_SOURCE_DIR=${CMAKE_SOURCE_DIR}\")\nendif()\n")
+  # Under CI=true (read when ctest runs) a skipped test must fail: the test main turns skips into
+  # failures, and ctest's "[  SKIPPED ]" pattern must not turn the failing exit status back into a skip.
+  file(WRITE ${env_file} "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"VOLLO_NONINTERACTIVE=1;SDL_AUDIODRIVER=dummy;VOLLO_BIN_DIR=${VOLLO_BIN_DIR};VOLLO_SOURCE_DIR=${CMAKE_SOURCE_DIR}\")\n  if(\"\$ENV{CI}\" STREQUAL \"true\" OR \"\$ENV{CI}\" STREQUAL \"1\")\n    set_tests_properties(\${${name}_TESTS} PROPERTIES SKIP_REGULAR_EXPRESSION \"\")\n  endif()\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
 endfunction()
 

@@ -19,3 +19,21 @@ std::string FieldOf(const std::string& text, int index, char separator) {
     const std::size_t length = end - start;
     return text.substr(start, length < kFieldMaxLength ? length : kFieldMaxLength);
 }
+
+std::vector<std::string> FieldsOf(const std::string& text, char separator) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = text.find(separator, start);
+        const bool last = end == std::string::npos;
+        if (last) {
+            end = text.size();
+        }
+        const std::size_t length = end - start;
+        fields.push_back(text.substr(start, length < kFieldMaxLength ? length : kFieldMaxLength));
+        if (last) {
+            return fields;
+        }
+        start = end + 1;
+    }
+}

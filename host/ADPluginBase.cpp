@@ -42,8 +42,14 @@ ADPluginBase::~ADPluginBase() {
     }
 }
 
-bool ADPluginBase::CallInfo(PluginInfo& record) { return valid && info(0, &record); }
+bool ADPluginBase::CallInfo(PluginInfo& record) {
+    return valid && info(0, &record);
+}
 
-ADPluginObject* ADPluginBase::CallCreate(int32_t typeId) { return valid ? create(typeId) : nullptr; }
+ADPluginObject* ADPluginBase::CallCreate(int32_t typeId) {
+    return valid ? create(typeId) : nullptr;
+}
 
-bool ADPluginBase::CallDestroy(ADPluginObject* object) { return valid && destroy(object); }
+bool ADPluginBase::CallDestroy(ADPluginObject* object) {
+    return valid && destroy(object);
+}

@@ -7,7 +7,7 @@
 
 class ADUsers;
 
-class ADUser : public ADBaseUser {
+class ADUser final : public ADBaseUser {
 public:
     explicit ADUser(ADUsers* owner) : owner(owner) {}
     ~ADUser() = default;

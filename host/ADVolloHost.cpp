@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "ADBaseAnimations.h"
+#include "ADBaseDrawEngine.h"
 #include "ADBaseFileSystem.h"
 #include "ADBaseImageCache.h"
 #include "ADBasePen.h"
@@ -14,6 +15,7 @@
 #include "ADBaseStagework.h"
 #include "ADBaseTextEngine.h"
 #include "ADBaseTool.h"
+#include "ADExceptionText.h"
 #include "ADMessageBox.h"
 #include "ADPluginHandler.h"
 #include "ADVolloView.h"
@@ -140,6 +142,13 @@ template <class T> T* ADVolloHost::CreateAs(int32_t typeId) {
     return static_cast<T*>(handler->Create(typeId));
 }
 
+ADBaseFileSystem* ADVolloHost::LauncherFileSystem() {
+    if (files == nullptr && handler != nullptr && !playing) {
+        CreateFileSystem();
+    }
+    return files;
+}
+
 template <class T> void ADVolloHost::GiveBack(T*& object) {
     if (object != nullptr) {
         handler->Destroy(object);
@@ -158,6 +167,24 @@ bool ADVolloHost::StartFailed(const std::string& text) {
 }
 
 bool ADVolloHost::StartGame() {
+    // A module call that throws during the assembly fails the start like a step that returns
+    // failure: everything is given back and the "Error" box shows what went wrong.
+    try {
+        return AssembleGame();
+    } catch (...) {
+        return StartFailed(ADCurrentExceptionText());
+    }
+}
+
+void ADVolloHost::ReportException() {
+    const std::string text = ADCurrentExceptionText();
+    if (Interactive()) {
+        std::cerr << "vollo: " << text << '\n';
+    }
+    ADMessageBox(text, kErrorCaption, MB_OK);
+}
+
+bool ADVolloHost::AssembleGame() {
     if (view != nullptr) {
         view->StopTimer();
     }
@@ -235,7 +262,7 @@ bool ADVolloHost::StartGame() {
     // "Fonts\6_pack_poäng" in Windows-1252.
     textEngine->LoadFont("Fonts\\6_pack_po\xE4ng", 1);
 
-    if ((drawEngine = handler->Create(TYPE_DRAW_ENGINE)) == nullptr) {
+    if ((drawEngine = CreateAs<ADBaseDrawEngine>(TYPE_DRAW_ENGINE)) == nullptr) {
         return StartFailed("Could not load Draw Engine");
     }
 
@@ -262,6 +289,7 @@ bool ADVolloHost::StartGame() {
                        diagram, textTool, table);
 
     playing = true;
+    pacer.Start(ADStepPacer::Clock::now());
     if (view != nullptr) {
         view->StartTimer();
     }
@@ -386,8 +414,14 @@ void ADVolloHost::TimerTick() {
         rememberedTop = top;
         rememberedLeft = left;
     }
+    pacer.Stepped(ADStepPacer::Clock::now());
     if (quizwork != nullptr) {
-        quizwork->Tick();
+        // An exception out of a step is shown, and the game takes its next step.
+        try {
+            quizwork->Tick();
+        } catch (...) {
+            ReportException();
+        }
     }
     // The problem screens may have closed the window during the step: no further steps then.
     if (playing && !closing && view != nullptr) {

@@ -9,12 +9,14 @@
 #include "ADApplication.h"
 #include "ADHostMessages.h"
 #include "ADHostSettings.h"
+#include "ADStepPacer.h"
 #include "ADUsers.h"
 #include "BHLanguage.h"
 
 class ADBaseAnimations;
 class ADBaseFileSystem;
 class ADBaseImageCache;
+class ADBaseDrawEngine;
 class ADBaseQuizwork;
 class ADBaseScreen;
 class ADBaseSound;
@@ -25,7 +27,7 @@ class ADPluginHandler;
 class ADPluginObject;
 class ADVolloView;
 
-class ADVolloHost : public ADHostWindow {
+class ADVolloHost final : public ADHostWindow {
 public:
     // Construction: defaults, the INI file (programFolder + "vollo.ini"), the registry, the user
     // list with the demo pupil. programFolder ends with '/'.
@@ -57,6 +59,8 @@ public:
 
     // One step of the game timer (the window re-arms the timer afterwards).
     void TimerTick();
+    // Milliseconds until the next game step is due: what the window's timer waits.
+    uint32_t NextStepDelayMs() const { return pacer.DelayMs(ADStepPacer::Clock::now()); }
 
     // Input of the window and the game panel; ignored unless a problem-screen object exists.
     void KeyDown(int32_t virtualKey);
@@ -80,7 +84,11 @@ public:
     BHLanguage* Language() { return language.get(); }
     ADPluginHandler* Handler() { return handler.get(); }
     ADBaseFileSystem* FileSystem() { return files; }
+    // The file system for the launcher's own uses (the settings dialog's sound test): made again when
+    // a failed start gave the last one back.
+    ADBaseFileSystem* LauncherFileSystem();
     ADBaseQuizwork* Quizwork() { return quizwork; }
+    ADBaseScreen* Screen() { return screen; }
     const std::string& ProgramFolder() const { return programFolder; }
     const std::string& DataRoot() const { return dataRoot; }
     ADApplication* Application() { return &application; }
@@ -89,6 +97,9 @@ private:
     bool CreateFileSystem();
     bool Fail(const std::string& text);
     bool StartFailed(const std::string& text);
+    bool AssembleGame();
+    // Shows the exception being handled in the "Error" box; the game goes on.
+    void ReportException();
     template <class T> void GiveBack(T*& object);
     template <class T> T* CreateAs(int32_t typeId);
     void CreateTools();
@@ -107,6 +118,7 @@ private:
     bool closing = false; // the window was asked to close; the program is ending
     int32_t rememberedTop = 0;
     int32_t rememberedLeft = 0;
+    ADStepPacer pacer;
 
     ADBaseFileSystem* files = nullptr;
     ADBaseScreen* screen = nullptr;
@@ -116,7 +128,7 @@ private:
     ADBaseAnimations* gameAnimations = nullptr;
     ADBaseStagework* level = nullptr;
     ADBaseTextEngine* textEngine = nullptr;
-    ADPluginObject* drawEngine = nullptr;
+    ADBaseDrawEngine* drawEngine = nullptr;
     ADBaseSound* sound = nullptr;
     ADBaseQuizwork* quizwork = nullptr;
     ADBaseTool* compass = nullptr;

@@ -1,5 +1,6 @@
 #include "BHRegistry.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -74,9 +75,29 @@ std::string Unescape(const std::string& text) {
 }
 } // namespace
 
-BHRegistry::BHRegistry() : BHRegistry(DefaultRoot()) {}
+BHRegistry::BHRegistry() : BHRegistry(DefaultRoot(), DefaultMachineRoots()) {}
 
-BHRegistry::BHRegistry(std::string storeRoot) : root(std::move(storeRoot)) {}
+BHRegistry::BHRegistry(std::string storeRoot, std::vector<std::string> machineStores)
+    : root(std::move(storeRoot)), machineRoots(std::move(machineStores)) {}
+
+std::vector<std::string> BHRegistry::DefaultMachineRoots() {
+    const char* dirs = std::getenv("XDG_CONFIG_DIRS");
+    const std::string list = dirs != nullptr && *dirs != '\0' ? dirs : "/etc/xdg";
+    std::vector<std::string> roots;
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t end = list.find(':', start);
+        if (end == std::string::npos) {
+            end = list.size();
+        }
+        // Only absolute folders count, as the XDG rules say.
+        if (end > start && list[start] == '/') {
+            roots.push_back(list.substr(start, end - start) + "/vollo/registry");
+        }
+        start = end + 1;
+    }
+    return roots;
+}
 
 std::string BHRegistry::DefaultRoot() {
     if (const char* dir = std::getenv("VOLLO_REGISTRY_DIR"); dir != nullptr && *dir != '\0') {
@@ -94,7 +115,11 @@ std::string BHRegistry::DefaultRoot() {
 }
 
 std::string BHRegistry::KeyFolder(const std::string& keyPath) const {
-    fs::path path(root);
+    return KeyFolderIn(root, keyPath);
+}
+
+std::string BHRegistry::KeyFolderIn(const std::string& storeRoot, const std::string& keyPath) {
+    fs::path path(storeRoot);
     std::string segment;
     for (size_t i = 0; i <= keyPath.size(); ++i) {
         if (i == keyPath.size() || keyPath[i] == '\\' || keyPath[i] == '/') {
@@ -117,22 +142,36 @@ bool BHRegistry::OpenKeyReadOnly(const std::string& keyPath) {
     return true;
 }
 
-bool BHRegistry::OpenKey(const std::string& keyPath, bool canCreate) {
+bool BHRegistry::OpenKey(const std::string& path, bool canCreate) {
     CloseKey();
-    const std::string target = KeyFolder(keyPath);
+    const std::string target = KeyFolder(path);
     std::error_code error;
     if (!fs::is_directory(target, error)) {
+        // A key only the machine-wide store has can be read; writing it makes the user's key.
+        const bool inMachineStore =
+            std::any_of(machineRoots.begin(), machineRoots.end(), [&](const auto& machine) {
+                return fs::is_directory(KeyFolderIn(machine, path), error);
+            });
+        if (!canCreate && inMachineStore) {
+            folder = target;
+            keyPath = path;
+            writable = false;
+            return Load();
+        }
         if (!canCreate || !fs::create_directories(target, error) || error) {
             return false;
         }
     }
     folder = target;
+    keyPath = path;
     writable = true;
     return Load();
 }
 
 void BHRegistry::CloseKey() {
     folder.clear();
+    keyPath.clear();
+    machineValues.clear();
     writable = false;
     values.clear();
     spelling.clear();
@@ -141,9 +180,19 @@ void BHRegistry::CloseKey() {
 bool BHRegistry::Load() {
     values.clear();
     spelling.clear();
-    std::ifstream in(fs::path(folder) / kValuesFile, std::ios::binary);
+    machineValues.clear();
+    LoadValues(folder, values, &spelling);
+    for (const std::string& machine : machineRoots) {
+        LoadValues(KeyFolderIn(machine, keyPath), machineValues, nullptr);
+    }
+    return true;
+}
+
+void BHRegistry::LoadValues(const std::string& keyFolder, std::map<std::string, Value>& into,
+                            std::map<std::string, std::string>* spelling) {
+    std::ifstream in(fs::path(keyFolder) / kValuesFile, std::ios::binary);
     if (!in) {
-        return true; // a key without values
+        return; // a key without values
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
@@ -166,12 +215,13 @@ bool BHRegistry::Load() {
             continue;
         }
         const std::string folded = Cp1252ToLower(name);
-        if (values.count(folded) == 0) {
-            values[folded] = value;
-            spelling[folded] = name;
+        if (into.count(folded) == 0) {
+            into[folded] = value;
+            if (spelling != nullptr) {
+                (*spelling)[folded] = name;
+            }
         }
     }
-    return true;
 }
 
 bool BHRegistry::Store() const {
@@ -209,8 +259,12 @@ bool BHRegistry::Store() const {
 }
 
 const BHRegistry::Value* BHRegistry::Find(const std::string& name) const {
-    const auto it = values.find(Cp1252ToLower(name));
-    return it == values.end() ? nullptr : &it->second;
+    const std::string folded = Cp1252ToLower(name);
+    if (const auto it = values.find(folded); it != values.end()) {
+        return &it->second;
+    }
+    const auto machine = machineValues.find(folded);
+    return machine == machineValues.end() ? nullptr : &machine->second;
 }
 
 int32_t BHRegistry::ReadIntegerDef(const std::string& name, int32_t def) const {

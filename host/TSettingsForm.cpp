@@ -378,7 +378,7 @@ bool TSettingsForm::Open(ADVolloHost& host, BHRegistry& registry, ADStatClient* 
     }
     Services services;
     services.users = &host.Users();
-    services.files = host.FileSystem();
+    services.files = host.LauncherFileSystem();
     services.language = host.Language();
     services.handler = host.Handler();
     services.server = server;

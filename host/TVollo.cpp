@@ -1,13 +1,16 @@
 #include "TVollo.h"
 
 #include <algorithm>
+#include <gdkmm/monitor.h>
 #include <gdkmm/pixbufloader.h>
 #include <glibmm/main.h>
 #include <iostream>
 
 #include "ADInputMap.h"
+#include "ADKeyInput.h"
 #include "ADKeyState.h"
 #include "ADVolloHost.h"
+#include "ADWorkAreaPlacement.h"
 #include "BHRegistry.h"
 #include "Encoding.h"
 #include "TSettingsForm.h"
@@ -66,6 +69,7 @@ TVollo::TVollo(std::unique_ptr<ADVolloHost> owned) : host(std::move(owned)) {
 
 TVollo::~TVollo() {
     StopTimer();
+    placingEnd.disconnect();
     // The teardown at program end runs while the window still exists.
     host.reset();
 }
@@ -133,17 +137,9 @@ void TVollo::ShowGameLayout(int32_t playWidth, int32_t playHeight, bool windowed
         statusBar.remove_all_messages();
         statusBar.push(Cp1252ToUtf8(host->Text("Caption")));
         resize(playWidth, playHeight);
-        // Keep the whole window on the screen.
-        auto screen = get_screen();
-        int x = 0;
-        int y = 0;
-        get_position(x, y);
-        int width = 0;
-        int height = 0;
-        get_size(width, height);
-        if (screen && (y + height > screen->get_height() || x + width > screen->get_width())) {
-            move((screen->get_width() - width) / 2, (screen->get_height() - height) / 2);
-        }
+        // The new size is applied later (by the window manager): the window is placed inside the
+        // work area when it arrives.
+        KeepInWorkAreaWhenSized();
     } else {
         menuBar.hide();
         statusBar.hide();
@@ -172,7 +168,9 @@ void TVollo::OpenSettings() {
 
 void TVollo::StartTimer() {
     if (!timer.connected()) {
-        timer = Glib::signal_timeout().connect(sigc::mem_fun(*this, &TVollo::OnTimer), kTimerIntervalMs);
+        // One-shot, set for the moment the next step is due: no fixed interval whose latency adds up.
+        timer =
+            Glib::signal_timeout().connect(sigc::mem_fun(*this, &TVollo::OnTimer), host->NextStepDelayMs());
     }
 }
 
@@ -223,35 +221,58 @@ void TVollo::SetStatusText(const std::string& text) {
 }
 
 bool TVollo::on_key_press_event(GdkEventKey* event) {
-    const int virtualKey = ADVirtualKeyOfEvent(event);
-    ADSetKeyState(virtualKey, true);
-    if (!host->Playing()) {
-        return Gtk::Window::on_key_press_event(event);
-    }
-    if (virtualKey != 0) {
-        host->KeyDown(virtualKey);
-    }
-    const int character = ADCharacterFromKeyval(event->keyval);
-    if (character >= 0 && (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) == 0) {
-        host->KeyPress(character);
-    }
-    return true;
+    const bool playing = host->Playing();
+    const bool typing = (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) == 0;
+    ADKeyGoesDown(*host, ADVirtualKeyOfEvent(event), typing ? ADCharacterFromKeyval(event->keyval) : -1);
+    return playing ? true : Gtk::Window::on_key_press_event(event);
 }
 
 bool TVollo::on_key_release_event(GdkEventKey* event) {
-    const int virtualKey = ADVirtualKeyOfEvent(event);
-    ADSetKeyState(virtualKey, false);
-    if (!host->Playing()) {
-        return Gtk::Window::on_key_release_event(event);
-    }
-    if (virtualKey != 0) {
-        host->KeyUp(virtualKey);
-    }
-    return true;
+    const bool playing = host->Playing();
+    ADKeyGoesUp(*host, ADVirtualKeyOfEvent(event));
+    return playing ? true : Gtk::Window::on_key_release_event(event);
 }
 
 bool TVollo::on_focus_out_event(GdkEventFocus* event) {
     // Key ups that happen elsewhere never arrive here.
     ADClearKeyStates();
     return Gtk::Window::on_focus_out_event(event);
+}
+
+void TVollo::KeepInWorkAreaWhenSized() {
+    placing.disconnect();
+    placingEnd.disconnect();
+    placing = signal_configure_event().connect(sigc::mem_fun(*this, &TVollo::PlaceInWorkArea), false);
+    // Only the configure events of this change of size: the pupil may move the window anywhere later.
+    placingEnd = Glib::signal_timeout().connect(
+        [this] {
+            placing.disconnect();
+            return false;
+        },
+        1500);
+    if (get_realized()) {
+        // Already the right size (no window manager, or nothing changed): place it now as well.
+        PlaceInWorkArea(nullptr);
+    }
+}
+
+bool TVollo::PlaceInWorkArea(GdkEventConfigure*) {
+    auto window = get_window();
+    auto display = get_display();
+    if (!window || !display) {
+        return false;
+    }
+    Gdk::Rectangle frame;
+    window->get_frame_extents(frame);
+    Gdk::Rectangle area;
+    display->get_monitor_at_window(window)->get_workarea(area);
+    int32_t x = 0;
+    int32_t y = 0;
+    ADPlaceInWorkArea({frame.get_x(), frame.get_y(), frame.get_width(), frame.get_height()},
+                      {area.get_x(), area.get_y(), area.get_width(), area.get_height()}, x, y);
+    if (x != frame.get_x() || y != frame.get_y()) {
+        // move() places the frame's corner (the default gravity), as get_frame_extents reports it.
+        move(x, y);
+    }
+    return false;
 }

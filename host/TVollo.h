@@ -22,10 +22,6 @@ public:
     explicit TVollo(std::unique_ptr<ADVolloHost> host);
     ~TVollo() override;
 
-    // The game timer's interval: short enough for a step every 10 ms, long enough not to keep a
-    // core busy between the steps.
-    static constexpr unsigned int kTimerIntervalMs = 8;
-
     void OnPlay();
     void OnSetup();
 
@@ -53,9 +49,13 @@ private:
     bool OnTimer();
     void LoadLauncherPicture();
     void ApplyCursor();
+    void KeepInWorkAreaWhenSized();
+    bool PlaceInWorkArea(GdkEventConfigure* event);
 
     std::unique_ptr<ADVolloHost> host;
     sigc::connection timer;
+    sigc::connection placing;
+    sigc::connection placingEnd;
     int16_t cursorId = 0;
     int32_t launcherWidth = 458;
     int32_t launcherHeight = 336;

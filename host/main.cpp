@@ -1,6 +1,7 @@
 // The vollo program: the launcher and game window, or with --list-modules the administrator's
 // listing of the plug-in folder.
 #include <cstring>
+#include <glibmm/miscutils.h>
 #include <gtkmm/application.h>
 #include <gtkmm/messagedialog.h>
 #include <iostream>
@@ -8,8 +9,10 @@
 #include <string>
 #include <unistd.h>
 
+#include "ADMainLoopGuards.h"
 #include "ADMessageBox.h"
 #include "ADModuleList.h"
+#include "ADPlayMain.h"
 #include "ADVolloHost.h"
 #include "Encoding.h"
 #include "TVollo.h"
@@ -46,15 +49,23 @@ int GtkMessageBox(const std::string& text, const std::string& caption, int butto
 } // namespace
 
 int main(int argc, char** argv) {
+    if (ADPlayRequested(argc, argv)) {
+        return ADPlayMain(ProgramFolder(), argc, argv);
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--list-modules") == 0) {
             ADListModules(ProgramFolder() + "Plugins/", std::cout);
             return 0;
         }
     }
+    // The names task switchers and the desktop show; the application id below matches the menu
+    // entry's file name (no.vollo.game.desktop).
+    Glib::set_prgname("vollo");
+    Glib::set_application_name("Vollo");
     int gtkArgc = 1;
     auto app = Gtk::Application::create(gtkArgc, argv, "no.vollo.game", Gio::APPLICATION_NON_UNIQUE);
     ADSetMessageBoxHandler(GtkMessageBox);
+    ADCloseOnTerminationSignals();
 
     auto host = std::make_unique<ADVolloHost>(ProgramFolder());
     if (!host->Create()) {
@@ -62,5 +73,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     TVollo window(std::move(host));
-    return app->run(window);
+    ADGuardWindow(&window);
+    const int status = app->run(window);
+    ADGuardWindow(nullptr);
+    return status;
 }

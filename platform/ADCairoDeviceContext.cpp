@@ -230,26 +230,79 @@ void ADCairoDeviceContext::SetCairoColour(ADColor colour) {
                          ((colour >> 16) & 0xFF) / 255.0);
 }
 
-void ADCairoDeviceContext::ThinLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    static constexpr std::array<int32_t, 2> kDash{18, 6};
-    static constexpr std::array<int32_t, 2> kDot{3, 3};
+namespace {
+// Dash 18 on, 6 off; dot 3 on, 3 off: both patterns repeat every 24 steps.
+constexpr std::array<int32_t, 2> kDash{18, 6};
+constexpr std::array<int32_t, 2> kDot{3, 3};
+constexpr int64_t kStylePeriod = 24;
+// Lines whose ends lie this far outside the picture are cut to it before any pixel is walked.
+constexpr int64_t kGuard = 1 << 14;
+} // namespace
+
+void ADCairoDeviceContext::AdvanceStyle(int64_t steps) {
+    styleStep = static_cast<int32_t>((styleStep + steps % kStylePeriod) % kStylePeriod);
+}
+
+void ADCairoDeviceContext::ThinLine(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+    // 64 bits throughout: the span of two int32 coordinates does not fit into an int32.
+    const int64_t steps = std::max(std::abs(int64_t{bx} - ax), std::abs(int64_t{by} - ay));
+    auto far = [](int64_t v, int64_t limit) { return v < -kGuard || v > limit + kGuard; };
+    if (!far(ax, width) && !far(bx, width) && !far(ay, height) && !far(by, height)) {
+        WalkLine(ax, ay, bx, by);
+        return;
+    }
+    // Cut the segment to the picture with a pixel of margin (Liang-Barsky), walk only that part and
+    // keep the pen style's phase as if the whole line had been walked.
+    const int32_t startStep = styleStep;
+    const double x0 = ax;
+    const double y0 = ay;
+    const double dx = static_cast<double>(bx) - ax;
+    const double dy = static_cast<double>(by) - ay;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 + 1.0, width - x0, y0 + 1.0, height - y0};
+    bool visible = true;
+    for (int i = 0; i < 4 && visible; ++i) {
+        if (p[i] == 0.0) {
+            visible = q[i] >= 0.0;
+        } else {
+            const double t = q[i] / p[i];
+            if (p[i] < 0.0) {
+                t0 = std::max(t0, t);
+            } else {
+                t1 = std::min(t1, t);
+            }
+            visible = t0 <= t1;
+        }
+    }
+    if (visible) {
+        AdvanceStyle(std::llround(t0 * static_cast<double>(steps)));
+        WalkLine(std::llround(x0 + t0 * dx), std::llround(y0 + t0 * dy), std::llround(x0 + t1 * dx),
+                 std::llround(y0 + t1 * dy));
+    }
+    styleStep = startStep;
+    AdvanceStyle(steps);
+}
+
+void ADCairoDeviceContext::WalkLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
     const uint32_t rgb = ToRgb(penColour);
-    const int32_t dx = std::abs(x1 - x0);
-    const int32_t dy = -std::abs(y1 - y0);
-    const int32_t stepX = x0 < x1 ? 1 : -1;
-    const int32_t stepY = y0 < y1 ? 1 : -1;
-    int32_t error = dx + dy;
+    const int64_t dx = std::abs(x1 - x0);
+    const int64_t dy = -std::abs(y1 - y0);
+    const int64_t stepX = x0 < x1 ? 1 : -1;
+    const int64_t stepY = y0 < y1 ? 1 : -1;
+    int64_t error = dx + dy;
     while (x0 != x1 || y0 != y1) {
         bool on = true;
         if (penStyle == ADPenStyle::Dash || penStyle == ADPenStyle::Dot) {
             const auto& pattern = penStyle == ADPenStyle::Dash ? kDash : kDot;
             on = styleStep % (pattern[0] + pattern[1]) < pattern[0];
-            ++styleStep;
+            AdvanceStyle(1);
         }
-        if (on) {
-            Plot(x0, y0, rgb);
+        if (on && x0 >= 0 && y0 >= 0 && x0 < width && y0 < height) {
+            Row(static_cast<int32_t>(y0))[x0] = rgb;
         }
-        const int32_t twice = 2 * error;
+        const int64_t twice = 2 * error;
         if (twice >= dy) {
             error += dy;
             x0 += stepX;
@@ -360,13 +413,13 @@ void ADCairoDeviceContext::Rectangle(int32_t left, int32_t top, int32_t right, i
     if (top > bottom) {
         std::swap(top, bottom);
     }
-    if (right - left < 1 || bottom - top < 1) {
+    if (int64_t{right} - left < 1 || int64_t{bottom} - top < 1) {
         return;
     }
     BeginDirect();
     if (!brushNull) {
         const uint32_t fill = ToRgb(brushColour);
-        for (int32_t y = top; y < bottom; ++y) {
+        for (int32_t y = std::max(top, 0); y < std::min(bottom, height); ++y) {
             HorizontalSpan(left, right, y, fill);
         }
     }
@@ -381,7 +434,8 @@ void ADCairoDeviceContext::Rectangle(int32_t left, int32_t top, int32_t right, i
     if (PenVisible() && !ThinPen()) {
         // A wide pen stays inside the box so that the right and bottom edges are still excluded.
         const double inset = penWidth / 2.0;
-        cairo_rectangle(cr, left + inset, top + inset, right - left - penWidth, bottom - top - penWidth);
+        cairo_rectangle(cr, left + inset, top + inset, static_cast<double>(right) - left - penWidth,
+                        static_cast<double>(bottom) - top - penWidth);
         SetCairoColour(penColour);
         cairo_set_line_width(cr, penWidth);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
@@ -511,22 +565,31 @@ void ADCairoDeviceContext::DrawFocusRect(int32_t left, int32_t top, int32_t righ
     if (right <= left || bottom <= top) {
         return;
     }
-    // A dotted frame drawn by inverting every other pixel, so drawing it twice removes it.
-    auto invert = [&](int32_t x, int32_t y) {
+    // A dotted frame drawn by inverting every other pixel, so drawing it twice removes it. In 64 bits
+    // and only along the visible part of each edge, whatever the coordinates.
+    const int64_t l = left;
+    const int64_t t = top;
+    const int64_t r = right;
+    const int64_t b = bottom;
+    auto invert = [&](int64_t x, int64_t y) {
         if (x >= 0 && y >= 0 && x < width && y < height) {
-            Row(y)[x] ^= 0x00FFFFFFu;
+            Row(static_cast<int32_t>(y))[x] ^= 0x00FFFFFFu;
         }
     };
-    for (int32_t x = left; x < right; x += 2) {
-        invert(x, top);
-        if (bottom - 1 != top) {
-            invert(x + ((bottom - 1 - top) & 1), bottom - 1);
+    // The first of start, start + 2, ... that is not below from.
+    auto firstFrom = [](int64_t start, int64_t from) {
+        return start >= from ? start : start + (from - start + 1) / 2 * 2;
+    };
+    for (int64_t x = firstFrom(l, -1); x < std::min<int64_t>(r, width + 1); x += 2) {
+        invert(x, t);
+        if (b - 1 != t) {
+            invert(x + ((b - 1 - t) & 1), b - 1);
         }
     }
-    for (int32_t y = top + 2; y < bottom - 1; y += 2) {
-        invert(left, y);
-        if (right - 1 != left) {
-            invert(right - 1, y + ((right - 1 - left) & 1));
+    for (int64_t y = firstFrom(t + 2, -1); y < std::min<int64_t>(b - 1, height + 1); y += 2) {
+        invert(l, y);
+        if (r - 1 != l) {
+            invert(r - 1, y + ((r - 1 - l) & 1));
         }
     }
 }
@@ -619,16 +682,20 @@ int32_t ADCairoDeviceContext::DrawPicture8(int32_t dx, int32_t dy, int32_t dw, i
             (static_cast<uint32_t>(entry[2]) << 16) | (static_cast<uint32_t>(entry[1]) << 8) | entry[0];
     }
     BeginDirect();
-    for (int32_t y = std::max(dy, 0); y < std::min(dy + dh, height); ++y) {
-        const int64_t row = sy + static_cast<int64_t>(y - dy) * sh / dh;
+    // In 64 bits and cut to the picture first: only visible pixels are walked, whatever the
+    // coordinates. (y - dy) < dh and (x - dx) < dw, so the products stay below 2^62.
+    const int64_t yEnd = std::min<int64_t>(int64_t{dy} + dh, height);
+    const int64_t xEnd = std::min<int64_t>(int64_t{dx} + dw, width);
+    for (int64_t y = std::max<int64_t>(dy, 0); y < yEnd; ++y) {
+        const int64_t row = sy + (y - dy) * sh / dh;
         if (row < 0 || row >= sourceHeight) {
             continue;
         }
         const int64_t stored = bottomUp ? sourceHeight - 1 - row : row;
         const uint8_t* sourceRow = source + stored * sourceStride;
-        uint32_t* target = Row(y);
-        for (int32_t x = std::max(dx, 0); x < std::min(dx + dw, width); ++x) {
-            const int64_t column = sx + static_cast<int64_t>(x - dx) * sw / dw;
+        uint32_t* target = Row(static_cast<int32_t>(y));
+        for (int64_t x = std::max<int64_t>(dx, 0); x < xEnd; ++x) {
+            const int64_t column = sx + (x - dx) * sw / dw;
             if (column < 0 || column >= sourceWidth) {
                 continue;
             }

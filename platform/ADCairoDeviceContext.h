@@ -58,6 +58,9 @@ private:
     void HorizontalSpan(int32_t x0, int32_t x1, int32_t y, uint32_t rgb);
     // A one-pixel line from (x0, y0) up to but not including (x1, y1), in the pen's style.
     void ThinLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    // Bresenham's walk from (x0, y0) up to but without (x1, y1), plotting what lies in the picture.
+    void WalkLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1);
+    void AdvanceStyle(int64_t steps);
     // Strokes the current Cairo path with the wide pen and clears the path.
     void StrokeWide(bool closed);
     void SetCairoColour(ADColor colour);

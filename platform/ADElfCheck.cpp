@@ -39,22 +39,23 @@ bool CheckHeaders(std::ifstream& in, unsigned long long size, std::string* why) 
     if (header.e_phentsize != sizeof(Phdr) || header.e_phnum == 0) {
         return Fail(why, "no usable program headers");
     }
-    const unsigned long long tableEnd =
-        static_cast<unsigned long long>(header.e_phoff) + static_cast<unsigned long long>(header.e_phnum) * sizeof(Phdr);
+    const unsigned long long tableEnd = static_cast<unsigned long long>(header.e_phoff) +
+                                        static_cast<unsigned long long>(header.e_phnum) * sizeof(Phdr);
     if (tableEnd > size) {
         return Fail(why, "truncated (program headers past the end of the file)");
     }
     std::vector<Phdr> table(header.e_phnum);
     in.seekg(static_cast<std::streamoff>(header.e_phoff));
-    if (!in.read(reinterpret_cast<char*>(table.data()), static_cast<std::streamsize>(tableEnd - header.e_phoff))) {
+    if (!in.read(reinterpret_cast<char*>(table.data()),
+                 static_cast<std::streamsize>(tableEnd - header.e_phoff))) {
         return Fail(why, "truncated (program headers unreadable)");
     }
     for (const Phdr& segment : table) {
         if (segment.p_type != PT_LOAD && segment.p_type != PT_DYNAMIC && segment.p_type != PT_INTERP) {
             continue;
         }
-        const unsigned long long end =
-            static_cast<unsigned long long>(segment.p_offset) + static_cast<unsigned long long>(segment.p_filesz);
+        const unsigned long long end = static_cast<unsigned long long>(segment.p_offset) +
+                                       static_cast<unsigned long long>(segment.p_filesz);
         if (end < segment.p_offset || end > size) {
             return Fail(why, "truncated (a segment lies past the end of the file)");
         }

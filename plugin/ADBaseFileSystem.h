@@ -8,6 +8,10 @@
 #include "ADPluginObject.h"
 #include "ADStream.h"
 
+// The largest game file anything reads whole: larger than the biggest picture of the game, small
+// enough that a damaged size field never makes a reader ask for gigabytes. Files above it are refused.
+constexpr int64_t kMaxGameFileBytes = 257 * 1024 * 1024;
+
 // An open file whose Read fills a buffer from the start of the file onwards.
 class ADBaseFileObject {
 public:

@@ -8,6 +8,7 @@
 #include "ADPluginObject.h"
 
 class ADBaseAnimations;
+class ADBaseDrawEngine;
 class ADBaseFileSystem;
 class ADBaseImageCache;
 class ADBaseScreen;
@@ -19,12 +20,11 @@ class ADBaseUsers;
 
 class ADBaseQuizwork : public ADPluginObject {
 public:
-    // drawEngine: the draw engine object (type 6501) as the host created it.
     virtual bool Setup(void* /*hostContext*/, const std::string& /*screensFile*/,
                        const std::string& /*problemsFile*/, ADBaseScreen* /*screen*/,
                        ADBaseImageCache* /*imageCache*/, ADBaseAnimations* /*animations*/,
                        ADBaseFileSystem* /*files*/, ADBaseTextEngine* /*textEngine*/,
-                       ADPluginObject* /*drawEngine*/, ADBaseSound* /*sound*/) {
+                       ADBaseDrawEngine* /*drawEngine*/, ADBaseSound* /*sound*/) {
         return false;
     }
     // Absent tools come as null.

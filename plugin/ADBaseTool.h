@@ -1,15 +1,19 @@
 #pragma once
-// The base of the on-screen tools (types 5501 to 5510). A tool draws itself onto the screen's
-// device context and answers pointer events with tool action codes; the problem-screen object does
-// the drawing those codes ask for.
+// The base of the on-screen tools (types 5501 to 5510). A tool knows its position on the game screen,
+// draws itself onto the screen's device context and answers pointer events with tool action codes;
+// the problem-screen object makes the drawings those codes ask for and sets the cursor.
 #include <cstdint>
-#include <vector>
 
 #include "ADPluginObject.h"
 
 class ADBaseFileSystem;
 class ADDeviceContext;
 
+// The result of a tool's MouseDown and MouseMove. For a press: 0 not hit (ask the next tool), 1 taken,
+// 2 start a freehand stroke, 3 start a straight line, 4 nothing to draw, 5 start a compass arc at the
+// compass tip, 7 erase the 15 by 15 square ending at the eraser tip, 10 handled. For a move: 0 not
+// claimed, 1 size-all cursor, 2 continue the stroke, 3 move the line's end, 4 cross cursor, 5 continue
+// the arc to the compass tip, 6 I-beam cursor, 7 erase, 10 default cursor.
 enum ToolAction : int32_t {
     TA_NONE = 0,
     TA_GRAB = 1,
@@ -22,38 +26,55 @@ enum ToolAction : int32_t {
     TA_HANDLED = 10,
 };
 
-// The tool's off-screen bitmap (0x00RRGGBB pixels).
+// A point in pixels of the game screen (x to the right, y downwards), or relative to a tool.
+struct ADToolPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+inline bool operator==(ADToolPoint a, ADToolPoint b) {
+    return a.x == b.x && a.y == b.y;
+}
+inline bool operator!=(ADToolPoint a, ADToolPoint b) {
+    return !(a == b);
+}
+
+// The tool's off-screen canvas. Nothing draws through it; shaped tools keep its size equal to their
+// turned outline's bounding box, so only the size is kept.
 struct ADToolCanvas {
     int32_t width = 0;
     int32_t height = 0;
-    std::vector<uint32_t> pixels;
 };
 
 class ADBaseTool : public ADPluginObject {
 public:
     ADBaseTool() = default;
-    // Tools are deleted through this destructor by their module.
+    // Tools are deleted through this destructor by the module that made them.
     virtual ~ADBaseTool() = default;
 
     virtual void SetFileSystem(ADBaseFileSystem* fileSystem) { files = fileSystem; }
     virtual void SetCanvasSize(int32_t width, int32_t height) {
         canvas.width = width > 0 ? width : 0;
         canvas.height = height > 0 ? height : 0;
-        canvas.pixels.assign(static_cast<size_t>(canvas.width) * static_cast<size_t>(canvas.height),
-                             0xFFFFFFu);
     }
     virtual void Draw(ADDeviceContext* /*dc*/) {}
-    virtual void Clear() { canvas.pixels.assign(canvas.pixels.size(), 0xFFFFFFu); }
+    // Paints the canvas white; a canvas that holds no pixels has nothing to paint.
+    virtual void Clear() {}
+    // Screen coordinates in; a ToolAction out.
     virtual int32_t MouseDown(int32_t /*x*/, int32_t /*y*/) { return TA_NONE; }
     virtual int32_t MouseMove(int32_t /*x*/, int32_t /*y*/) { return TA_NONE; }
     virtual void MouseUp(int32_t /*x*/, int32_t /*y*/) {}
+    // character: a Windows-1252 character code.
     virtual int32_t KeyPress(int32_t /*character*/) { return 0; }
+    // virtualKey: the classic virtual key code (8 Backspace, 13 Return, 37..40 arrows, 46 Delete, ...).
     virtual int32_t KeyDown(int32_t /*virtualKey*/) { return 0; }
     virtual void KeyUp(int32_t /*virtualKey*/) {}
 
     ADToolCanvas canvas;
-    // Screen position of the tool's top-left corner; the host and the problem screens write these.
+    // Screen position of the tool's top-left corner. The host and the problem-screen object write these
+    // directly; -100, -100 (-50, -50 for the diagram and table tools) keeps a tool off the screen.
     int32_t x = 0;
     int32_t y = 0;
+    // Borrowed; null until SetFileSystem.
     ADBaseFileSystem* files = nullptr;
 };

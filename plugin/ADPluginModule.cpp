@@ -17,7 +17,9 @@ const ADPluginType* FindType(const ADPluginModule& module, int32_t typeId) {
 }
 } // namespace
 
-ADApplication* ADModuleApplication() { return currentApplication; }
+ADApplication* ADModuleApplication() {
+    return currentApplication;
+}
 
 void PluginInfoCopyText(char* field, size_t fieldSize, const char* text) {
     if (fieldSize == 0) {

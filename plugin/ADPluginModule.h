@@ -25,8 +25,7 @@ struct ADPluginType {
 // destructor; the warning about that does not apply here.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
-template <class T>
-constexpr ADPluginType ADPluginTypeOf(int32_t typeId, const char* objectName) {
+template <class T> constexpr ADPluginType ADPluginTypeOf(int32_t typeId, const char* objectName) {
     return {typeId, objectName, []() -> ADPluginObject* { return new T(); },
             [](ADPluginObject* o) { delete static_cast<T*>(o); }};
 }
@@ -64,11 +63,21 @@ bool Destroy(const ADPluginModule& module, ADPluginObject* object);
     VOLLO_PLUGIN_EXPORT bool VolloPluginInfo(int32_t flag, PluginInfo* out) __asm__("_ADPluginInfo");        \
     VOLLO_PLUGIN_EXPORT ADPluginObject* VolloPluginCreate(int32_t typeId) __asm__("_ADPluginCreate");        \
     VOLLO_PLUGIN_EXPORT bool VolloPluginDestroy(ADPluginObject* object) __asm__("_ADPluginDestroy");         \
-    void VolloPluginInit(void* app) { ADPluginGlue::Init(moduleDescription, app); }                          \
-    void VolloPluginExit() { ADPluginGlue::Exit(moduleDescription); }                                        \
-    bool VolloPluginInfo(int32_t flag, PluginInfo* out) { return ADPluginGlue::Info(moduleDescription, flag, out); } \
-    ADPluginObject* VolloPluginCreate(int32_t typeId) { return ADPluginGlue::Create(moduleDescription, typeId); } \
-    bool VolloPluginDestroy(ADPluginObject* object) { return ADPluginGlue::Destroy(moduleDescription, object); }
+    void VolloPluginInit(void* app) {                                                                        \
+        ADPluginGlue::Init(moduleDescription, app);                                                          \
+    }                                                                                                        \
+    void VolloPluginExit() {                                                                                 \
+        ADPluginGlue::Exit(moduleDescription);                                                               \
+    }                                                                                                        \
+    bool VolloPluginInfo(int32_t flag, PluginInfo* out) {                                                    \
+        return ADPluginGlue::Info(moduleDescription, flag, out);                                             \
+    }                                                                                                        \
+    ADPluginObject* VolloPluginCreate(int32_t typeId) {                                                      \
+        return ADPluginGlue::Create(moduleDescription, typeId);                                              \
+    }                                                                                                        \
+    bool VolloPluginDestroy(ADPluginObject* object) {                                                        \
+        return ADPluginGlue::Destroy(moduleDescription, object);                                             \
+    }
 
 // Signatures of the exports as the host resolves them.
 using ADPluginInitFn = void (*)(void*);

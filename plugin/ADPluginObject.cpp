@@ -17,11 +17,17 @@ bool ADPluginObject::SetHostCallback(HostCallbackFn function, void* context) {
 
 void ADPluginObject::Reserved() {}
 
-bool ADPluginObject::HandleMessage(int32_t, int32_t, void*) { return false; }
+bool ADPluginObject::HandleMessage(int32_t, int32_t, void*) {
+    return false;
+}
 
-bool ADPluginObject::ProbeHost() { return false; }
+bool ADPluginObject::ProbeHost() {
+    return false;
+}
 
-intptr_t ADPluginObject::ReturnToHost(int32_t, ADObjectSource*) { return 0; }
+intptr_t ADPluginObject::ReturnToHost(int32_t, ADObjectSource*) {
+    return 0;
+}
 
 bool ADFirstOwnFlag(const ADPluginObject* object) {
     // Every object kind's first own field sits right after the base fields.

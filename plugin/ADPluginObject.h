@@ -47,8 +47,7 @@ bool ADFirstOwnFlag(const ADPluginObject* object);
 
 // Behaviour shared by the top-level objects (text engine, pictures, problem screens, graphic
 // object): 21000 calls an empty hook and 22000 answers true; the probe and give-back loops.
-template <class Interface>
-class ADTopLevel : public Interface {
+template <class Interface> class ADTopLevel : public Interface {
 public:
     bool HandleMessage(int32_t message, int32_t param1, void* param2) override;
     bool ProbeHost() override;
@@ -65,18 +64,15 @@ bool ProbeHost(ADPluginObject& self);
 intptr_t ReturnToHost(ADPluginObject& self, ADObjectSource* source);
 } // namespace ADTopLevelBehaviour
 
-template <class Interface>
-bool ADTopLevel<Interface>::HandleMessage(int32_t message, int32_t, void* param2) {
+template <class Interface> bool ADTopLevel<Interface>::HandleMessage(int32_t message, int32_t, void* param2) {
     return ADTopLevelBehaviour::HandleMessage(
         message, param2, [](void* self, void* p) { static_cast<ADTopLevel*>(self)->OnHookMessage(p); }, this);
 }
 
-template <class Interface>
-bool ADTopLevel<Interface>::ProbeHost() {
+template <class Interface> bool ADTopLevel<Interface>::ProbeHost() {
     return ADTopLevelBehaviour::ProbeHost(*this);
 }
 
-template <class Interface>
-intptr_t ADTopLevel<Interface>::ReturnToHost(int32_t, ADObjectSource* source) {
+template <class Interface> intptr_t ADTopLevel<Interface>::ReturnToHost(int32_t, ADObjectSource* source) {
     return ADTopLevelBehaviour::ReturnToHost(*this, source);
 }

@@ -6,18 +6,18 @@
 constexpr int kPluginMaxTypes = 50;
 
 struct PluginInfo {
-    int32_t infoFormat;         // always 1
-    char name[50];              // module name
-    char description[200];      // one-line description
-    char author[50];            // author's name
-    char company[50];           // developer company
-    char version[10];           // "1.0.0.0"
-    int32_t reserved1;          // always 0
-    int32_t familyId;           // one less than the lowest offered type id
-    int32_t typeCount;          // at most kPluginMaxTypes
+    int32_t infoFormat;    // always 1
+    char name[50];         // module name
+    char description[200]; // one-line description
+    char author[50];       // author's name
+    char company[50];      // developer company
+    char version[10];      // "1.0.0.0"
+    int32_t reserved1;     // always 0
+    int32_t familyId;      // one less than the lowest offered type id
+    int32_t typeCount;     // at most kPluginMaxTypes
     int32_t typeIds[kPluginMaxTypes];
     int32_t typeExtras[kPluginMaxTypes];
-    uint8_t reserved2[1272];    // zero bytes
+    uint8_t reserved2[1272]; // zero bytes
 };
 
 static_assert(sizeof(PluginInfo) == 2048);

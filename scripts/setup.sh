@@ -12,6 +12,7 @@ packages=(
   libgraphicsmagick++1-dev libtiff-dev libzip-dev libsodium-dev
   libsdl2-mixer-dev libvorbis-dev libogg-dev
   xvfb xauth
+  clang clang-format libclang-rt-14-dev dpkg-dev file
 )
 
 missing=()

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. Window tests run on a virtual display.
+# With CI=true a test that would skip (no display, no game data, a repository file missing) fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
+# Tests on whatever an earlier configuration of build/ cached.
+scripts/build.sh -DVOLLO_BUILD_TESTS=ON
 cd build
 export VOLLO_NONINTERACTIVE=1 SDL_AUDIODRIVER=dummy
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc 2>/dev/null || echo 2)" --timeout 600
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --no-tests=error \
+  -j"$(nproc 2>/dev/null || echo 2)" --timeout 600

@@ -1,5 +1,6 @@
 #include "FieldOf.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +44,24 @@ TEST(FieldOf, CutsLongFieldsTo5000Characters) {
     EXPECT_EQ(FieldOf(exact, 0, ','), exact);
     EXPECT_EQ(FieldOf("1," + longer + ",2", 1, ','), longer.substr(0, 5000));
     EXPECT_EQ(FieldOf("1," + longer + ",2", 2, ','), "2");
+}
+
+} // namespace
+
+namespace {
+
+TEST(FieldsOf, GivesEveryFieldAsFieldOfDoes) {
+    const std::string texts[] = {
+        "10,20,30", "10,20,30,", "a,,c", ",b", "", ",", std::string(6000, 'x') + ",y"};
+    for (const std::string& text : texts) {
+        const std::vector<std::string> fields = FieldsOf(text, ',');
+        for (size_t i = 0; i < fields.size() + 2; ++i) {
+            const std::string expected = FieldOf(text, static_cast<int>(i), ',');
+            EXPECT_EQ(i < fields.size() ? fields[i] : std::string(), expected)
+                << text.substr(0, 20) << " " << i;
+        }
+        EXPECT_EQ(fields.size(), static_cast<size_t>(std::count(text.begin(), text.end(), ',') + 1));
+    }
 }
 
 } // namespace

@@ -19,8 +19,9 @@ namespace {
 class PluginFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("vollo_plugins_" + std::to_string(::getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() / ("vollo_plugins_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         log = folder.string() + ".log";
@@ -34,7 +35,8 @@ protected:
     }
 
     void Add(const std::string& file) {
-        fs::copy_file(fs::path(VOLLO_FIXTURE_DIR) / file, folder / file, fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(VOLLO_FIXTURE_DIR) / file, folder / file,
+                      fs::copy_options::overwrite_existing);
     }
 
     std::vector<std::string> Log() const {

@@ -2,6 +2,7 @@
 // (Plugins/ with links to some of the fakes, game data, INI file) and reads the fakes' call log.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "ADPluginHandler.h"
+#include "ADStepPacer.h"
 #include "ADVolloHost.h"
 #include "ADVolloView.h"
 #include "BHRegistry.h"
@@ -383,6 +385,12 @@ TEST_F(VolloHostTest, SecondStartAfterAFailedOneMakesANewFileSystem) {
     StartGame(*host);
     EXPECT_EQ(host->FileSystem(), nullptr);
     unsetenv("FAKE_OPENSCREEN_FAIL");
+    // The settings dialog's sound test after the failed start gets a file system of its own making.
+    ClearLog();
+    ASSERT_NE(host->LauncherFileSystem(), nullptr);
+    EXPECT_EQ(Log().front(), "6601 Open " + folder + "GameData/ Norwegian");
+    EXPECT_EQ(host->LauncherFileSystem(), host->FileSystem());
+    host->Teardown();
     ClearLog();
     StartGame(*host);
     EXPECT_TRUE(host->Playing());
@@ -463,4 +471,73 @@ TEST_F(VolloHostTest, TickInputAndHostMessagesDuringPlay) {
     ASSERT_TRUE(host->StartGame());
     ADVolloHost::HostCallback(host.get(), HM_STATUS_TEXT, 0, const_cast<char*>("x"));
     EXPECT_EQ(view.status, "");
+}
+
+TEST_F(VolloHostTest, ExceptionsOfModulesAreShownAndTheGameGoesOn) {
+    Plugins(kAllFakes);
+    DataFolder();
+    std::unique_ptr<ADVolloHost> host;
+    Start(host);
+
+    // During the assembly: a failed start with the exception's text, nothing left behind.
+    setenv("FAKE_THROW_ON_SETUP", "1", 1);
+    std::string errors = StartGame(*host);
+    unsetenv("FAKE_THROW_ON_SETUP");
+    EXPECT_NE(errors.find("Error: Setup went wrong"), std::string::npos) << errors;
+    EXPECT_FALSE(host->Playing());
+    EXPECT_EQ(host->Handler()->ObjectCount(), 0u);
+    EXPECT_EQ(view.calls.back(), "launcher");
+
+    // During play: the step's exception is shown, the timer is armed again and the next step runs.
+    ASSERT_TRUE(host->StartGame());
+    setenv("FAKE_THROW_ON_TICK", "1", 1);
+    view.calls.clear();
+    testing::internal::CaptureStderr();
+    host->TimerTick();
+    errors = testing::internal::GetCapturedStderr();
+    unsetenv("FAKE_THROW_ON_TICK");
+    EXPECT_NE(errors.find("Error: Tick went wrong"), std::string::npos) << errors;
+    EXPECT_TRUE(host->Playing());
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"stop timer", "start timer"}));
+    ClearLog();
+    host->TimerTick();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"5011 Tick"}));
+}
+
+TEST(StepPacer, StepsAreDueOnABeatOfFortyMillisecondsWhateverTheTimersLatency) {
+    using namespace std::chrono;
+    ADStepPacer pacer;
+    const ADStepPacer::Clock::time_point start{};
+    pacer.Start(start);
+    EXPECT_EQ(pacer.DelayMs(start), 40u);
+    EXPECT_EQ(pacer.DelayMs(start + microseconds(100)), 40u); // rounded up: never early
+    EXPECT_EQ(pacer.DelayMs(start + milliseconds(45)), 0u);
+
+    // A late step does not shift the beat: the next one is due 80 ms after the start.
+    pacer.Stepped(start + microseconds(41700));
+    EXPECT_EQ(pacer.DelayMs(start + microseconds(41700)), 39u);
+    pacer.Stepped(start + microseconds(80300));
+    EXPECT_EQ(pacer.DelayMs(start + microseconds(80300)), 40u);
+
+    // Behind by more than a step (a dialog was open): a fresh beat, no burst of steps.
+    pacer.Stepped(start + milliseconds(400));
+    EXPECT_EQ(pacer.DelayMs(start + milliseconds(400)), 40u);
+    EXPECT_EQ(pacer.Steps(), 3u);
+}
+
+TEST(StepPacer, TheFrameTraceReportsCountMeanAndTheNinetyNinthPercentile) {
+    using namespace std::chrono;
+    ADStepPacer pacer;
+    pacer.SetTracing(true);
+    ADStepPacer::Clock::time_point now{};
+    pacer.Start(now);
+    // 100 intervals: 98 of 40 ms, one of 45 ms and one of 95 ms.
+    for (int i = 0; i <= 100; ++i) {
+        now += milliseconds(i == 50 ? 45 : i == 70 ? 95 : i == 0 ? 0 : 40);
+        pacer.Stepped(now);
+    }
+    std::ostringstream out;
+    pacer.WriteSummary(out);
+    EXPECT_EQ(out.str(), "vollo frames: 101 steps, mean interval 40.60 ms, 99th percentile 45.00 ms\n");
+    pacer.SetTracing(false);
 }

@@ -74,3 +74,49 @@ TEST(BHRegistry, DamagedLinesAreSkipped) {
     EXPECT_EQ(registry.ReadStringDef("C", ""), "ok");
     std::filesystem::remove_all(root);
 }
+
+TEST(BHRegistry, MachineWideValuesLieBeneathTheUsersAndAreNeverWritten) {
+    const std::string user = TempFolder();
+    const std::string school = TempFolder();
+    const std::string vendor = TempFolder();
+    const std::string key = "SOFTWARE\\Vollo\\Settings";
+    {
+        BHRegistry admin(school);
+        ASSERT_TRUE(admin.OpenKey(key, true));
+        admin.WriteBool("FullScreen", true);
+        admin.WriteBool("Sound", false);
+        admin.WriteString("Language", "English");
+        BHRegistry other(vendor);
+        ASSERT_TRUE(other.OpenKey(key, true));
+        other.WriteBool("Sound", true);
+        other.WriteInteger("Resolution", 1);
+    }
+    // The user has no key yet: it is read from the machine stores, the first one winning.
+    BHRegistry registry(user, {school, vendor});
+    ASSERT_TRUE(registry.OpenKeyReadOnly(key));
+    EXPECT_TRUE(registry.ReadBoolDef("fullscreen", false));
+    EXPECT_FALSE(registry.ReadBoolDef("Sound", true));
+    EXPECT_EQ(registry.ReadIntegerDef("Resolution", 0), 1);
+    EXPECT_EQ(registry.ReadIntegerDef("Missing", 7), 7);
+
+    // The user's own value wins; writing leaves the machine stores as they were.
+    ASSERT_TRUE(registry.OpenKey(key, true));
+    ASSERT_TRUE(registry.WriteString("Language", "Norwegian"));
+    EXPECT_EQ(registry.ReadStringDef("Language", ""), "Norwegian");
+    EXPECT_TRUE(registry.ReadBoolDef("FullScreen", false));
+    BHRegistry userOnly(user);
+    ASSERT_TRUE(userOnly.OpenKeyReadOnly(key));
+    EXPECT_EQ(userOnly.ReadIntegerDef("Resolution", 0), 0);
+    BHRegistry schoolOnly(school);
+    ASSERT_TRUE(schoolOnly.OpenKeyReadOnly(key));
+    EXPECT_EQ(schoolOnly.ReadStringDef("Language", ""), "English");
+
+    setenv("XDG_CONFIG_DIRS", "/etc/school:relative:/usr/share/xdg", 1);
+    EXPECT_EQ(BHRegistry::DefaultMachineRoots(),
+              (std::vector<std::string>{"/etc/school/vollo/registry", "/usr/share/xdg/vollo/registry"}));
+    unsetenv("XDG_CONFIG_DIRS");
+    EXPECT_EQ(BHRegistry::DefaultMachineRoots(), (std::vector<std::string>{"/etc/xdg/vollo/registry"}));
+    for (const std::string& folder : {user, school, vendor}) {
+        std::filesystem::remove_all(folder);
+    }
+}

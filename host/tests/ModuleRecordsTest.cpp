@@ -21,6 +21,13 @@ struct ExpectedModule {
 
 const std::vector<ExpectedModule>& Expected() {
     static const std::vector<ExpectedModule> modules = {
+        {"Characters.so", "Characters", "Character objects", "1.0.0.0", 8000, {{8001, "ADCharacter"}}},
+        {"Draw.so",
+         "Draw",
+         "Draws the pupil's drawing, texts, lists and answer tables",
+         "1.0.0.0",
+         6500,
+         {{6501, "Draw Engine"}}},
         {"Files.so",
          "Files",
          "Reads the game data from a folder or a packed file",
@@ -39,6 +46,7 @@ const std::vector<ExpectedModule>& Expected() {
          "1.0.0.0",
          2000,
          {{2001, "ADGE32 Object"}, {2002, "ADGE8 Object"}, {2003, "ADGE256 Object"}}},
+        {"Quizwork.so", "ADQuizwork", "Quizwork Plugin", "1.0.0.0", 5010, {{5011, "ADQuizwork"}}},
         {"Screen.so",
          "Screen",
          "Composes and shows the game's frames",
@@ -46,7 +54,23 @@ const std::vector<ExpectedModule>& Expected() {
          4010,
          {{4011, "Screen Engine"}}},
         {"Sound.so", "Sound", "Plays the game's sounds", "1.0.0.0", 5000, {{5001, "Sound System"}}},
+        {"Stagework.so", "ADStagework", "Stagework Plugin", "1.0.0.0", 5020, {{5021, "ADStagework"}}},
         {"Text.so", "TextEngine", "Handles fonts and text output", "1.0.0.0", 1000, {{1001, "TextEngine"}}},
+        {"Tools.so",
+         "Tools",
+         "All the tools for the problem screens",
+         "1.0.0.0",
+         5500,
+         {{5501, "Passare tool"},
+          {5502, "Linjal tool"},
+          {5503, "Gradskiva tool"},
+          {5504, "Suddgummi tool"},
+          {5505, "Penna tool"},
+          {5508, "Diagram tool"},
+          {5506, "Text tool"},
+          {5507, "Calculator tool"},
+          {5509, "Excel tool"},
+          {5510, "Tabell tool"}}},
     };
     return modules;
 }
@@ -99,8 +123,8 @@ TEST(GameModules, EveryTypeIsMadeUnderItsObjectNameAndGivenBack) {
         }
     }
     EXPECT_EQ(handler.ObjectCount(), 0u);
-    // Types of the modules that do not exist yet are made by nobody.
-    for (int32_t missing : {5011, 5021, 5501, 6501, 8001}) {
+    // Type ids that no module offers are made by nobody.
+    for (int32_t missing : {5511, 9999}) {
         EXPECT_EQ(handler.Create(missing), nullptr) << missing;
     }
 }

@@ -1,13 +1,12 @@
 #include "ADDataFileSystem.h"
 
-#include <limits>
-
 #include "ADMemoryFile.h"
 
 namespace {
-// Sizes and reads are int32 in the interface; a larger file is treated as unreadable rather than
-// reported with a wrapped size.
-constexpr uint64_t kLargestFile = std::numeric_limits<int32_t>::max();
+// Sizes and reads are int32 in the interface, and no read allocates more than the game's cap: a
+// larger file is treated as unreadable rather than reported with a wrapped size.
+constexpr uint64_t kLargestFile = static_cast<uint64_t>(kMaxGameFileBytes);
+static_assert(kMaxGameFileBytes <= INT32_MAX);
 } // namespace
 
 ADBaseFileObject* ADDataFileSystem::OpenFileObject(const std::string& name) {
@@ -49,7 +48,7 @@ ADStream* ADDataFileSystem::OpenFile(const std::string& name) {
         return nullptr;
     }
     auto bytes = ReadWhole(*parsed);
-    if (!bytes) {
+    if (!bytes || bytes->size() > kLargestFile) {
         return nullptr;
     }
     return new ADStream(std::move(*bytes));

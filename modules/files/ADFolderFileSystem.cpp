@@ -1,12 +1,28 @@
 #include "ADFolderFileSystem.h"
 
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ADAtomicFile.h"
 #include "Encoding.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Closes a descriptor when the read is over, whichever way it ends.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+};
+
+} // namespace
 
 ADFolderFileSystem::ADFolderFileSystem() {
     typeId = 6601;
@@ -25,6 +41,10 @@ bool ADFolderFileSystem::Open(const std::string& root, const std::string& langua
         return false;
     }
     rootPath = path;
+    canonicalRoot = fs::canonical(path, error);
+    if (error) {
+        return false;
+    }
     opened = true;
     return true;
 }
@@ -84,10 +104,27 @@ std::optional<fs::path> ADFolderFileSystem::Resolve(const ADDataName& name) {
         path = std::move(*entry);
     }
     std::error_code error;
-    if (!fs::is_regular_file(path, error)) {
+    if (!fs::is_regular_file(path, error) || !InsideRoot(path)) {
         return std::nullopt;
     }
     return path;
+}
+
+bool ADFolderFileSystem::InsideRoot(const fs::path& path) const {
+    // Symbolic links may arrange the data inside the root, but never lead out of it.
+    std::error_code error;
+    const fs::path real = fs::weakly_canonical(path, error);
+    if (error) {
+        return false;
+    }
+    auto rootPart = canonicalRoot.begin();
+    auto part = real.begin();
+    for (; rootPart != canonicalRoot.end(); ++rootPart, ++part) {
+        if (part == real.end() || *part != *rootPart) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::optional<uint64_t> ADFolderFileSystem::SizeOf(const ADDataName& name) {
@@ -108,16 +145,30 @@ std::optional<std::string> ADFolderFileSystem::ReadWhole(const ADDataName& name)
     if (!path) {
         return std::nullopt;
     }
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
+    const Descriptor file{open(path->c_str(), O_RDONLY | O_CLOEXEC)};
+    struct stat info {};
+    if (file.fd < 0 || fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
+        info.st_size > kMaxGameFileBytes) {
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
+    // The size is checked before anything is allocated, and the read takes no more than that size.
+    std::string bytes(static_cast<size_t>(info.st_size), '\0');
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = read(file.fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        done += static_cast<size_t>(n);
     }
-    return std::move(bytes).str();
+    bytes.resize(done);
+    return bytes;
 }
 
 bool ADFolderFileSystem::Store(const ADDataName& name, const std::string& bytes) {
@@ -128,7 +179,7 @@ bool ADFolderFileSystem::Store(const ADDataName& name, const std::string& bytes)
     for (size_t i = 0; i + 1 < parts.size(); ++i) {
         if (auto entry = FindEntry(folder, parts[i])) {
             folder = std::move(*entry);
-            if (!fs::is_directory(folder, error)) {
+            if (!fs::is_directory(folder, error) || !InsideRoot(folder)) {
                 return false;
             }
         } else {
@@ -141,7 +192,7 @@ bool ADFolderFileSystem::Store(const ADDataName& name, const std::string& bytes)
     fs::path target = folder / Cp1252ToUtf8(parts.back());
     if (auto existing = FindEntry(folder, parts.back())) {
         target = std::move(*existing);
-        if (fs::is_directory(target, error)) {
+        if (fs::is_directory(target, error) || !InsideRoot(target)) {
             return false;
         }
     }

@@ -35,7 +35,10 @@ private:
     const Listing* ListingOf(const std::filesystem::path& folder);
     // The path of the file the name refers to, when it exists.
     std::optional<std::filesystem::path> Resolve(const ADDataName& name);
+    // Whether path, with every symbolic link followed, lies inside the data root.
+    bool InsideRoot(const std::filesystem::path& path) const;
 
     std::filesystem::path rootPath;
+    std::filesystem::path canonicalRoot;
     std::unordered_map<std::string, Listing> listings;
 };

@@ -1,5 +1,6 @@
 #include "ADPackedFileSystem.h"
 
+#include <algorithm>
 #include <zip.h>
 
 #include "ADAtomicFile.h"
@@ -117,27 +118,36 @@ std::optional<uint64_t> ADPackedFileSystem::SizeOf(const ADDataName& name) {
 
 std::optional<std::string> ADPackedFileSystem::ReadWhole(const ADDataName& name) {
     const auto found = files.find(name.Key());
-    if (found == files.end()) {
+    if (found == files.end() || found->second.size > static_cast<uint64_t>(kMaxGameFileBytes)) {
         return std::nullopt;
     }
     zip_file_t* file = zip_fopen_index(archive, found->second.index, 0);
     if (file == nullptr) {
         return std::nullopt;
     }
-    std::string bytes(found->second.size, '\0');
+    // The declared size is only a claim of the archive: the buffer grows with what the entry really
+    // holds, so a damaged header never makes the read allocate what it claims.
+    const size_t declared = static_cast<size_t>(found->second.size);
+    std::string bytes;
     size_t done = 0;
-    while (done < bytes.size()) {
+    bool failed = false;
+    while (done < declared) {
+        if (done == bytes.size()) {
+            bytes.resize(std::min(declared, std::max<size_t>(bytes.size() * 2, 64 * 1024)));
+        }
         const zip_int64_t n = zip_fread(file, bytes.data() + done, bytes.size() - done);
         if (n <= 0) {
+            failed = n < 0 || done != declared;
             break;
         }
         done += static_cast<size_t>(n);
     }
     zip_fclose(file);
     // A short or failed read (damaged entry, CRC mismatch) is no file at all, never half of one.
-    if (done != bytes.size()) {
+    if (failed || done != declared) {
         return std::nullopt;
     }
+    bytes.resize(done);
     return bytes;
 }
 

@@ -77,19 +77,19 @@ ADBaseGEObject* ADImageCache::GetImage(int32_t id) {
 }
 
 void ADImageCache::ReleaseImage(ADBaseGEObject* image, bool destroy) {
-    if (image == nullptr) {
+    // An image this cache does not hold (another cache's, or one already destroyed) is left alone:
+    // its use count is not this cache's to change.
+    auto it = std::find(loaded.begin(), loaded.end(), image);
+    if (image == nullptr || it == loaded.end()) {
         return;
     }
     --image->useCount;
     if (image->useCount > 0 || !destroy) {
         return;
     }
-    auto it = std::find(loaded.begin(), loaded.end(), image);
-    if (it != loaded.end()) {
-        ADGEObject* own = *it;
-        loaded.erase(it);
-        delete own;
-    }
+    ADGEObject* own = *it;
+    loaded.erase(it);
+    delete own;
 }
 
 bool ADImageCache::IsLoaded(int32_t id) {

@@ -20,7 +20,12 @@ constexpr int64_t kMaxPixels = 64 * 1024 * 1024;
 void EnsureInitialised() {
     static std::once_flag once;
     std::call_once(once, [] {
-        Magick::InitializeMagick(nullptr);
+        // Without the library's own signal handlers: SIGTERM and SIGINT belong to the program, which
+        // closes the game properly on them; the library's handler would end the process on the spot.
+        MagickLib::ExceptionInfo exception;
+        MagickLib::GetExceptionInfo(&exception);
+        MagickLib::InitializeMagickEx(nullptr, MAGICK_OPT_NO_SIGNAL_HANDER, &exception);
+        MagickLib::DestroyExceptionInfo(&exception);
         MagickLib::SetMagickResourceLimit(MagickLib::WidthResource, kMaxSide);
         MagickLib::SetMagickResourceLimit(MagickLib::HeightResource, kMaxSide);
         MagickLib::SetMagickResourceLimit(MagickLib::PixelsResource, kMaxPixels);

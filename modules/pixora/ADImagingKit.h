@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ADBaseFileSystem.h"
+
 // Where a picture file comes from: its bytes when memory is set, else the file of that name.
 struct ADKitSource {
     std::string name;
@@ -40,7 +42,7 @@ namespace ADImagingKit {
 
 // No picture file larger than this is read, from disk or through the game's file system: it is more
 // than the largest picture the kit accepts (64 mega-pixels of 4 bytes) needs.
-constexpr int64_t kMaxFileBytes = 257 * 1024 * 1024;
+constexpr int64_t kMaxFileBytes = kMaxGameFileBytes;
 
 // Width, height and depth from the file's header, without decoding the pixels. The depth is the one
 // the file stores (an 8-bit palette file 8, a 4-bit one 4, a true-colour file 24 or 32) where the

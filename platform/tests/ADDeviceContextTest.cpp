@@ -92,6 +92,57 @@ TEST_F(DeviceContextTest, LineExcludesItsEndPoint) {
     }
 }
 
+TEST_F(DeviceContextTest, HugeCoordinatesNeitherOverflowNorWalkOffscreenPixels) {
+    constexpr int32_t kFar = 1000000000;
+    // A diagonal and a horizontal line from -10^9 to 10^9: exactly the pixels the short lines give.
+    dc->SetPen(kRed);
+    dc->MoveTo(-kFar, -kFar);
+    dc->LineTo(kFar, kFar);
+    dc->MoveTo(-kFar, 30);
+    dc->LineTo(kFar, 30);
+    const std::vector<uint32_t> far = pixels;
+    SetUp();
+    dc->SetPen(kRed);
+    dc->MoveTo(-1, -1);
+    dc->LineTo(kWidth + 1, kWidth + 1);
+    dc->MoveTo(-1, 30);
+    dc->LineTo(kWidth + 1, 30);
+    EXPECT_EQ(far, pixels);
+    for (int x = 0; x < kHeight; ++x) {
+        EXPECT_EQ(At(x, x), Stored(kRed)) << x;
+    }
+
+    // A dotted pen keeps its phase along the part that was cut away (2 * 10^9 steps, a multiple of 6).
+    SetUp();
+    dc->SetPen(kRed, 1, ADPenStyle::Dot);
+    dc->MoveTo(-kFar, 10);
+    dc->LineTo(kFar, 10);
+    for (int x = 0; x < kWidth; ++x) {
+        EXPECT_EQ(At(x, 10) == Stored(kRed), (x + kFar) % 6 < 3) << x;
+    }
+
+    // Shapes and pictures at the ends of the coordinate range.
+    SetUp();
+    dc->SetPen(kRed);
+    dc->SetBrush(kWhite);
+    dc->Rectangle(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+    dc->DrawFocusRect(INT32_MIN, 5, INT32_MAX, 20);
+    dc->FillRect(INT32_MIN, 25, INT32_MAX, 26, kNavy);
+    EXPECT_EQ(At(0, 0), Stored(kWhite));
+    EXPECT_EQ(At(kWidth - 1, kHeight - 1), Stored(kWhite));
+    EXPECT_EQ(At(0, 25), Stored(kNavy));
+    const uint8_t source[4] = {1, 1, 1, 1};
+    uint8_t palette[256 * 4] = {};
+    palette[4] = 0xFF; // index 1: blue
+    EXPECT_EQ(dc->DrawPicture8(INT32_MIN + 1, INT32_MIN + 1, INT32_MAX, INT32_MAX, source, 2, 2, 2, false, 0,
+                               0, 2, 2, palette, false),
+              0);
+    EXPECT_EQ(dc->DrawPicture8(-kFar, -kFar, 2 * kFar, 2 * kFar, source, 2, 2, 2, false, 0, 0, 2, 2, palette,
+                               false),
+              0);
+    EXPECT_EQ(At(kWidth - 1, kHeight - 1), 0x000000FFu);
+}
+
 TEST_F(DeviceContextTest, RectangleExcludesRightAndBottomEdges) {
     dc->SetPen(kRed);
     dc->SetBrush(kWhite);

@@ -1,13 +1,11 @@
 #include "ADArtwork.h"
 
+#include "ADArtPainter.h"
 #include "ADGamePalette.h"
 
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <numbers>
-
-#include <pango/pangocairo.h>
 
 namespace {
 
@@ -24,15 +22,11 @@ constexpr LanguageArt kLanguages[] = {
 };
 
 constexpr const char* kTitle = "Vollo";
-constexpr const char* kArtFont = "Comic Neue Bold";
 
-struct Colour {
-    double r, g, b;
-};
+using Colour = ADArtColour;
 
-// Every colour below is an entry of the game palette, so flat areas reduce without change.
 constexpr Colour Rgb(int r, int g, int b) {
-    return {r / 255.0, g / 255.0, b / 255.0};
+    return ADArtRgb(r, g, b);
 }
 constexpr Colour kSkyBands[] = {Rgb(70, 130, 200), Rgb(100, 160, 220), Rgb(135, 206, 235),
                                 Rgb(173, 216, 240)};
@@ -55,54 +49,21 @@ constexpr Colour kMint = Rgb(180, 230, 220);
 constexpr Colour kBrown = Rgb(160, 110, 60);
 
 void Set(cairo_t* cr, const Colour& c) {
-    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+    ADArtSet(cr, c);
 }
 
-// An ellipse path around (cx, cy) with radii rx and ry; the line width stays unscaled.
 void Oval(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
-    cairo_restore(cr);
+    ADArtOval(cr, cx, cy, rx, ry);
 }
-
-using Painter = std::function<void(cairo_t*)>;
 
 ADIndexedPicture Paint(const ADGamePalette& palette, int width, int height, bool transparent,
-                       const Painter& paint) {
-    cairo_surface_t* surface =
-        cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height);
-    cairo_t* cr = cairo_create(surface);
-    paint(cr);
-    cairo_destroy(cr);
-    // Sprites and buttons are shown through the screen engine, whose transparent index is 11.
-    ADIndexedPicture picture = ADIndexedPicture::FromSurface(surface, palette, false, ADGamePalette::kEmpty);
-    cairo_surface_destroy(surface);
-    return picture;
+                       const ADArtPainter& paint) {
+    return ADArtPaint(palette, width, height, transparent, paint);
 }
 
-// Text with an outline, centred on (cx, baselineTop).
 void OutlinedText(cairo_t* cr, const std::string& text, double pixelSize, double cx, double top,
                   const Colour& fill, const Colour& outline, double outlineWidth) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* description = pango_font_description_from_string(kArtFont);
-    pango_font_description_set_absolute_size(description, pixelSize * PANGO_SCALE);
-    pango_layout_set_font_description(layout, description);
-    pango_font_description_free(description);
-    pango_layout_set_text(layout, text.c_str(), -1);
-    PangoRectangle ink;
-    PangoRectangle logical;
-    pango_layout_get_pixel_extents(layout, &ink, &logical);
-    cairo_move_to(cr, cx - logical.width / 2.0, top);
-    pango_cairo_layout_path(cr, layout);
-    Set(cr, outline);
-    cairo_set_line_width(cr, outlineWidth);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-    Set(cr, fill);
-    cairo_fill(cr);
-    g_object_unref(layout);
+    ADArtOutlinedText(cr, text, pixelSize, cx, top, fill, outline, outlineWidth);
 }
 
 void Sky(cairo_t* cr, double width, double height) {
@@ -317,6 +278,10 @@ void Encode(const ADGamePalette& palette, const ADIndexedPicture& picture, ADGam
 }
 
 } // namespace
+
+void ADArtwork::DrawVollo(cairo_t* cr, double x, double y, double scale) {
+    Creature(cr, x, y, scale);
+}
 
 bool ADArtwork::Logo(const ADGamePalette& palette, const std::string& language, ADIndexedPicture& picture) {
     for (const LanguageArt& art : kLanguages) {

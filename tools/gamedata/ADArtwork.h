@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <cairo.h>
+
 class ADGamePalette;
 
 class ADArtwork {
@@ -16,6 +18,9 @@ public:
 
     // The launcher picture of a language; false for a language the artwork does not know.
     static bool Logo(const ADGamePalette& palette, const std::string& language, ADIndexedPicture& picture);
+
+    // Vollo, the round orange creature, in a 48 x 64 box at (x, y), scaled.
+    static void DrawVollo(cairo_t* cr, double x, double y, double scale);
 
     // Adds every picture to files ("windowlogo_<language>.bmp" and the "Images/" of the id files).
     static bool DrawAll(const ADGamePalette& palette, ADGameFiles& files, std::string& error);

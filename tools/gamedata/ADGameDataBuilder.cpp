@@ -1,9 +1,15 @@
 #include "ADGameDataBuilder.h"
 
 #include "ADArtwork.h"
+#include "ADCalculatorArt.h"
 #include "ADGamePalette.h"
 #include "ADGlyphSheet.h"
+#include "ADLevelArtwork.h"
+#include "ADLevelSounds.h"
+#include "ADQuizArtwork.h"
+#include "ADSpreadsheetArt.h"
 #include "ADTestSound.h"
+#include "ADToolShapes.h"
 #include "ADZipPacker.h"
 #include "Encoding.h"
 
@@ -116,10 +122,22 @@ bool ADGameDataBuilder::Make(ADGameFiles& files, std::string& error) const {
     }
     const ADGamePalette palette;
     files["Palettes/game.pal"] = palette.RiffPal();
-    if (!ADArtwork::DrawAll(palette, files, error) || !ADGlyphSheet::MakeGameFont(palette, files, error)) {
+    if (!ADArtwork::DrawAll(palette, files, error) || !ADGlyphSheet::MakeGameFont(palette, files, error) ||
+        !ADLevelArtwork::DrawAll(palette, files, error)) {
+        return false;
+    }
+    if (!ADQuizArtwork::DrawAll(palette, files, error)) {
+        return false;
+    }
+    if (!ADCalculatorArt::DrawAll(palette, files, error) ||
+        !ADSpreadsheetArt::DrawAll(palette, files, error)) {
+        return false;
+    }
+    if (!ADToolShapes::WriteAll(files, error)) {
         return false;
     }
     files["Testsound.wav"] = ADTestSound::Wave();
+    ADLevelSounds::MakeAll(files);
     return true;
 }
 

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "ADBaseAnimations.h"
+#include "ADBaseDrawEngine.h"
 #include "ADBaseFileSystem.h"
 #include "ADBaseImageCache.h"
 #include "ADBasePen.h"
@@ -44,7 +46,7 @@ public:
 };
 
 class FakePicture : public Fake<ADPluginObject> {};
-class FakeDrawEngine : public Fake<ADPluginObject> {};
+class FakeDrawEngine : public Fake<ADBaseDrawEngine> {};
 
 class FakeScreen : public Fake<ADBaseScreen> {
 public:
@@ -136,8 +138,11 @@ class FakeQuizwork : public Fake<ADBaseQuizwork> {
 public:
     bool Setup(void*, const std::string& screens, const std::string& problems, ADBaseScreen* screenEngine,
                ADBaseImageCache*, ADBaseAnimations*, ADBaseFileSystem* files, ADBaseTextEngine*,
-               ADPluginObject*, ADBaseSound*) override {
+               ADBaseDrawEngine*, ADBaseSound*) override {
         Log(typeId, "Setup " + screens + " " + problems + (files != nullptr ? " files" : " nofiles"));
+        if (EnvSet("FAKE_THROW_ON_SETUP")) {
+            throw std::runtime_error("Setup went wrong");
+        }
         screen = screenEngine;
         return true;
     }
@@ -161,6 +166,9 @@ public:
     void FreeScreens() override { Log(typeId, "FreeScreens"); }
     int32_t Tick() override {
         Log(typeId, "Tick");
+        if (EnvSet("FAKE_THROW_ON_TICK")) {
+            throw std::runtime_error("Tick went wrong");
+        }
         if (EnvSet("FAKE_CLOSE_ON_TICK")) {
             CallHost(HM_CLOSE, 0, nullptr);
         }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <memory>
 
 #include "ADFolderFileSystem.h"
 #include "ADPackedFileSystem.h"
 #include "FixtureTree.h"
+
+#include <zip.h>
 
 namespace fs = std::filesystem;
 
@@ -294,6 +297,103 @@ TEST(PackedFileSystem, IgnoresEntriesWhoseNamesClimbOutOfTheArchive) {
     ASSERT_TRUE(files.WriteFile("escape.txt", &stream));
     EXPECT_EQ(files.FileSize("escape.txt"), 3);
     EXPECT_FALSE(fs::exists(scratch.Path().parent_path() / "escape.txt"));
+}
+
+// Sets the uncompressed size of the archive's entry `name` in its local and its central header.
+void DeclareSize(const fs::path& archive, const std::string& name, uint32_t size) {
+    std::string bytes = ReadDiskFile(archive);
+    const struct {
+        const char* signature;
+        size_t sizeOffset;
+        size_t nameOffset;
+    } headers[] = {{"PK\x03\x04", 22, 30}, {"PK\x01\x02", 24, 46}};
+    for (const auto& header : headers) {
+        for (size_t at = bytes.find(header.signature, 0, 4); at != std::string::npos;
+             at = bytes.find(header.signature, at + 4, 4)) {
+            if (bytes.compare(at + header.nameOffset, name.size(), name) == 0) {
+                for (int i = 0; i < 4; ++i) {
+                    bytes[at + header.sizeOffset + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+                }
+            }
+        }
+    }
+    std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST(PackedFileSystem, RefusesAnEntryThatDeclaresMoreThanTheCapWithoutAllocatingIt) {
+    ScratchFolder scratch;
+    const fs::path archive = scratch.Path() / "GameData.dta";
+    int error = 0;
+    zip_t* out = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(out, nullptr);
+    const std::string small = "tiny";
+    const std::string kept = "kept";
+    for (const auto* entry : {&small, &kept}) {
+        zip_source_t* source = zip_source_buffer(out, entry->data(), entry->size(), 0);
+        const zip_int64_t index =
+            zip_file_add(out, entry == &small ? "big.bin" : "kept.txt", source, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(index, 0);
+        zip_set_file_compression(out, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+    }
+    ASSERT_EQ(zip_close(out), 0);
+
+    // More than the cap, and (the second case) a size that would ask for gigabytes.
+    for (const uint32_t declared : {static_cast<uint32_t>(kMaxGameFileBytes) + 1, 0xFFFFFF00u}) {
+        SCOPED_TRACE(declared);
+        DeclareSize(archive, "big.bin", declared);
+        ADPackedFileSystem files;
+        ASSERT_TRUE(files.Open(archive.string(), "Norwegian"));
+        EXPECT_EQ(files.FileSize("big.bin"), 0);
+        EXPECT_EQ(files.OpenFile("big.bin"), nullptr);
+        EXPECT_EQ(files.OpenFileObject("big.bin"), nullptr);
+        EXPECT_EQ(files.FileSize("kept.txt"), 4);
+        ADStream* stream = files.OpenFile("kept.txt");
+        ASSERT_NE(stream, nullptr);
+        EXPECT_EQ(stream->Bytes(), "kept");
+        files.CloseFile(stream);
+    }
+    // Within the cap but larger than what the entry holds: a short read is no file either.
+    DeclareSize(archive, "big.bin", 1 << 20);
+    ADPackedFileSystem files;
+    ASSERT_TRUE(files.Open(archive.string(), "Norwegian"));
+    EXPECT_EQ(files.OpenFile("big.bin"), nullptr);
+}
+
+TEST(FolderFileSystem, SymbolicLinksNeverLeadOutOfTheDataRoot) {
+    ScratchFolder scratch;
+    const fs::path root = scratch.Path() / "GameData";
+    WriteFolder(root, kTree);
+    const fs::path outside = scratch.Path() / "Outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "secret.txt") << "outside";
+    fs::create_directory_symlink(outside, root / "Linked");
+    fs::create_symlink(outside / "secret.txt", root / "secret.txt");
+    // Links that stay inside the root are part of the data.
+    fs::create_directory_symlink(root / "Levels", root / "Alias");
+    fs::create_symlink(root / "GUI_Norwegian.txt", root / "GUI_English.txt");
+
+    ADFolderFileSystem files;
+    ASSERT_TRUE(files.Open(root.string(), "Norwegian"));
+    for (const char* name : {"Linked\\secret.txt", "secret.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(files.FileExists(name));
+        EXPECT_EQ(files.FileSize(name), 0);
+        EXPECT_EQ(files.OpenFile(name), nullptr);
+        EXPECT_EQ(files.OpenFileObject(name), nullptr);
+    }
+    ADStream stream("evil");
+    EXPECT_FALSE(files.WriteFile("Linked\\secret.txt", &stream));
+    EXPECT_FALSE(files.WriteFile("Linked\\new.txt", &stream));
+    EXPECT_FALSE(files.WriteFile("LINKED\\Deeper\\new.txt", &stream));
+    EXPECT_FALSE(files.WriteFile("secret.txt", &stream));
+    EXPECT_EQ(ReadDiskFile(outside / "secret.txt"), "outside");
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
+
+    EXPECT_EQ(files.FileSize("Alias\\Level1\\Sounds.ini"),
+              static_cast<int32_t>(kTree.at("Levels/Level1/Sounds.ini").size()));
+    EXPECT_TRUE(files.FileExists("gui_english.txt"));
+    ASSERT_TRUE(files.WriteFile("Alias\\Level1\\New.txt", &stream));
+    EXPECT_EQ(ReadDiskFile(root / "Levels/Level1/New.txt"), "evil");
 }
 
 } // namespace

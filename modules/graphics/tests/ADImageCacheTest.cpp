@@ -115,6 +115,25 @@ TEST_F(ImageCacheTest, ReleaseWithoutDestroyKeepsTheImageAtZero) {
     EXPECT_FALSE(cache.IsLoaded(2));
 }
 
+TEST_F(ImageCacheTest, ReleasingAnImageTheCacheDoesNotHoldChangesNothing) {
+    ADImageCache other;
+    host.Attach(other);
+    ASSERT_EQ(other.LoadIdFile("idfile_Norwegian.txt", &files), 1);
+    ADBaseGEObject* foreign = other.GetImage(1);
+    ADBaseGEObject* own = cache.GetImage(2);
+    ASSERT_NE(foreign, nullptr);
+    ASSERT_NE(own, nullptr);
+
+    cache.ReleaseImage(foreign, true);
+    cache.ReleaseImage(foreign, false);
+    EXPECT_EQ(foreign->useCount, 1);
+    EXPECT_TRUE(other.IsLoaded(1));
+    EXPECT_EQ(LoadedIds(), (std::vector<int32_t>{2}));
+    EXPECT_EQ(own->useCount, 1);
+    other.ReleaseImage(foreign, true);
+    EXPECT_FALSE(other.IsLoaded(1));
+}
+
 TEST_F(ImageCacheTest, HitMovesToTheFrontAndNewImagesGoToTheEnd) {
     cache.GetImage(1);
     cache.GetImage(2);

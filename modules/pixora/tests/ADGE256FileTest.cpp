@@ -1,6 +1,7 @@
 // Reading and writing picture files: indices, palette order and row order survive exactly.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -256,3 +257,18 @@ TEST_F(PictureFiles, BadFilesAreRefusedWithoutHarm) {
 }
 
 } // namespace
+
+// The program closes the game itself on SIGTERM and SIGINT; the imaging library must not have put
+// handlers of its own there (which would end the process on the spot).
+TEST(ImagingKitSignals, TheLibraryKeepsNoSignalHandlerOfItsOwn) {
+    ADKitInfo info;
+    const std::string bytes = "not a picture";
+    ADKitSource source;
+    source.memory = &bytes;
+    ADImagingKit::FileInfo(source, info); // initialises the library
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+        struct sigaction action {};
+        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
+    }
+}

@@ -1,0 +1,165 @@
+#include "ADPlayMain.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <glibmm/main.h>
+#include <gtkmm/application.h>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "ADPlayRunner.h"
+#include "ADPlayScript.h"
+#include "ADTicks.h"
+#include "ADVolloHost.h"
+#include "TVollo.h"
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kStartFailed = 1;
+constexpr int kScriptFailed = 2;
+
+struct PlayArguments {
+    std::string script;
+    bool headless = false;
+};
+
+bool ReadArguments(int argc, char** argv, PlayArguments& arguments, std::string& error) {
+    bool haveScript = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--headless") == 0) {
+            arguments.headless = true;
+        } else if (std::strcmp(argv[i], "--play") == 0 && !haveScript) {
+            if (i + 1 >= argc) {
+                break;
+            }
+            arguments.script = argv[++i];
+            haveScript = true;
+        } else {
+            error = std::string("unexpected argument ") + argv[i];
+            return false;
+        }
+    }
+    if (!haveScript) {
+        error = "--play needs a script file";
+        return false;
+    }
+    return true;
+}
+
+int StartFailure(const ADVolloHost& host) {
+    // The message box has printed the failure text; a start that ended without one still says so.
+    if (host.FailureText().empty()) {
+        std::cerr << "vollo: the game did not start\n";
+    }
+    return kStartFailed;
+}
+
+int Outcome(const ADPlayRunner& runner) {
+    if (!runner.Error().empty()) {
+        std::cerr << "vollo: play script: " << runner.Error() << '\n';
+        return kScriptFailed;
+    }
+    return kOk;
+}
+
+int RunHeadless(const std::string& programFolder, std::vector<ADPlayCommand> commands) {
+    ADVolloHost host(programFolder);
+    if (!host.Create()) {
+        return kStartFailed;
+    }
+    ADPlayRunner runner(host, std::move(commands), nullptr);
+    if (!runner.Start()) {
+        return StartFailure(host);
+    }
+    while (runner.Step()) {
+    }
+    runner.Finish();
+    // Leaving here ends the program as the window's close does: teardown, modules unloaded, users saved.
+    return Outcome(runner);
+}
+
+int RunInWindow(const std::string& programFolder, std::vector<ADPlayCommand> commands, char** argv) {
+    int gtkArgc = 1;
+    auto app = Gtk::Application::create(gtkArgc, argv, "no.vollo.game", Gio::APPLICATION_NON_UNIQUE);
+    auto owned = std::make_unique<ADVolloHost>(programFolder);
+    if (!owned->Create()) {
+        return kStartFailed;
+    }
+    ADVolloHost& host = *owned;
+    TVollo window(std::move(owned));
+    std::optional<ADPlayRunner> runner(std::in_place, host, std::move(commands), &window);
+    int status = kOk;
+    bool started = false;
+    bool gameStarted = false;
+    bool finished = false;
+    sigc::connection work;
+    // The script starts once the window is on screen, and does one piece of work per idle turn of
+    // the main loop, so the window draws what the game shows in between.
+    window.signal_map().connect([&] {
+        if (started) {
+            return;
+        }
+        started = true;
+        work = Glib::signal_idle().connect([&] {
+            if (!gameStarted) {
+                gameStarted = true;
+                if (!runner->Start()) {
+                    finished = true;
+                    status = StartFailure(host);
+                    window.CloseWindow();
+                    return false;
+                }
+                return true;
+            }
+            if (runner->Step()) {
+                return true;
+            }
+            finished = true;
+            runner->Finish();
+            status = Outcome(*runner);
+            return false;
+        });
+    });
+    app->run(window);
+    work.disconnect();
+    runner.reset();
+    if (!finished) {
+        std::cerr << "vollo: play script: the window was closed before the script ended\n";
+        return kScriptFailed;
+    }
+    return status;
+}
+
+} // namespace
+
+bool ADPlayRequested(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--play") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int ADPlayMain(const std::string& programFolder, int argc, char** argv) {
+    // Every part of the game takes its time from here from the first moment on.
+    ADUseVirtualClock(true, 0);
+    // A scripted run never stops at a dialog: message boxes go to standard error.
+    setenv("VOLLO_NONINTERACTIVE", "1", 1);
+
+    PlayArguments arguments;
+    std::string error;
+    if (!ReadArguments(argc, argv, arguments, error)) {
+        std::cerr << "vollo: " << error << "\nusage: vollo --play SCRIPT [--headless]\n";
+        return kScriptFailed;
+    }
+    std::vector<ADPlayCommand> commands;
+    if (!ADPlayScript::Load(arguments.script, commands, error)) {
+        std::cerr << "vollo: " << error << '\n';
+        return kScriptFailed;
+    }
+    return arguments.headless ? RunHeadless(programFolder, std::move(commands))
+                              : RunInWindow(programFolder, std::move(commands), argv);
+}

@@ -1,0 +1,98 @@
+#pragma once
+// One problem in one difficulty and data variant, made from its section of the problems file: what it
+// shows on the problem screens, its expected answers and how a typed answer is judged.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ADScreenTextInput.h"
+
+class ADBaseDrawEngine;
+class ADBaseExcel;
+class ADBaseFileSystem;
+class ADBaseTable;
+class ADDeviceContext;
+class ADIniTable;
+class ADQuizwork;
+
+class ADProblem {
+public:
+    // variant -1 takes a variant by chance. A missing section gives an empty problem.
+    ADProblem(const ADIniTable& table, int32_t set, int32_t number, int32_t difficulty, int32_t variant);
+
+    static std::string SectionName(int32_t set, int32_t number, int32_t difficulty);
+
+    // Data field index, or the empty text when the data holds no such field.
+    std::string DataField(int32_t index) const;
+    // "%1%" ... "%Q%" replaced by the question values (nothing when the data has Q fields or fewer).
+    std::string ReplacePlaceholders(const std::string& text) const;
+    // The question lines joined, each followed by CR LF, placeholders replaced.
+    std::string QuestionText() const;
+    // Drawing texts of the problem screen and of the answer sheet.
+    std::vector<std::string> Drawings() const;
+    std::vector<std::string> SheetDrawings() const;
+    // The expected answer of cell j, trimmed (as written in the data).
+    std::string ExpectedAnswer(int32_t j) const;
+    std::string SpreadsheetFile() const;
+
+    // What the problem shows (its drawings are moved by the drawing offset through a second engine
+    // that owner obtains from the host).
+    void ShowProblem(ADBaseDrawEngine* engine, ADBaseFileSystem* files, ADQuizwork& owner);
+    void ShowAnswerSheet(ADBaseDrawEngine* engine, ADBaseFileSystem* files, ADQuizwork& owner);
+    void ShowIngress(ADBaseDrawEngine* engine, ADBaseFileSystem* files);
+    void ShowHelpPages(ADBaseDrawEngine* engine, ADDeviceContext* dc, ADBaseFileSystem* files);
+    void SpreadsheetData(ADBaseExcel* spreadsheet);
+    bool ShowProblemForm(ADBaseDrawEngine* engine, ADBaseTable* table) { return form.Show(engine, table); }
+    void HideProblemForm() { form.Hide(); }
+
+    // Whether the given text is a right answer for answer cell j.
+    bool CheckAnswer(int32_t j, const std::string& given) const;
+    // -1 when an answer is empty, 1 when all are right, else 0.
+    int32_t CheckAnswers(const std::vector<std::string>& given) const;
+    // The statistics line of one judged answer.
+    std::string StatisticsLine(const std::vector<std::string>& given, bool right) const;
+
+    int32_t HelpPageCount() const { return static_cast<int32_t>(helpPages.size()); }
+    // Cost of seeing one help page for the first time at this difficulty (before truncation).
+    double HelpPageCost() const;
+    // The pupil's cost of the next page: 0 when it has been seen.
+    int32_t NextPageCost() const;
+
+    std::string name;
+    int32_t questions = 0;     // Q
+    int32_t answers = 0;       // A
+    int32_t drawings = 0;      // D
+    int32_t sheetDrawings = 0; // K
+    std::vector<std::string> data;
+    std::vector<std::string> questionLines;
+    std::vector<std::string> ingressLines;
+    std::vector<std::string> helpPages;
+    int32_t textX = 0;
+    int32_t textY = 0;
+    std::string title;
+    int32_t drawX = 0;
+    int32_t drawY = 0;
+    bool plusMinus = false;
+    int32_t formType = 0;
+    std::string problemTools;
+    std::string sheetTools;
+    int32_t set = 0;
+    int32_t number = 0;
+    int32_t difficulty = 0;
+    int32_t variant = 0;
+    int32_t helpPage = 0;
+    std::vector<bool> seen;
+    std::string shownQuestion; // the question text last shown
+    ADScreenTextInput form;
+
+private:
+    void RunDrawings(const std::vector<std::string>& texts, ADBaseDrawEngine* engine, ADBaseFileSystem* files,
+                     ADQuizwork& owner);
+    int32_t AnswerFieldCount() const { return plusMinus ? answers * 2 : answers; }
+};
+
+// Reads a cleaned answer text ("12", "2,5") as a number; false when it is not one.
+bool ADParseCommaNumber(const std::string& text, double& value);
+// An answer text cleaned for judging: '.' becomes ',', only the digits and ',' are kept.
+std::string ADCleanAnswer(const std::string& text);

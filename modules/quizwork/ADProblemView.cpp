@@ -1,0 +1,130 @@
+// What a problem shows on the problem screens: its drawings, question, answer sheet, introduction and
+// help pages, all made of draw-engine objects.
+#include "ADProblem.h"
+
+#include "ADBaseDrawEngine.h"
+#include "ADBaseExcel.h"
+#include "ADQuizwork.h"
+
+#include <algorithm>
+
+namespace {
+constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr int32_t kHelpTop = 100;
+constexpr int32_t kHelpBottom = 300;
+constexpr int32_t kMaxRestarts = 50;
+
+ADBaseDrawText* AddText(ADBaseDrawEngine* engine, ADBaseFileSystem* files, int32_t x, int32_t y,
+                        const std::string& text, int32_t size, uint32_t colour) {
+    ADBaseDrawText* object = engine->MakeText();
+    if (object == nullptr) {
+        return nullptr;
+    }
+    object->SetTextStyled(x, y, files, text, size, colour);
+    engine->Add(object);
+    return object;
+}
+} // namespace
+
+void ADProblem::RunDrawings(const std::vector<std::string>& texts, ADBaseDrawEngine* engine,
+                            ADBaseFileSystem* files, ADQuizwork& owner) {
+    if (texts.empty()) {
+        return;
+    }
+    if (drawX == 0 && drawY == 0) {
+        for (const std::string& text : texts) {
+            engine->RunDrawing(files, text);
+        }
+        return;
+    }
+    ADBaseDrawEngine* second = owner.ObtainDrawEngine();
+    if (second == nullptr) {
+        return;
+    }
+    for (const std::string& text : texts) {
+        second->RunDrawing(files, text);
+    }
+    for (int32_t i = 0; i < second->ObjectCount(); ++i) {
+        if (ADBaseDrawObject* object = second->ObjectAt(i)) {
+            object->MoveBy(drawX, drawY);
+        }
+    }
+    engine->CopyDrawing(second);
+    owner.ReturnDrawEngine(second);
+}
+
+void ADProblem::ShowProblem(ADBaseDrawEngine* engine, ADBaseFileSystem* files, ADQuizwork& owner) {
+    if (engine == nullptr) {
+        return;
+    }
+    RunDrawings(Drawings(), engine, files, owner);
+    shownQuestion = QuestionText();
+    AddText(engine, files, textX, textY + 40, shownQuestion, ADBaseDrawText::kDefaultSize, kBlack);
+    AddText(engine, files, 20, 110, name, ADBaseDrawText::kDefaultSize, kBlack);
+    AddText(engine, files, 140, 35, title, 25, kBlack);
+}
+
+void ADProblem::ShowAnswerSheet(ADBaseDrawEngine* engine, ADBaseFileSystem* files, ADQuizwork& owner) {
+    if (engine != nullptr) {
+        RunDrawings(SheetDrawings(), engine, files, owner);
+    }
+}
+
+void ADProblem::ShowIngress(ADBaseDrawEngine* engine, ADBaseFileSystem* files) {
+    if (engine == nullptr) {
+        return;
+    }
+    AddText(engine, files, 120, 35, title, 30, kBlack);
+    std::string text;
+    for (const std::string& line : ingressLines) {
+        text += line + "\r\n";
+    }
+    if (ADBaseDrawText* intro = AddText(engine, files, 130, 110, text, 18, kBlack)) {
+        intro->SetWrapWidth(460);
+    }
+}
+
+void ADProblem::ShowHelpPages(ADBaseDrawEngine* engine, ADDeviceContext* dc, ADBaseFileSystem* files) {
+    if (engine == nullptr) {
+        return;
+    }
+    const int32_t last = std::min(helpPage, HelpPageCount());
+    std::vector<ADBaseDrawText*> screenful;
+    int32_t y = kHelpTop;
+    int32_t restarts = 0;
+    for (int32_t page = 1; page <= last; ++page) {
+        ADBaseDrawText* text = engine->MakeText();
+        if (text == nullptr) {
+            return;
+        }
+        text->SetTextStyled(130, y + 100, files,
+                            ReplacePlaceholders(helpPages[static_cast<size_t>(page - 1)]), 18, kWhite);
+        text->SetWrapWidth(400);
+        text->SetDisplaySetting(TD_SHADOW);
+        const int32_t height = dc != nullptr ? text->MeasureText(dc).height : 0;
+        if (y + height + 10 > kHelpBottom && !screenful.empty() && restarts < kMaxRestarts) {
+            // The screen is full: this page starts a new screenful at the top.
+            for (ADBaseDrawText* old : screenful) {
+                engine->Discard(old);
+            }
+            screenful.clear();
+            ++restarts;
+            y = kHelpTop;
+            const std::string pageText = text->Text();
+            text->SetTextStyled(130, y + 100, files, pageText, 18, kWhite);
+        }
+        screenful.push_back(text);
+        y += height + 10;
+    }
+    for (ADBaseDrawText* text : screenful) {
+        engine->Add(text);
+    }
+}
+
+void ADProblem::SpreadsheetData(ADBaseExcel* spreadsheet) {
+    const std::string file = SpreadsheetFile();
+    if (spreadsheet != nullptr && !file.empty()) {
+        spreadsheet->LoadFromGameFiles(file);
+    }
+}

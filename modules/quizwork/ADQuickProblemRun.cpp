@@ -1,0 +1,281 @@
+#include "ADQuickProblemRun.h"
+
+#include "ADBaseAnimation.h"
+#include "ADBaseAnimations.h"
+#include "ADBaseDrawEngine.h"
+#include "ADBaseGEObject.h"
+#include "ADBaseImageCache.h"
+#include "ADBaseScreen.h"
+#include "ADBaseStagework.h"
+#include "ADBaseUsers.h"
+#include "ADQuizOrder.h"
+#include "ADQuizRandom.h"
+#include "ADQuizwork.h"
+#include "ADTicks.h"
+#include "ADTrace.h"
+
+#include <algorithm>
+
+namespace {
+struct QuickLayout {
+    int32_t questionX, questionY, questionSize, wrap, listX, listY, listSize;
+};
+constexpr QuickLayout kLayouts[] = {
+    {205, 205, 22, 175, 360, 155, 28}, {190, 160, 18, 175, 360, 155, 28}, {205, 180, 22, 175, 360, 155, 18},
+    {205, 180, 18, 120, 330, 180, 20}, {190, 140, 16, 270, 280, 235, 18},
+};
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kGrey = 0x808080;
+constexpr uint32_t kYellow = 0x00FFFF;
+constexpr int32_t kMaxRejected = 50;
+constexpr uint32_t kShowRightMs = 2000;
+// Message to the level: a quick problem was answered right.
+constexpr int32_t kQuickSolvedMessage = 10033;
+constexpr int16_t kCursorNone = -1;
+} // namespace
+
+ADQuickProblemRun::~ADQuickProblemRun() {
+    ReleaseFrame();
+}
+
+void ADQuickProblemRun::Start() {
+    running = true;
+    step = START;
+}
+
+void ADQuickProblemRun::ReleaseFrame() {
+    delete frozen;
+    frozen = nullptr;
+}
+
+void ADQuickProblemRun::Reset() {
+    running = false;
+    step = START;
+    background = nullptr;
+    timer = nullptr;
+    question = nullptr;
+    answers = nullptr;
+    ReleaseFrame();
+}
+
+bool ADQuickProblemRun::QuickProblemStep() {
+    switch (step) {
+    case START:
+        return StepStart();
+    case WAITING:
+        return StepWaiting();
+    case CHECK:
+        return StepCheck();
+    case SHOW_RIGHT:
+        return StepShowRight();
+    default:
+        return StepEnd();
+    }
+}
+
+bool ADQuickProblemRun::StepStart() {
+    ADScreen* screen = owner.CurrentScreen();
+    const ADQuickProblems* tables = screen != nullptr ? screen->quickProblems.get() : nullptr;
+    // A level screen without quick problems must not hang in a quick problem that never shows: the
+    // level simply goes on.
+    if (tables == nullptr || tables->Tables().empty()) {
+        running = false;
+        step = START;
+        owner.SetCursor(kCursorNone);
+        return false;
+    }
+    if (background == nullptr && owner.imageCache != nullptr) {
+        background = owner.imageCache->GetImage(kBackgroundImage);
+    }
+    if (timer == nullptr && owner.animations != nullptr) {
+        timer = owner.animations->Find(kTimerAnimation);
+        if (timer != nullptr) {
+            timer->ResolveImages();
+        }
+    }
+    if (timer != nullptr) {
+        timer->SetFrame(-1);
+    }
+    lastStepTime = ADGetTickCount() + 600;
+    timerAdvances = 0;
+
+    const ADQuickProblem* table = nullptr;
+    int32_t variant = 0;
+    for (int32_t rejected = 0;; ++rejected) {
+        table = tables->PickTable();
+        if (ADQuizOrder::sequentialQuick) {
+            variant = ADQuizOrder::quickVariantCounter;
+            if (++ADQuizOrder::quickVariantCounter > 4) {
+                ADQuizOrder::quickVariantCounter = 0;
+                ++ADQuizOrder::quickTableCounter;
+            }
+        } else {
+            variant = ADQuizRandom(0, 4);
+        }
+        const std::string key = std::to_string(table->table) + std::to_string(variant);
+        if (std::find(history.begin(), history.end(), key) == history.end()) {
+            history.push_back(key);
+            break;
+        }
+        if (rejected > kMaxRejected) {
+            history.clear();
+        }
+    }
+
+    ADBaseDrawEngine* engine = owner.drawEngine;
+    question = engine != nullptr ? engine->MakeText() : nullptr;
+    answers = engine != nullptr ? engine->MakeList() : nullptr;
+    if (question != nullptr) {
+        engine->Add(question);
+    }
+    if (answers != nullptr) {
+        engine->Add(answers);
+    }
+    const size_t v = static_cast<size_t>(variant);
+    std::string texts[3] = {table->answersA[v], table->answersB[v], table->answersC[v]};
+    for (int32_t i = 0; i < 3; ++i) {
+        if (!texts[i].empty() && texts[i][0] == '#') {
+            texts[i].erase(0, 1);
+            rightAnswer = i;
+            break;
+        }
+    }
+    if (table->layout >= 1 && table->layout <= 5) {
+        const QuickLayout& l = kLayouts[table->layout - 1];
+        if (question != nullptr) {
+            question->SetTextStyled(l.questionX, l.questionY, owner.files, table->questions[v],
+                                    l.questionSize, kWhite);
+            question->SetWrapWidth(l.wrap);
+        }
+        if (answers != nullptr) {
+            answers->SetUpList(l.listX, l.listY, 100, l.listSize, kGrey, kWhite,
+                               texts[0] + "\r\n" + texts[1] + "\r\n" + texts[2]);
+        }
+    }
+    stepInterval = static_cast<uint32_t>(std::max(0, table->time)) * 1000u / 9u;
+    step = WAITING;
+    ReleaseFrame();
+    if (owner.screen != nullptr) {
+        frozen = owner.screen->CopyBackSurface();
+    }
+    return StepWaiting();
+}
+
+void ADQuickProblemRun::DrawFrozen(bool advance) {
+    ADBaseScreen* screen = owner.screen;
+    if (screen == nullptr) {
+        return;
+    }
+    if (frozen != nullptr) {
+        screen->DrawSurface(0, 0, 0, 0, frozen);
+    }
+    if (background != nullptr) {
+        background->DrawCached(screen, 154, 123);
+    }
+    if (timer == nullptr) {
+        return;
+    }
+    if (advance) {
+        timer->AdvanceAndDrawCached(screen, 1, 435, 112);
+    } else {
+        timer->DrawCached(screen, 1, 435, 112);
+    }
+}
+
+bool ADQuickProblemRun::StepWaiting() {
+    const uint32_t now = ADGetTickCount();
+    // The first advance waits for the start delay: lastStepTime lies in the future until then.
+    const bool due = static_cast<int32_t>(now - lastStepTime) > static_cast<int32_t>(stepInterval);
+    DrawFrozen(due);
+    if (due) {
+        ++timerAdvances;
+        lastStepTime = now;
+    }
+    const int32_t frames = timer != nullptr ? timer->FrameCount() : 9;
+    if (timerAdvances >= frames) {
+        step = SHOW_RIGHT;
+        lastStepTime = now;
+        return false;
+    }
+    return true;
+}
+
+bool ADQuickProblemRun::StepCheck() {
+    if (answers != nullptr && answers->Selected() == rightAnswer) {
+        ADTrace("quick RIGHT");
+        step = END;
+        if (owner.currentUser != nullptr) {
+            ++owner.currentUser->quickProblemsSolved;
+            if (owner.level != nullptr) {
+                owner.level->HandleMessage(kQuickSolvedMessage, 0, nullptr);
+            }
+        }
+    } else {
+        ADTrace("quick WRONG");
+        step = SHOW_RIGHT;
+        lastStepTime = ADGetTickCount();
+    }
+    return false;
+}
+
+bool ADQuickProblemRun::StepShowRight() {
+    DrawFrozen(false);
+    if (ADGetTickCount() - lastStepTime > kShowRightMs) {
+        step = END;
+        return false;
+    }
+    if (answers != nullptr) {
+        answers->SetMarkColour(kYellow);
+        answers->MarkLine(rightAnswer);
+    }
+    return true;
+}
+
+bool ADQuickProblemRun::StepEnd() {
+    running = false;
+    owner.SetCursor(kCursorNone);
+    background = nullptr;
+    timer = nullptr;
+    step = START;
+    ReleaseFrame();
+    if (owner.drawEngine != nullptr) {
+        owner.drawEngine->Clear();
+    }
+    question = nullptr;
+    answers = nullptr;
+    if (ADQuizOrder::sequentialQuick) {
+        running = true;
+    }
+    return false;
+}
+
+bool ADQuickProblemRun::MouseDown(int32_t x, int32_t y) {
+    if (answers != nullptr && answers->HitTest(x, y)) {
+        step = CHECK;
+        return true;
+    }
+    return false;
+}
+
+void ADQuickProblemRun::KeyDown(int32_t key) {
+    switch (key) {
+    case 13:
+        step = CHECK;
+        break;
+    case 27:
+        step = END;
+        break;
+    case 38:
+        if (answers != nullptr) {
+            answers->SelectUp();
+        }
+        break;
+    case 40:
+        if (answers != nullptr) {
+            answers->SelectDown();
+        }
+        break;
+    default:
+        break;
+    }
+}

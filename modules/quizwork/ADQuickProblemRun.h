@@ -1,0 +1,65 @@
+#pragma once
+// A running quick problem inside a level: the level's frame frozen, a question with three answers over
+// it, a timer that runs down, the pupil's choice judged and the right answer shown.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ADBaseAnimation;
+class ADBaseDirectDrawSurface;
+class ADBaseGEObject;
+class ADBaseSelectionList;
+class ADBaseDrawText;
+class ADQuizwork;
+
+class ADQuickProblemRun {
+public:
+    enum Step : int32_t { START = 0, WAITING = 1, CHECK = 2, SHOW_RIGHT = 3, END = 4 };
+
+    static constexpr int32_t kBackgroundImage = 7999;
+    static constexpr int32_t kTimerAnimation = 10;
+
+    explicit ADQuickProblemRun(ADQuizwork& owner) : owner(owner) {}
+    ~ADQuickProblemRun();
+
+    // Starts a quick problem at the next step.
+    void Start();
+    // One step; true when the frame is to be finished (drawing, tools, present).
+    bool QuickProblemStep();
+    bool Running() const { return running; }
+    bool Waiting() const { return running && step == WAITING; }
+    int32_t CurrentStep() const { return step; }
+    int32_t RightAnswer() const { return rightAnswer; }
+    const std::vector<std::string>& History() const { return history; }
+
+    // Input while waiting.
+    bool MouseDown(int32_t x, int32_t y);
+    void KeyDown(int32_t key);
+
+    // The level was unloaded or the screen changed: stop without a trace, keep nothing.
+    void Reset();
+    void ClearHistory() { history.clear(); }
+
+private:
+    bool StepStart();
+    bool StepWaiting();
+    bool StepCheck();
+    bool StepShowRight();
+    bool StepEnd();
+    void DrawFrozen(bool advance);
+    void ReleaseFrame();
+
+    ADQuizwork& owner;
+    bool running = false;
+    int32_t step = START;
+    ADBaseGEObject* background = nullptr;
+    ADBaseAnimation* timer = nullptr;
+    ADBaseDirectDrawSurface* frozen = nullptr;
+    ADBaseDrawText* question = nullptr;
+    ADBaseSelectionList* answers = nullptr;
+    int32_t rightAnswer = 0;
+    uint32_t stepInterval = 666;
+    uint32_t lastStepTime = 0;
+    int32_t timerAdvances = 0;
+    std::vector<std::string> history;
+};

@@ -1,0 +1,475 @@
+#include "ADQuizwork.h"
+
+#include "ADBaseCalculator.h"
+#include "ADBaseDiagram.h"
+#include "ADBaseDrawEngine.h"
+#include "ADBaseErasor.h"
+#include "ADBaseExcel.h"
+#include "ADBaseFileSystem.h"
+#include "ADBaseImageCache.h"
+#include "ADBasePassare.h"
+#include "ADBaseScreen.h"
+#include "ADBaseSound.h"
+#include "ADBaseStagework.h"
+#include "ADBaseTable.h"
+#include "ADBaseTextTool.h"
+#include "ADBaseUsers.h"
+#include "ADHostHelpers.h"
+#include "ADQuizRandom.h"
+#include "ADQuizText.h"
+#include "ADTicks.h"
+#include "ADTrace.h"
+#include "Encoding.h"
+#include "ParseInt.h"
+
+#include <iostream>
+
+namespace {
+constexpr uint32_t kFrameMs = 40;
+constexpr int32_t kClearIndex = 254;
+// Scripted play repeats itself exactly: the chance of the problem screens starts from a fixed seed.
+constexpr uint32_t kScriptedSeed = 20261212;
+} // namespace
+
+ADQuizwork::ADQuizwork() = default;
+
+ADQuizwork::~ADQuizwork() {
+    FreeScreens();
+}
+
+bool ADQuizwork::Setup(void* context, const std::string& screensFile, const std::string& problemsFile,
+                       ADBaseScreen* screenEngine, ADBaseImageCache* firstImageCache,
+                       ADBaseAnimations* firstAnimations, ADBaseFileSystem* fileSystem,
+                       ADBaseTextEngine* text, ADBaseDrawEngine* draw, ADBaseSound* soundSystem) {
+    hostContext = context;
+    screen = screenEngine;
+    imageCache = firstImageCache;
+    animations = firstAnimations;
+    files = fileSystem;
+    textEngine = text;
+    drawEngine = draw;
+    sound = soundSystem;
+    screens.clear();
+    current = nullptr;
+    if (ADVirtualClockOn()) {
+        ADSeedQuizRandom(kScriptedSeed);
+    }
+    const std::optional<std::string> screensBytes = ADReadGameFile(files, screensFile);
+    if (!screensBytes) {
+        std::cerr << "Quizwork: cannot read the screens file " << screensFile << '\n';
+        return false;
+    }
+    const std::optional<std::string> problemsBytes = ADReadGameFile(files, problemsFile);
+    if (!problemsBytes) {
+        std::cerr << "Quizwork: cannot read the problems file " << problemsFile << '\n';
+        return false;
+    }
+    Load(*screensBytes, *problemsBytes);
+    return true;
+}
+
+void ADQuizwork::Load(const std::string& screensBytes, const std::string& problemsBytes) {
+    screens.clear();
+    current = lastSheetScreen = lastProblemScreen = levelScreen = nullptr;
+    problems = std::make_unique<ADProblems>(ADIniTable(problemsBytes));
+    const ADIniTable table(screensBytes);
+    const std::string start = table.ReadString("Global", "Start", "Quit");
+    language = BHLanguage::FromSectionLines(table.SectionLines("Language"));
+    for (const std::string& section : table.SectionNames()) {
+        if (Cp1252EqualNoCase(section, "Global") || Cp1252EqualNoCase(section, "Language")) {
+            continue;
+        }
+        auto screenObject = std::make_unique<ADScreen>(section, *this);
+        screenObject->Read(table);
+        screens.push_back(std::move(screenObject));
+    }
+    targetName = start;
+    current = FindScreen(start);
+}
+
+bool ADQuizwork::SetTools(ADBaseTool* compass, ADBaseTool* ruler, ADBaseTool* protractor, ADBaseTool* eraser,
+                          ADBaseTool* freehandPen, ADBaseTool* linePen, ADBaseTool* calculator,
+                          ADBaseTool* spreadsheet, ADBaseTool* diagram, ADBaseTool* text, ADBaseTool* table) {
+    compassTool = static_cast<ADBasePassare*>(compass);
+    rulerTool = ruler;
+    protractorTool = protractor;
+    eraserTool = static_cast<ADBaseErasor*>(eraser);
+    penTool = freehandPen;
+    linePenTool = linePen;
+    calculatorTool = static_cast<ADBaseCalculator*>(calculator);
+    spreadsheetTool = static_cast<ADBaseExcel*>(spreadsheet);
+    diagramTool = static_cast<ADBaseDiagram*>(diagram);
+    textTool = static_cast<ADBaseTextTool*>(text);
+    tableTool = static_cast<ADBaseTable*>(table);
+    if (compassTool != nullptr) {
+        compassTool->x = 110;
+        compassTool->y = 110;
+    }
+    if (calculatorTool != nullptr) {
+        calculatorTool->x = 3;
+        calculatorTool->y = 110;
+    }
+    if (spreadsheetTool != nullptr) {
+        spreadsheetTool->x = 45;
+        spreadsheetTool->y = 90;
+    }
+    return true;
+}
+
+bool ADQuizwork::SetLevel(ADBaseStagework* levelObject, ADBaseImageCache* gameCache,
+                          ADBaseAnimations* gameSet) {
+    level = levelObject;
+    gameImageCache = gameCache;
+    gameAnimations = gameSet;
+    return true;
+}
+
+void ADQuizwork::SetUsers(ADBaseUsers* userList) {
+    users = userList;
+}
+
+void ADQuizwork::FreeScreens() {
+    quick.Reset();
+    for (auto& s : screens) {
+        if (s->savedDrawing != nullptr) {
+            ReturnDrawEngine(s->savedDrawing);
+            s->savedDrawing = nullptr;
+        }
+    }
+    screens.clear();
+    problems.reset();
+    current = lastSheetScreen = lastProblemScreen = levelScreen = nullptr;
+}
+
+void ADQuizwork::StartAtProblem(const std::string& problemCode) {
+    if (!problems) {
+        return;
+    }
+    problems->SelectFixedProblem(problemCode);
+    if (ADProblem* problem = problems->Current()) {
+        targetName = "Problem " + std::to_string(problem->set);
+        current = FindScreen(targetName);
+    }
+}
+
+ADScreen* ADQuizwork::FindScreen(const std::string& screenName) {
+    for (auto& s : screens) {
+        if (s->name == screenName) {
+            return s.get();
+        }
+    }
+    return nullptr;
+}
+
+int32_t ADQuizwork::ChapterOfName(const std::string& screenName) {
+    size_t at = screenName.find("Problem ");
+    if (at != std::string::npos) {
+        at += 8;
+    } else if ((at = screenName.find("Level ")) != std::string::npos) {
+        at += 6;
+    } else {
+        return -1;
+    }
+    const std::string digits = ADTrim(screenName.substr(at, 2));
+    return ParseInt(digits, -1);
+}
+
+void ADQuizwork::SetCursor(int16_t cursor) {
+    CallHost(HM_SET_CURSOR, 0, &cursor);
+}
+
+void ADQuizwork::SendStatusText(const std::string& text) {
+    CallHost(HM_STATUS_TEXT, 0, const_cast<char*>(text.c_str()));
+}
+
+ADBaseDrawEngine* ADQuizwork::ObtainDrawEngine() {
+    return static_cast<ADBaseDrawEngine*>(ADObtainDrawEngine(*this));
+}
+
+void ADQuizwork::ReturnDrawEngine(ADBaseDrawEngine* engine) {
+    if (engine != nullptr) {
+        ADReturnDrawEngine(*this, engine);
+    }
+}
+
+int32_t ADQuizwork::Tick() {
+    if (current == nullptr) {
+        return 0;
+    }
+    const uint32_t now = ADGetTickCount();
+    if (ticked && now - lastTick < kFrameMs) {
+        return 0;
+    }
+    lastTick = now;
+    ticked = true;
+
+    const int32_t status = current->ScreenStatus();
+    if (status == 2) {
+        SwitchScreen();
+        if (current == nullptr) {
+            return 0;
+        }
+    } else if (status == 0) {
+        if (screen != nullptr) {
+            screen->SelectPalette(current->paletteName);
+        }
+        current->practiceMode = practiceMode;
+        ADTrace("screen " + current->name);
+        current->EnterScreen();
+        current->senderName = senderName;
+        SetCursor(CURSOR_DEFAULT);
+        if (current->type == SCREEN_PROBLEMARK) {
+            lastSheetScreen = current;
+        } else if (current->type == SCREEN_PROBLEM) {
+            lastProblemScreen = current;
+        }
+    }
+
+    if (current->HasLevelData() && level != nullptr) {
+        if (!LevelStep()) {
+            return 0;
+        }
+    } else if (screen != nullptr) {
+        screen->Clear(kClearIndex);
+        current->DrawScreen();
+    }
+    FinishFrame();
+    return 0;
+}
+
+void ADQuizwork::SwitchScreen() {
+    ADScreen* old = current;
+    calculatorFocus = false;
+    switch (old->type) {
+    case SCREEN_PRACTICE:
+        practiceMode = true;
+        if (problems) {
+            problems->DropCurrent();
+            problems->correctAnswers = 0;
+        }
+        senderName = targetName;
+        break;
+    case SCREEN_BOOK:
+    case SCREEN_HELP:
+        break;
+    default:
+        senderName = targetName;
+        break;
+    }
+    targetName = old->chosenNext;
+    if (targetName == "ReturnToSender") {
+        targetName = old->senderName;
+    } else if (targetName == "Quit Problem") {
+        if (practiceMode) {
+            targetName = "Practice";
+            if (problems) {
+                problems->DropCurrent();
+            }
+        } else {
+            targetName = "Main Menu";
+        }
+    } else if (targetName == "Quit") {
+        CallHost(HM_CLOSE, 0, nullptr);
+        current = nullptr;
+        return;
+    } else if (targetName == "Continue") {
+        if (currentUser != nullptr && currentUser->mapNumber > 0) {
+            targetName = "Karta " + std::to_string(currentUser->mapNumber);
+        } else {
+            targetName = "Game Intro";
+        }
+    }
+    if (imageCache != nullptr) {
+        imageCache->FreeImages();
+    }
+    ADScreen* next = FindScreen(targetName);
+    if (next == nullptr) {
+        next = FindScreen("Error");
+    }
+    if (next == nullptr) {
+        // Nowhere to go: the pupil stays where they are and can choose again.
+        std::cerr << "Quizwork: no screen \"" << targetName << "\" and no screen \"Error\"; staying on \""
+                  << old->name << "\"\n";
+        targetName = old->name;
+        old->finished = false;
+        old->chosenNext = old->defaultNext;
+        return;
+    }
+    targetName = next->name;
+    if (next->type == SCREEN_NOMOREPRACTICE) {
+        practiceMode = false;
+        if (problems) {
+            problems->correctAnswers = 0;
+        }
+    }
+    bool oldLeft = false;
+    if (next->type == SCREEN_PROBLEMINGRESS) {
+        for (ADScreen* s : {lastSheetScreen, lastProblemScreen}) {
+            if (s != nullptr) {
+                s->LeaveScreen(false);
+                oldLeft = oldLeft || s == old;
+            }
+        }
+    }
+    if (screen != nullptr) {
+        screen->SelectPalette(next->paletteName);
+    }
+    next->practiceMode = practiceMode;
+    if (sound != nullptr) {
+        sound->StopAll();
+    }
+    // A problem screen already left without its drawing must not keep an empty copy of it.
+    if (!oldLeft) {
+        old->LeaveScreen(true);
+    }
+    // A quick problem's objects live in the draw engine, which the next screen clears: a quick problem
+    // still showing its answer when the level screen is left ends here.
+    if (old->HasLevelData() && quick.Running()) {
+        quick.Reset();
+    }
+    ADTrace("screen " + next->name);
+    next->EnterScreen();
+    next->senderName = senderName;
+
+    if ((next->HasLevelData() && next != levelScreen) || next->HasAction("StopLevel")) {
+        ClearLevel();
+    }
+    if (next->HasLevelData()) {
+        SetCursor(CURSOR_NONE);
+        if (levelScreen != nullptr) {
+            if (level != nullptr) {
+                level->ResumeLevel();
+            }
+        } else {
+            if (currentUser != nullptr) {
+                currentUser->score = currentUser->points + 15 * currentUser->quickProblemsSolved -
+                                     5 * currentUser->hitsTaken + 5 * currentUser->itemsTaken;
+            }
+            if (level != nullptr) {
+                level->StartLevel(hostContext, next->levelFile, gameAnimations, screen, textEngine,
+                                  gameImageCache, files, sound, currentUser);
+            }
+            levelScreen = next;
+        }
+    } else {
+        SetCursor(CURSOR_DEFAULT);
+    }
+    current = next;
+    if (current->type == SCREEN_PROBLEMARK) {
+        lastSheetScreen = current;
+    } else if (current->type == SCREEN_PROBLEM) {
+        lastProblemScreen = current;
+    }
+}
+
+void ADQuizwork::ClearLevel() {
+    if (level != nullptr) {
+        level->StopLevel();
+    }
+    if (gameImageCache != nullptr) {
+        gameImageCache->FreeImages();
+    }
+    quick.Reset();
+    levelScreen = nullptr;
+}
+
+bool ADQuizwork::LevelStep() {
+    if (quick.Running()) {
+        return quick.QuickProblemStep();
+    }
+    const int32_t result = level->LevelTick();
+    if (result != 0 && result != -1) {
+        ADTrace("level " + std::to_string(result));
+    }
+    switch (result) {
+    case 0:
+    case -1:
+        return false;
+    case 80: {
+        const int32_t chapter = ChapterOfName(current->name);
+        current->Finish(chapter == -1 || chapter > 9 ? "Book Index"
+                                                     : "Book Chapter" + std::to_string(chapter) + "_1");
+        return false;
+    }
+    case 81:
+        SetCursor(CURSOR_DEFAULT);
+        quick.Start();
+        return false;
+    case 98:
+        return true;
+    default:
+        current->Finish(current->defaultNext);
+        if (sound != nullptr) {
+            sound->StopAll();
+        }
+        quick.ClearHistory();
+        return false;
+    }
+}
+
+void ADQuizwork::FinishFrame() {
+    if (screen == nullptr) {
+        return;
+    }
+    if (ADDeviceContext* dc = screen->GetDC()) {
+        if (drawEngine != nullptr) {
+            drawEngine->Draw(dc, 0, 0);
+        }
+        if (current->Tools().ToolsOn() > 0) {
+            for (int32_t kind : {TOOL_COMPASS, TOOL_RULER, TOOL_PROTRACTOR, TOOL_ERASER, TOOL_PEN,
+                                 TOOL_LINE_PEN, TOOL_TEXT, TOOL_DIAGRAM, TOOL_TABLE}) {
+                if (ADBaseTool* tool = ToolOn(kind) ? ToolOf(kind) : nullptr) {
+                    tool->Draw(dc);
+                }
+            }
+        }
+        screen->ReleaseDC(dc);
+    }
+    const auto layered = [this](auto* tool) {
+        tool->DrawLayered(screen, nullptr);
+        if (ADDeviceContext* dc = screen->GetDC()) {
+            tool->DrawLayered(nullptr, dc);
+            screen->ReleaseDC(dc);
+        }
+    };
+    if (spreadsheetTool != nullptr && ToolOn(TOOL_SPREADSHEET)) {
+        layered(spreadsheetTool);
+    }
+    if (calculatorTool != nullptr && ToolOn(TOOL_CALCULATOR)) {
+        layered(calculatorTool);
+    }
+    screen->Present();
+}
+
+ADBaseTool* ADQuizwork::ToolOf(int32_t kind) {
+    switch (kind) {
+    case TOOL_COMPASS:
+        return compassTool;
+    case TOOL_RULER:
+        return rulerTool;
+    case TOOL_PROTRACTOR:
+        return protractorTool;
+    case TOOL_ERASER:
+        return eraserTool;
+    case TOOL_PEN:
+        return penTool;
+    case TOOL_LINE_PEN:
+        return linePenTool;
+    case TOOL_CALCULATOR:
+        return calculatorTool;
+    case TOOL_SPREADSHEET:
+        return spreadsheetTool;
+    case TOOL_DIAGRAM:
+        return diagramTool;
+    case TOOL_TEXT:
+        return textTool;
+    case TOOL_TABLE:
+        return tableTool;
+    default:
+        return nullptr;
+    }
+}
+
+bool ADQuizwork::ToolOn(int32_t kind) {
+    return current != nullptr && current->Tools().IsToolOn(kind);
+}

@@ -1,0 +1,130 @@
+#pragma once
+// The problem-screen object (type 5011): walks the pupil from screen to screen, asks and judges
+// problems, runs quick problems inside levels and routes the pointer and keys to the tools that the
+// current screen has switched on.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ADBaseQuizwork.h"
+#include "ADProblems.h"
+#include "ADQuickProblemRun.h"
+#include "ADScreen.h"
+#include "BHLanguage.h"
+
+class ADBaseCalculator;
+class ADBaseDiagram;
+class ADBaseDrawLine;
+class ADBaseDrawStroke;
+class ADBaseErasor;
+class ADBaseExcel;
+class ADBasePassare;
+class ADBaseTable;
+class ADBaseTextTool;
+class ADBaseUser;
+
+class ADQuizwork final : public ADTopLevel<ADBaseQuizwork> {
+public:
+    static constexpr const char* kObjectName = "ADQuizwork";
+
+    ADQuizwork();
+    ~ADQuizwork();
+
+    bool Setup(void* hostContext, const std::string& screensFile, const std::string& problemsFile,
+               ADBaseScreen* screenEngine, ADBaseImageCache* firstImageCache,
+               ADBaseAnimations* firstAnimations, ADBaseFileSystem* fileSystem, ADBaseTextEngine* text,
+               ADBaseDrawEngine* draw, ADBaseSound* soundSystem) override;
+    bool SetTools(ADBaseTool* compass, ADBaseTool* ruler, ADBaseTool* protractor, ADBaseTool* eraser,
+                  ADBaseTool* freehandPen, ADBaseTool* linePen, ADBaseTool* calculator,
+                  ADBaseTool* spreadsheet, ADBaseTool* diagram, ADBaseTool* textTool,
+                  ADBaseTool* table) override;
+    bool SetLevel(ADBaseStagework* levelObject, ADBaseImageCache* gameCache,
+                  ADBaseAnimations* gameSet) override;
+    void FreeScreens() override;
+    int32_t Tick() override;
+    void KeyDown(int32_t virtualKey) override;
+    int32_t KeyPress(int32_t character) override;
+    int32_t KeyUp(int32_t virtualKey) override;
+    int32_t MouseMove(int32_t x, int32_t y) override;
+    int32_t MouseDown(int32_t x, int32_t y) override;
+    void MouseUp(int32_t x, int32_t y) override;
+    void SetUsers(ADBaseUsers* userList) override;
+    void StartAtProblem(const std::string& problemCode) override;
+
+    // Builds the screens and the problems from the bytes of the two files (what Setup reads).
+    void Load(const std::string& screensBytes, const std::string& problemsBytes);
+    ADScreen* FindScreen(const std::string& screenName);
+    // The chapter number in a screen name ("Problem 3", "Level 12"); -1 when there is none.
+    static int32_t ChapterOfName(const std::string& screenName);
+
+    // Messages to the host.
+    void SetCursor(int16_t cursor);
+    void SendStatusText(const std::string& text);
+    ADBaseDrawEngine* ObtainDrawEngine();
+    void ReturnDrawEngine(ADBaseDrawEngine* engine);
+
+    ADScreen* CurrentScreen() { return current; }
+    const std::vector<std::unique_ptr<ADScreen>>& Screens() const { return screens; }
+    bool Running() const { return current != nullptr; }
+
+    // Collaborators, borrowed from the host.
+    void* hostContext = nullptr;
+    ADBaseScreen* screen = nullptr;
+    ADBaseImageCache* imageCache = nullptr;
+    ADBaseAnimations* animations = nullptr;
+    ADBaseFileSystem* files = nullptr;
+    ADBaseTextEngine* textEngine = nullptr;
+    ADBaseDrawEngine* drawEngine = nullptr;
+    ADBaseSound* sound = nullptr;
+    ADBaseStagework* level = nullptr;
+    ADBaseImageCache* gameImageCache = nullptr;
+    ADBaseAnimations* gameAnimations = nullptr;
+    ADBaseUsers* users = nullptr;
+
+    // The eleven tools, in the order SetTools takes them; any may be null.
+    ADBasePassare* compassTool = nullptr;
+    ADBaseTool* rulerTool = nullptr;
+    ADBaseTool* protractorTool = nullptr;
+    ADBaseErasor* eraserTool = nullptr;
+    ADBaseTool* penTool = nullptr;
+    ADBaseTool* linePenTool = nullptr;
+    ADBaseCalculator* calculatorTool = nullptr;
+    ADBaseExcel* spreadsheetTool = nullptr;
+    ADBaseDiagram* diagramTool = nullptr;
+    ADBaseTextTool* textTool = nullptr;
+    ADBaseTable* tableTool = nullptr;
+
+    std::unique_ptr<ADProblems> problems;
+    BHLanguage language;
+    ADBaseUser* currentUser = nullptr;
+    bool practiceMode = false;
+    std::string targetName = "Quit";
+    std::string senderName = "Quit";
+    ADScreen* lastSheetScreen = nullptr;
+    ADScreen* lastProblemScreen = nullptr;
+    ADScreen* levelScreen = nullptr;
+    ADQuickProblemRun quick{*this};
+    bool toolBusy = false;
+    bool calculatorFocus = false;
+
+private:
+    void SwitchScreen();
+    // One step of the level screen; true when the frame is to be finished.
+    bool LevelStep();
+    void FinishFrame();
+    void ClearLevel();
+    // The tool of a kind number, or null.
+    ADBaseTool* ToolOf(int32_t kind);
+    bool ToolOn(int32_t kind);
+    void PressAction(int32_t code, int32_t x, int32_t y);
+    void MoveAction(int32_t code, int32_t x, int32_t y);
+    void EraseAtTip();
+
+    std::vector<std::unique_ptr<ADScreen>> screens;
+    ADScreen* current = nullptr;
+    ADBaseDrawStroke* strokeInProgress = nullptr;
+    ADBaseDrawLine* lineInProgress = nullptr;
+    uint32_t lastTick = 0;
+    bool ticked = false;
+};

@@ -1,0 +1,151 @@
+#pragma once
+// One screen of the game, read from its section of the screens file: what it shows, where its clicks,
+// keys and timer lead, and what it hosts (a level, a problem set, quick problems, a sound). The
+// problem-screen object enters, steps, draws and leaves it.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ADQuickProblems.h"
+#include "ADScreenItems.h"
+#include "ADScreenTextInput.h"
+#include "ADScreenTools.h"
+
+class ADBaseDrawEngine;
+class ADBaseDrawScript;
+class ADBaseScoreboard;
+class ADBaseSelectionList;
+class ADBaseImageCache;
+class ADBaseScreen;
+class ADIniTable;
+class ADQuizwork;
+
+enum ScreenType : int32_t {
+    SCREEN_PLAIN = 0,
+    SCREEN_PROBLEM = 1,
+    SCREEN_PROBLEMARK = 2,
+    SCREEN_BOOK = 3,
+    SCREEN_PROBLEMINGRESS = 4,
+    SCREEN_PROBLEMFINISH = 5,
+    SCREEN_HELP = 6,
+    SCREEN_PRACTICE = 7,
+    SCREEN_HIGHSCORE = 8,
+    SCREEN_SCOREBOARD = 9,
+    SCREEN_NOMOREPRACTICE = 10,
+};
+
+// Virtual key codes the screens act on.
+enum ScreenKey : int32_t {
+    VK_ENTER = 13,
+    VK_ESC = 27,
+    VK_LEFT_KEY = 37,
+    VK_UP_KEY = 38,
+    VK_RIGHT_KEY = 39,
+    VK_DOWN_KEY = 40,
+    VK_DIGIT0 = 48,
+    VK_DIGIT9 = 57,
+    VK_PAD0 = 96,
+    VK_PAD9 = 105,
+    VK_PAD_PLUS = 107,
+    VK_PAD_MINUS = 109,
+    VK_F1_KEY = 112,
+    VK_F2_KEY = 113,
+    VK_F7_KEY = 118,
+    VK_F8_KEY = 119,
+    VK_F9_KEY = 120,
+};
+
+class ADScreen {
+public:
+    ADScreen(std::string screenName, ADQuizwork& owner);
+    ~ADScreen();
+
+    // The screen type of a "Type" value (without regard to case); 0 for any other word.
+    static int32_t TypeOf(const std::string& word);
+    // Reads the screen's keys from its section.
+    void Read(const ADIniTable& table);
+
+    void EnterScreen();
+    int32_t ScreenStatus();
+    void DrawScreen();
+    void LeaveScreen(bool keep);
+    void ScreenKeyDown(int32_t key);
+    void ScreenMouseDown(int32_t x, int32_t y);
+    void ScreenMouseMove(int32_t x, int32_t y);
+    void PerformAction(const std::string& target);
+    // The chosen next becomes target and the screen leaves at the next step.
+    void Finish(const std::string& target);
+
+    bool HasAction(const std::string& word) const;
+    bool HasLevelData() const { return !levelFile.empty(); }
+    ADScreenTools& Tools() { return tools; }
+
+    std::string name;
+    int32_t backgroundColor = 254;
+    int32_t backgroundImage = -1;
+    std::string chosenNext;
+    std::string previous;
+    std::string defaultNext;
+    std::string secondNext;
+    std::string thirdNext;
+    std::vector<std::string> actions;
+    int32_t time = 0;
+    int32_t savedTime = 0;
+    uint32_t deadline = 0;
+    std::vector<ADScreenImage> images;
+    std::vector<ADScreenAnim> animations;
+    std::vector<ADScreenMouse> mouseAreas;
+    std::unique_ptr<ADScreenTextInput> answerForm;
+    std::unique_ptr<ADScreenImageMenu> imageMenu;
+    std::vector<ADScreenText> texts;
+    std::string menuText;
+    std::vector<std::string> menuTargets;
+    int32_t menuA = 0;
+    int32_t menuB = 1;
+    int32_t menuX = 0;
+    int32_t menuY = 0;
+    std::string levelFile;
+    std::string problemSet;
+    std::string drawScript;
+    std::string quickProblemFile;
+    std::string escTarget;
+    std::string soundFile;
+    std::string statusText;
+    std::string paletteName;
+    int32_t type = SCREEN_PLAIN;
+    std::string senderName = "-1";
+    int32_t frameCount = 0;
+    std::vector<ADScreenImage> toolButtons;
+    std::vector<ADScreenMouse> toolButtonAreas;
+    ADBaseDrawEngine* savedDrawing = nullptr;
+    ADBaseSelectionList* menuObject = nullptr;
+    ADBaseDrawScript* scriptObject = nullptr;
+    ADBaseScoreboard* scoreboard = nullptr;
+    std::unique_ptr<ADQuickProblems> quickProblems;
+    int32_t soundInstance = -1;
+    bool active = false;
+    bool finished = false;
+    bool practiceMode = false;
+    bool soundDone = true;
+    bool scriptDone = true;
+
+private:
+    // False when entering ends early (no problem to show).
+    bool EnterProblem();
+    bool EnterProblemSheet();
+    void EnterIngress();
+    bool EnterHelp();
+    void EnterScoreboard();
+    void EnterHighscore();
+    void ApplyEntryAction();
+    void AddToolButton(int32_t index, int32_t imageId, const std::string& target);
+    void AddText(int32_t x, int32_t y, const std::string& text, int32_t size, uint32_t colour);
+    void EnterKey();
+    void AnswerProblem();
+    std::string MenuTarget() const;
+
+    ADQuizwork& owner;
+    ADScreenTools tools;
+};

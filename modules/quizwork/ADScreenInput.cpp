@@ -1,0 +1,249 @@
+// What a screen does with keys, clicks and the targets of its items.
+#include "ADScreen.h"
+
+#include "ADBaseDrawEngine.h"
+#include "ADBaseGEObject.h"
+#include "ADBaseImageCache.h"
+#include "ADBaseTable.h"
+#include "ADBaseUsers.h"
+#include "ADQuizOrder.h"
+#include "ADQuizwork.h"
+#include "ADTrace.h"
+
+#include <algorithm>
+
+std::string ADScreen::MenuTarget() const {
+    if (menuObject == nullptr) {
+        return {};
+    }
+    const int32_t line = menuObject->Selected();
+    return line >= 0 && static_cast<size_t>(line) < menuTargets.size()
+               ? menuTargets[static_cast<size_t>(line)]
+               : std::string();
+}
+
+void ADScreen::AnswerProblem() {
+    ADProblems& problems = *owner.problems;
+    ADProblem* problem = problems.Current();
+    if (problem == nullptr) {
+        return;
+    }
+    const std::vector<std::string> given = problem->form.ReadAnswers();
+    const int32_t result = problem->CheckAnswers(given);
+    if (result == -1) {
+        return;
+    }
+    const bool right = result == 1;
+    if (owner.currentUser != nullptr) {
+        owner.currentUser->SendResult(problem->StatisticsLine(given, right));
+    }
+    const int32_t points = problems.RecordAnswer(right, practiceMode, owner.currentUser);
+    ADTrace(right ? "answer RIGHT " + std::to_string(points) : std::string("answer WRONG 0"));
+    Finish(right ? defaultNext : secondNext);
+}
+
+void ADScreen::EnterKey() {
+    if (type == SCREEN_PROBLEM && !problemSet.empty() && owner.problems) {
+        AnswerProblem();
+        return;
+    }
+    if (HasAction("UserSelect")) {
+        chosenNext = defaultNext;
+        if (owner.users != nullptr) {
+            const std::string userName = answerForm ? answerForm->ReadAnswer(0) : std::string();
+            const std::string password = answerForm ? answerForm->ReadAnswer(1) : std::string();
+            if (ADBaseUser* user = owner.users->Login(userName, password)) {
+                owner.currentUser = user;
+                Finish(chosenNext);
+            }
+        } else {
+            Finish(chosenNext);
+        }
+    } else if (HasAction("DifficultySelect")) {
+        chosenNext = defaultNext;
+        if (owner.problems) {
+            owner.problems->SetDifficulty(menuObject != nullptr ? menuObject->Selected() : 0);
+        }
+        Finish(chosenNext);
+    }
+    if (menuObject != nullptr) {
+        Finish(MenuTarget());
+    }
+    if (imageMenu && !imageMenu->entries.empty()) {
+        const int32_t last = static_cast<int32_t>(imageMenu->entries.size()) - 1;
+        const int32_t selected = std::clamp(imageMenu->selected, 0, last);
+        PerformAction(imageMenu->entries[static_cast<size_t>(selected)].target);
+    }
+}
+
+void ADScreen::ScreenKeyDown(int32_t key) {
+    if (HasLevelData() && key != VK_ESC) {
+        return;
+    }
+    const bool book = type == SCREEN_BOOK;
+    const bool problemScreen = type == SCREEN_PROBLEM || type == SCREEN_PROBLEMARK;
+    if (key == VK_ENTER) {
+        EnterKey();
+    } else if (key == VK_ESC) {
+        if (HasAction("NoEscape")) {
+            return;
+        }
+        if (type != SCREEN_PROBLEMFINISH) {
+            if (!escTarget.empty()) {
+                chosenNext = escTarget;
+            } else if (!defaultNext.empty()) {
+                chosenNext = defaultNext;
+            }
+        }
+        Finish(chosenNext);
+    } else if (key == VK_LEFT_KEY || key == VK_UP_KEY) {
+        if (menuObject != nullptr) {
+            menuObject->SelectUp();
+        }
+        if (imageMenu && imageMenu->selected > 0) {
+            --imageMenu->selected;
+        }
+        if (type == SCREEN_HELP) {
+            PerformAction("HelpBack");
+        }
+    } else if (key == VK_RIGHT_KEY || key == VK_DOWN_KEY) {
+        if (menuObject != nullptr) {
+            menuObject->SelectDown();
+        }
+        if (imageMenu && imageMenu->selected + 1 < static_cast<int32_t>(imageMenu->entries.size())) {
+            ++imageMenu->selected;
+        }
+        if (type == SCREEN_HELP) {
+            PerformAction("HelpForward");
+        }
+    } else if (book && (key == VK_DIGIT0 || key == VK_PAD0)) {
+        Finish("Book Index");
+    } else if (book && ((key > VK_DIGIT0 && key <= VK_DIGIT9) || (key > VK_PAD0 && key <= VK_PAD9))) {
+        const int32_t digit = key <= VK_DIGIT9 ? key - VK_DIGIT0 : key - VK_PAD0;
+        Finish("Book Chapter" + std::to_string(digit) + "_1");
+    } else if (book && key == VK_PAD_PLUS) {
+        if (!defaultNext.empty()) {
+            Finish(defaultNext);
+        }
+    } else if (book && key == VK_PAD_MINUS) {
+        if (!previous.empty()) {
+            Finish(previous);
+        }
+    } else if (problemScreen && key == VK_F1_KEY) {
+        const int32_t chapter = ADQuizwork::ChapterOfName(name);
+        Finish(chapter == -1 || chapter > 9 ? "Book Index" : "Book Chapter" + std::to_string(chapter) + "_1");
+    } else if (problemScreen && key == VK_F2_KEY) {
+        Finish("Help");
+    } else if (key == VK_F7_KEY) {
+        if (chosenNext != "ReturnToSender") {
+            ADQuizOrder::sequentialProblems = !ADQuizOrder::sequentialProblems;
+            Finish(ADQuizOrder::sequentialProblems ? "Cheat On" : "Cheat Off");
+        }
+    } else if (key == VK_F8_KEY) {
+        if (chosenNext != "ReturnToSender") {
+            ADQuizOrder::sequentialQuick = !ADQuizOrder::sequentialQuick;
+            Finish(ADQuizOrder::sequentialQuick ? "Cheat On" : "Cheat Off");
+        }
+    } else if (key == VK_F9_KEY) {
+        if (owner.currentUser != nullptr) {
+            Finish("Debug Select Level");
+        }
+    }
+}
+
+void ADScreen::ScreenMouseDown(int32_t x, int32_t y) {
+    for (const ADScreenMouse& area : mouseAreas) {
+        if (area.Contains(x, y)) {
+            PerformAction(area.target);
+            return;
+        }
+    }
+    // Performing a target can add or remove tool buttons: take the target before acting on it.
+    for (const ADScreenMouse& area : toolButtonAreas) {
+        if (area.Contains(x, y)) {
+            const std::string target = area.target;
+            PerformAction(target);
+            return;
+        }
+    }
+    // The menu is hit where the draw engine shows it: the pointer and the list share the frame's pixels.
+    if (menuObject != nullptr && menuObject->HitTest(x, y)) {
+        Finish(MenuTarget());
+    }
+    if (imageMenu && !imageMenu->entries.empty()) {
+        const int32_t last = static_cast<int32_t>(imageMenu->entries.size()) - 1;
+        PerformAction(
+            imageMenu->entries[static_cast<size_t>(std::clamp(imageMenu->selected, 0, last))].target);
+    }
+    if (tools.IsToolOn(TOOL_TABLE) && owner.tableTool != nullptr && owner.drawEngine != nullptr) {
+        owner.tableTool->table = owner.drawEngine->GridAt(x, y);
+    }
+}
+
+void ADScreen::ScreenMouseMove(int32_t x, int32_t y) {
+    if (imageMenu && owner.imageCache != nullptr) {
+        for (size_t i = 0; i < imageMenu->entries.size(); ++i) {
+            const ADScreenImageMenuItem& entry = imageMenu->entries[i];
+            ADBaseGEObject* picture = owner.imageCache->GetImage(entry.imageId);
+            if (picture == nullptr) {
+                continue;
+            }
+            if (entry.x <= x && x <= entry.x + picture->Width() && entry.y <= y &&
+                y <= entry.y + picture->Height()) {
+                imageMenu->selected = static_cast<int32_t>(i);
+            }
+        }
+    }
+    if (menuObject != nullptr) {
+        menuObject->Hover(x, y);
+    }
+}
+
+void ADScreen::PerformAction(const std::string& target) {
+    if (target.rfind("Tool:", 0) == 0) {
+        tools.ToggleTool(ADScreenTools::ToolKindOf(target.substr(5)));
+        return;
+    }
+    if (target.rfind("Character:", 0) == 0) {
+        if (ADBaseUser* user = owner.currentUser) {
+            const bool guda = target == "Character:Guda";
+            user->isGuda = guda ? 1 : 0;
+            if (owner.imageCache != nullptr) {
+                owner.imageCache->SetFileName(310, guda ? "Graphics\\cutscene\\cs_guda.tif"
+                                                        : "Graphics\\cutscene\\cs_vollo.tif");
+            }
+        }
+        Finish(defaultNext);
+        return;
+    }
+    ADProblem* problem = owner.problems ? owner.problems->Current() : nullptr;
+    if (type == SCREEN_HELP && target != "ReturnToSender" && problem != nullptr) {
+        if (target == "HelpForward" && problem->helpPage != problem->HelpPageCount()) {
+            ++problem->helpPage;
+        } else if (target == "HelpBack" && problem->helpPage != 0) {
+            --problem->helpPage;
+        }
+        if (problem->helpPage != 0) {
+            chosenNext = "Help Page";
+            owner.problems->SeeHelpPage(problem->helpPage, owner.currentUser);
+        } else {
+            chosenNext = "Help";
+        }
+        Finish(chosenNext);
+        return;
+    }
+    if (type == SCREEN_PROBLEMINGRESS) {
+        if (owner.problems) {
+            if (target == "Easy") {
+                owner.problems->MakeAgain(1);
+            } else if (target == "Mid") {
+                owner.problems->MakeAgain(2);
+            } else if (target == "Hard") {
+                owner.problems->MakeAgain(3);
+            }
+        }
+        Finish(defaultNext);
+        return;
+    }
+    Finish(target);
+}

@@ -1,0 +1,113 @@
+#include "ADScreenTools.h"
+
+#include "ADQuizText.h"
+#include "Encoding.h"
+#include "FieldOf.h"
+#include "ParseInt.h"
+
+#include <algorithm>
+
+namespace {
+// Kind numbers in switch order.
+constexpr int32_t kKinds[11] = {TOOL_COMPASS, TOOL_RULER,    TOOL_PROTRACTOR, TOOL_ERASER,
+                                TOOL_PEN,     TOOL_LINE_PEN, TOOL_CALCULATOR, TOOL_SPREADSHEET,
+                                TOOL_TEXT,    TOOL_DIAGRAM,  TOOL_TABLE};
+
+struct NamedTool {
+    const char* name;
+    int32_t kind;
+};
+constexpr NamedTool kNames[] = {
+    {"passare", TOOL_COMPASS},
+    {"linjal", TOOL_RULER},
+    {"gradskiva", TOOL_PROTRACTOR},
+    {"sudd", TOOL_ERASER},
+    {"penna", TOOL_PEN},
+    {"penna2", TOOL_LINE_PEN},
+    {"texttool", TOOL_TEXT},
+    {"calculator", TOOL_CALCULATOR},
+    {"diagram", TOOL_DIAGRAM},
+    {"excel", TOOL_SPREADSHEET},
+    {"tabell", TOOL_TABLE},
+};
+
+bool IsDrawingKind(int32_t kind) {
+    return kind == TOOL_ERASER || kind == TOOL_PEN || kind == TOOL_LINE_PEN || kind == TOOL_TEXT;
+}
+
+} // namespace
+
+int32_t ADScreenTools::ToolKindOf(const std::string& name) {
+    const std::string key = Cp1252ToLower(ADTrim(name));
+    for (const NamedTool& tool : kNames) {
+        if (key == tool.name) {
+            return tool.kind;
+        }
+    }
+    return TOOL_NONE;
+}
+
+int ADScreenTools::IndexOf(int32_t kind) {
+    for (int i = 0; i < 11; ++i) {
+        if (kKinds[i] == kind) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void ADScreenTools::Set(int index, bool on) {
+    if (index < 0) {
+        return;
+    }
+    switches[static_cast<size_t>(index)] = on;
+    if (on && IsDrawingKind(kKinds[index])) {
+        for (int i = 0; i < 11; ++i) {
+            if (i != index && IsDrawingKind(kKinds[i])) {
+                switches[static_cast<size_t>(i)] = false;
+            }
+        }
+    }
+}
+
+void ADScreenTools::Recount() {
+    count = static_cast<int32_t>(std::count(switches.begin(), switches.end(), true));
+}
+
+void ADScreenTools::SwitchOnTools(const std::string& list) {
+    const int fields = static_cast<int>(std::count(list.begin(), list.end(), '|')) + 1;
+    for (int i = 0; i < fields; ++i) {
+        int32_t kind = 0;
+        if (TryParseInt(FieldOf(list, i, '|'), kind)) {
+            Set(IndexOf(kind), true);
+        }
+    }
+    Recount();
+}
+
+void ADScreenTools::ToggleTool(int32_t kind) {
+    const int index = IndexOf(kind);
+    if (index < 0) {
+        return;
+    }
+    Set(index, !switches[static_cast<size_t>(index)]);
+    Recount();
+}
+
+void ADScreenTools::SwitchOn(int32_t kind) {
+    Set(IndexOf(kind), true);
+    Recount();
+}
+
+void ADScreenTools::SwitchOff(int32_t kind) {
+    const int index = IndexOf(kind);
+    if (index >= 0) {
+        switches[static_cast<size_t>(index)] = false;
+    }
+    Recount();
+}
+
+bool ADScreenTools::IsToolOn(int32_t kind) const {
+    const int index = IndexOf(kind);
+    return index >= 0 && switches[static_cast<size_t>(index)];
+}

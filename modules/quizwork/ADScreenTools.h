@@ -1,0 +1,45 @@
+#pragma once
+// Which of the eleven tools a screen has switched on. The eraser and the three drawing tools (pen,
+// straight-line pen, text tool) exclude each other: switching one of them on switches the others off.
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Kind numbers of the tools; the straight-line pen has a number of its own.
+enum ToolKind : int32_t {
+    TOOL_NONE = 0,
+    TOOL_COMPASS = 5501,
+    TOOL_RULER = 5502,
+    TOOL_PROTRACTOR = 5503,
+    TOOL_ERASER = 5504,
+    TOOL_PEN = 5505,
+    TOOL_TEXT = 5506,
+    TOOL_CALCULATOR = 5507,
+    TOOL_DIAGRAM = 5508,
+    TOOL_SPREADSHEET = 5509,
+    TOOL_TABLE = 5510,
+    TOOL_LINE_PEN = 6505,
+};
+
+class ADScreenTools {
+public:
+    // The kind of a tool name of the data files ("passare", "linjal", ...), trimmed and without regard
+    // to case; 0 for any other name.
+    static int32_t ToolKindOf(const std::string& name);
+
+    // Switches on every kind listed as '|'-separated decimal numbers.
+    void SwitchOnTools(const std::string& list);
+    void ToggleTool(int32_t kind);
+    void SwitchOn(int32_t kind);
+    void SwitchOff(int32_t kind);
+    bool IsToolOn(int32_t kind) const;
+    int32_t ToolsOn() const { return count; }
+
+private:
+    static int IndexOf(int32_t kind);
+    void Set(int index, bool on);
+    void Recount();
+
+    std::array<bool, 11> switches{};
+    int32_t count = 0;
+};

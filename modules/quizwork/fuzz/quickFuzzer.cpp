@@ -1,0 +1,17 @@
+// Any bytes as a quick-problem file: read, and a table picked.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "ADQuickProblems.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    ADQuickProblems tables;
+    tables.LoadBytes(std::string(reinterpret_cast<const char*>(data), size));
+    if (const ADQuickProblem* table = tables.PickTable()) {
+        for (const std::string& answer : table->answersA) {
+            (void)answer.size();
+        }
+    }
+    return 0;
+}

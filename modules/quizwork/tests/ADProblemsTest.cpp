@@ -1,0 +1,207 @@
+// Problems: judging answers, choosing the next problem, fixed problems and the end of a series.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ADProblems.h"
+#include "ADQuizOrder.h"
+#include "ADQuizRandom.h"
+
+namespace {
+
+ADIniTable Table(const std::string& text) {
+    return ADIniTable(text);
+}
+
+TEST(CheckAnswer, ThePartsCases) {
+    const ADIniTable table = Table(R"([Problem.111]
+Questions=1
+Answers=4
+DataCount=1
+Data1=q|2,5|2500|#EMPTY#|-3
+[Problem.112]
+Questions=0
+Answers=2
+PlusMinus=1
+DataCount=1
+Data1=10|0,5|7|
+)");
+    const ADProblem plain(table, 1, 1, 1, 1);
+    const ADProblem tolerant(table, 1, 1, 2, 1);
+    struct Case {
+        const ADProblem* problem;
+        int32_t cell;
+        const char* given;
+        bool right;
+    };
+    const Case cases[] = {
+        {&plain, 0, "2.5", true},     {&plain, 0, "2,5", true},    {&plain, 0, "2,50", true},
+        {&plain, 0, " 2,5 cm", true}, {&plain, 0, "2,4", false},   {&plain, 0, "k95", true},
+        {&plain, 0, "abc", false},    {&plain, 0, "2,5,0", false}, {&plain, 1, "2 500", true},
+        {&plain, 1, "2500", true},    {&plain, 2, "0", true},      {&plain, 2, "   ", true},
+        {&plain, 2, "1", false},      {&plain, 3, "3", true},      {&plain, 3, "-3", true},
+        {&tolerant, 0, "10,5", true}, {&tolerant, 0, "9.5", true}, {&tolerant, 0, "10,6", false},
+        {&tolerant, 0, "9,4", false}, {&tolerant, 1, "7", true},   {&tolerant, 1, "7,1", false},
+        {&tolerant, 5, "1", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.problem->CheckAnswer(c.cell, c.given), c.right) << c.cell << " '" << c.given << "'";
+    }
+    EXPECT_EQ(plain.CheckAnswers({"2,5", "2500", "", "3"}), -1);
+    EXPECT_EQ(plain.CheckAnswers({"2,5", "2500", "0", "3"}), 1);
+    EXPECT_EQ(plain.CheckAnswers({"2,5", "2501", "0", "3"}), 0);
+}
+
+TEST(Problem, ReadsItsSectionGroupsHelpPagesAndReplacesPlaceholders) {
+    const ADIniTable table = Table(R"([Problem.3122]
+Questions=2
+Answers=1
+Drawings=1
+ArkDrawings=1
+DataCount=4
+Data4=5|6|11|line 0 0 10 10|circle 5 5 3
+Text1=%1% and %2% and %1%
+Text2=#EMPTY#
+Text4=not read after a gap
+Help1=First %2%###
+Help2=Second
+Help3=page###
+Help4=Third
+)");
+    const ADProblem p(table, 3, 12, 2, 4);
+    EXPECT_EQ(p.name, "3122-4");
+    EXPECT_EQ(p.QuestionText(), "5 and 6 and 5\r\n \r\n");
+    EXPECT_EQ(p.Drawings(), std::vector<std::string>{"line 0 0 10 10"});
+    EXPECT_EQ(p.SheetDrawings(), std::vector<std::string>{"circle 5 5 3"});
+    EXPECT_EQ(p.helpPages, (std::vector<std::string>{"First %2%", "Second\r\npage", "Third\r\n"}));
+    EXPECT_EQ(p.ReplacePlaceholders(p.helpPages[0]), "First 6");
+
+    const ADProblem missing(table, 9, 9, 9, -1);
+    EXPECT_EQ(missing.name, "999-1");
+    EXPECT_TRUE(missing.data.empty());
+    EXPECT_EQ(missing.QuestionText(), "");
+    EXPECT_FALSE(missing.CheckAnswer(0, "1"));
+    EXPECT_TRUE(missing.CheckAnswer(0, "0")); // nothing expected reads as 0
+
+    // With Q = 1 the second placeholder stays.
+    const ADProblem one(Table("[Problem.111]\nQuestions=1\nAnswers=1\nDataCount=1\nData1=4|8\n"), 1, 1, 1, 1);
+    EXPECT_EQ(one.ReplacePlaceholders("%1% %2%"), "4 %2%");
+}
+
+std::string FourProblems() {
+    std::string text;
+    for (int n = 1; n <= 4; ++n) {
+        text += "[Problem.2" + std::to_string(n) + "1]\nAnswers=1\nDataCount=1\nData1=" + std::to_string(n) +
+                "\n";
+    }
+    return text;
+}
+
+TEST(Next, NoNameRepeatsUntilTheHistoryEmpties) {
+    ADQuizOrder::Reset();
+    ADSeedQuizRandom(3);
+    ADProblems problems(Table(FourProblems()));
+    problems.SetCurrentSet(2);
+    std::set<std::string> names;
+    for (int i = 0; i < 4; ++i) {
+        names.insert(problems.Next()->name);
+    }
+    EXPECT_EQ(names.size(), 4u);
+    EXPECT_EQ(problems.history.size(), 4u);
+    // Every name is used: the fifth pick empties the history after more than 100 rejections.
+    problems.Next();
+    EXPECT_EQ(problems.history.size(), 1u);
+}
+
+TEST(Next, SequentialOrderSetTenAndFixedProblems) {
+    ADQuizOrder::Reset();
+    ADQuizOrder::sequentialProblems = true;
+    ADProblems problems(Table(FourProblems()));
+    problems.SetCurrentSet(2);
+    std::vector<int32_t> numbers;
+    for (int i = 0; i < 4; ++i) {
+        numbers.push_back(problems.Next()->number);
+    }
+    EXPECT_EQ(numbers, (std::vector<int32_t>{1, 2, 3, 4}));
+    ADQuizOrder::Reset();
+
+    problems.SetCurrentSet(10);
+    EXPECT_EQ(problems.Next()->number, 1);
+    EXPECT_EQ(problems.Next()->number, 2);
+    EXPECT_EQ(problems.testPosition, 2);
+
+    problems.SelectFixedProblem("231-1");
+    const ADProblem* fixed = problems.Current();
+    EXPECT_EQ(problems.Next(), fixed);
+}
+
+TEST(SelectFixedProblem, CodesOfThreeFourAndFiveDigits) {
+    struct Case {
+        const char* code;
+        int32_t set, number, difficulty, variant;
+    };
+    const Case cases[] = {
+        {"312-2", 3, 1, 2, 2},     {"1031", 10, 3, 1, 1}, {"10032-2", 10, 3, 2, 2},
+        {"10123-x", 10, 12, 3, 1}, {"x12-5", 1, 1, 2, 5},
+    };
+    for (const Case& c : cases) {
+        ADProblems problems(Table(""));
+        problems.SelectFixedProblem(c.code);
+        ASSERT_NE(problems.Current(), nullptr) << c.code;
+        EXPECT_EQ(problems.Current()->set, c.set) << c.code;
+        EXPECT_EQ(problems.Current()->number, c.number) << c.code;
+        EXPECT_EQ(problems.Current()->difficulty, c.difficulty) << c.code;
+        EXPECT_EQ(problems.Current()->variant, c.variant) << c.code;
+        EXPECT_TRUE(problems.fixed);
+    }
+    ADProblems problems(Table(""));
+    problems.SelectFixedProblem("12-1");
+    EXPECT_EQ(problems.Current(), nullptr);
+    EXPECT_TRUE(problems.fixed);
+}
+
+TEST(FinishSeries, SetTenAndOtherSets) {
+    struct Case {
+        int32_t set, asked, correct;
+        ADSeriesTarget target;
+        int32_t correctAfter, askedAfter;
+        bool dropped;
+    };
+    const Case cases[] = {
+        {10, 3, 3, ADSeriesTarget::Default, 3, 3, true},   {10, 10, 6, ADSeriesTarget::Third, 0, 0, false},
+        {10, 10, 7, ADSeriesTarget::Second, 0, 10, false}, {1, 0, 2, ADSeriesTarget::Default, 2, 0, true},
+        {1, 0, 3, ADSeriesTarget::Second, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.set) + " " + std::to_string(c.asked) + " " + std::to_string(c.correct));
+        ADProblems problems(Table(""));
+        problems.MakeProblem(c.set, 1, 1, 1);
+        problems.SetCurrentSet(c.set);
+        problems.testPosition = c.asked;
+        problems.correctAnswers = c.correct;
+        EXPECT_EQ(problems.FinishSeries(), c.target);
+        EXPECT_EQ(problems.correctAnswers, c.correctAfter);
+        EXPECT_EQ(problems.testPosition, c.askedAfter);
+        EXPECT_EQ(problems.Current() == nullptr, c.dropped);
+    }
+}
+
+TEST(Series, PointsByDifficultyOnlyOutsidePracticeAndTheHelpCostCharged) {
+    ADProblems problems(Table("[Problem.113]\nAnswers=1\nData1=1\nHelp1=a###\nHelp2=b\n"));
+    problems.MakeProblem(1, 1, 3, 1);
+    problems.SeeHelpPage(1, nullptr); // no user: free
+    EXPECT_EQ(problems.helpCost, 0);
+    EXPECT_EQ(problems.RecordAnswer(true, true, nullptr), 0);
+    EXPECT_EQ(problems.correctAnswers, 1);
+    EXPECT_EQ(problems.seriesPoints[0], 0);
+    EXPECT_EQ(problems.RecordAnswer(true, false, nullptr), 1000);
+    EXPECT_EQ(problems.seriesPoints[1], 1000);
+    EXPECT_EQ(problems.RecordAnswer(false, false, nullptr), 0);
+    EXPECT_EQ(problems.correctAnswers, 2);
+    problems.SetDifficulty(5);
+    EXPECT_EQ(problems.difficulty, 1);
+    problems.SetDifficulty(2);
+    EXPECT_EQ(problems.difficulty, 3);
+}
+
+} // namespace

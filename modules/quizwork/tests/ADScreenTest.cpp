@@ -1,0 +1,461 @@
+// Screens: reading a section, picture positions, the key table, clicks and the answer forms.
+#include "QuizFixture.h"
+
+#include "ADIniTable.h"
+#include "ADTrace.h"
+
+namespace {
+
+TEST(ScreenAxis, MoveCenterAndPlainPositions) {
+    struct Case {
+        const char* text;
+        int32_t frame;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"MOVE:100:300:200", 0, 100},
+        {"MOVE:100:300:200", 1, 102},
+        {"MOVE:100:300:200", 2, 104},
+        {"MOVE:100:300:200", 100, 300},
+        {"MOVE:100:300:200", 500, 300},
+        {"move:300:100:200", 1, 298},
+        {"MOVE:300:100:200", 100, 100},
+        {"MOVE:100:300:50", 1, 100},
+        {"MOVE:100:300:50", 2, 101},
+        {"MOVE:100", 50, 100},
+        {"MOVE:x:y:z", 9, 0},
+        {"42", 7, 42},
+        {"junk", 0, 0},
+        {" center ", 0, 300},
+        {"CENTER", 3, 300},
+    };
+    for (const Case& c : cases) {
+        // A 40 pixel wide picture centred on 640 pixels starts at 300.
+        EXPECT_EQ(ADScreenAxis::Parse(c.text).At(c.frame, 40, 640), c.expected) << c.text << " @" << c.frame;
+    }
+}
+
+class ScreenTest : public QuizFixture {};
+
+TEST_F(ScreenTest, ReadingASectionStopsItemListsAtTheFirstGap) {
+    Start(R"([Global]
+Start=S
+[S]
+Image.1=5|1|2
+Image.2=6|CENTER|MOVE:0:10:100
+Image.4=8|0|0
+Text.1=Hello|10|20|30|1
+Text.2=Dark
+Action=StopLevel|SaveState|||Late
+Next=A|B|C
+Menu=24|200|50|60
+Menu.1=First|X
+Menu.2=Second|Y
+Mouse.1=1|2|3|4|T
+ImageMenu.1=2|0|0|A
+ImageMenu.2=3|50|0|B|current
+Type=Book
+TextInput=10|20|3
+Palette=Palettes\game.pal
+)");
+    files.files["Palettes\\game.pal"] = "pal";
+    ADScreen* s = quiz.FindScreen("S");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->images.size(), 2u);
+    EXPECT_EQ(s->images[1].x.centred, true);
+    EXPECT_EQ(s->texts.size(), 2u);
+    EXPECT_EQ(s->texts[0].colour, 0xFFFFFFu);
+    EXPECT_EQ(s->texts[1].colour, 0u);
+    EXPECT_EQ(s->texts[1].size, 15);
+    EXPECT_EQ(s->actions, (std::vector<std::string>{"StopLevel", "SaveState"}));
+    EXPECT_EQ(s->secondNext, "B");
+    EXPECT_EQ(s->thirdNext, "C");
+    EXPECT_EQ(s->menuText, "First\r\nSecond");
+    EXPECT_EQ(s->menuA, 24);
+    EXPECT_EQ(s->menuTargets, (std::vector<std::string>{"X", "Y"}));
+    EXPECT_EQ(s->imageMenu->selected, 1);
+    EXPECT_EQ(s->type, SCREEN_BOOK);
+    EXPECT_EQ(s->answerForm->answers.size(), 3u);
+    EXPECT_EQ(s->backgroundImage, -1);
+    EXPECT_EQ(s->backgroundColor, 254);
+}
+
+TEST_F(ScreenTest, TypeWordsAndActionLimit) {
+    EXPECT_EQ(ADScreen::TypeOf("PROBLEMARK"), SCREEN_PROBLEMARK);
+    EXPECT_EQ(ADScreen::TypeOf("nomorepractice"), SCREEN_NOMOREPRACTICE);
+    EXPECT_EQ(ADScreen::TypeOf("map"), SCREEN_PLAIN);
+    Start("[Global]\nStart=S\n[S]\nAction=a|b|c|d|e|f|g|h|i|j|k|l\n");
+    EXPECT_EQ(quiz.FindScreen("S")->actions.size(), 10u);
+}
+
+TEST_F(ScreenTest, TheKeyTable) {
+    struct Case {
+        const char* type;
+        int32_t key;
+        const char* expected; // the screen the key leads to; "" = stays
+    };
+    const Case cases[] = {
+        {"book", 51, "Book Chapter3_1"},
+        {"book", 99, "Book Chapter3_1"},
+        {"book", 48, "Book Index"},
+        {"book", 96, "Book Index"},
+        {"book", 107, "Forward"},
+        {"book", 109, ""},
+        {"", 51, ""},
+        {"problemark", 112, "Book Chapter7_1"},
+        {"problemark", 113, "Help"},
+        {"", 112, ""},
+        {"", 27, "EscTarget"},
+        {"problemfinish", 27, "Forward"},
+        {"", 118, "Cheat On"},
+        {"", 119, "Cheat On"},
+        {"", 120, "Debug Select Level"},
+        {"", 13, ""},
+    };
+    const std::string screens =
+        "[Global]\nStart=S\n[S]\n[Forward]\n[EscTarget]\n[Book Chapter3_1]\n[Book Index]\n"
+        "[Book Chapter7_1]\n[Help]\n[Cheat On]\n[Debug Select Level]\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " key " + std::to_string(c.key));
+        ADQuizOrder::Reset();
+        quiz.FreeScreens();
+        const std::string esc = c.key == 27 && std::string(c.type).empty() ? "Esc=EscTarget\n" : "";
+        Start(screens + "[Problem 7]\nType=" + c.type + "\nNext=Forward\n" + esc);
+        quiz.currentUser = users.Make("Pupil");
+        Step();
+        Go("Problem 7");
+        Key(c.key);
+        Step();
+        EXPECT_EQ(ScreenName(), *c.expected != '\0' ? c.expected : "Problem 7");
+    }
+}
+
+TEST_F(ScreenTest, F7SwitchesTheProblemOrderBackAndForthButNotFromACheatScreen) {
+    Start("[Global]\nStart=S\n[S]\n[Cheat On]\nNext=ReturnToSender\n[Cheat Off]\nNext=ReturnToSender\n");
+    Step();
+    Key(118);
+    Step();
+    EXPECT_EQ(ScreenName(), "Cheat On");
+    EXPECT_TRUE(ADQuizOrder::sequentialProblems);
+    Key(118); // the cheat screen returns to its sender: F7 does nothing there
+    EXPECT_TRUE(ADQuizOrder::sequentialProblems);
+    Go("ReturnToSender");
+    Key(118);
+    Step();
+    EXPECT_EQ(ScreenName(), "Cheat Off");
+}
+
+TEST_F(ScreenTest, MenusClicksAndAreas) {
+    Start(R"([Global]
+Start=S
+[S]
+Menu=0|1|100|100
+Menu.1=One|A
+Menu.2=Two|B
+Mouse.1=0|0|50|50|A
+Mouse.2=0|0|60|60|B
+[A]
+[B]
+)");
+    Step();
+    quiz.MouseDown(10, 10); // inside both areas: the first listed wins
+    Step();
+    EXPECT_EQ(ScreenName(), "A");
+    Go("S");
+    quiz.KeyDown(40);
+    Key(13);
+    EXPECT_EQ(ScreenName(), "B");
+    Go("S");
+    quiz.MouseDown(110, 125); // the second line, where the list shows it
+    Step();
+    EXPECT_EQ(ScreenName(), "B");
+}
+
+const char* kProblemScreens = R"([Global]
+Start=Menu
+[Language]
+of|av
+[Menu]
+[Ingress]
+Type=problemingress
+Problem=1
+Next=Problem 1
+[Problem 1]
+Type=problem
+Problem=1
+Next=Right|Wrong
+[Sheet]
+Type=problemark
+Problem=1
+[Right]
+Type=problemfinish
+Text.1=You have %1% right
+Next=Ingress|Done
+[Wrong]
+Next=Ingress
+[Done]
+Type=scoreboard
+Next=Menu
+[Help]
+Type=help
+Next=ReturnToSender
+[Help Page]
+Type=help
+Next=ReturnToSender
+)";
+
+const char* kOneProblem = R"([Problem.111]
+Questions=2
+Answers=1
+Type=0
+TextInputX=200
+TextInputY=250
+DataCount=1
+Data1=3|4|7
+ProblemTools=linjal|calculator
+ProblemArkTools=passare|diagram|tabell|sudd
+TextTitle=Adding
+Text1=What is %1% + %2%?
+Help1=Count on from %1%.###
+Help2=Then add %2%.
+[Problem.112]
+Questions=2
+Answers=1
+DataCount=1
+Data1=30|40|70
+Text1=What is %1% + %2%?
+)";
+
+class ProblemScreenTest : public QuizFixture {
+protected:
+    void SetUp() override {
+        QuizFixture::SetUp();
+        Start(kProblemScreens, kOneProblem);
+        quiz.SetTools(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                      nullptr, &table);
+        user = users.Make("Pupil");
+        quiz.currentUser = user;
+        Step();
+        Go("Ingress");
+    }
+    void Answer(const std::string& text) {
+        FakeGrid* grid = static_cast<FakeGrid*>(table.table);
+        ASSERT_NE(grid, nullptr);
+        grid->cells[{1, 0}].clear();
+        Type(text);
+        Key(13);
+        Step();
+    }
+    FakeTableTool table;
+    FakeUser* user = nullptr;
+};
+
+TEST_F(ProblemScreenTest, TheIngressShowsDifficultiesAndPointsAndMakesTheProblemAgain) {
+    const std::vector<std::string> texts = draw.Texts();
+    for (const char* t : {"Difficulty", "Easy", "Middle", "Hard", "500 p", "750 p", "1000 p"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+    }
+    quiz.MouseDown(0, 0); // no areas: nothing
+    quiz.CurrentScreen()->PerformAction("Mid");
+    Step();
+    EXPECT_EQ(ScreenName(), "Problem 1");
+    EXPECT_EQ(quiz.problems->Current()->difficulty, 2);
+    EXPECT_EQ(quiz.problems->Current()->name, "112-1");
+}
+
+TEST_F(ProblemScreenTest, AProblemScreenShowsItsQuestionFormAndToolButtons) {
+    Go("Problem 1");
+    const std::vector<std::string> texts = draw.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "What is 3 + 4?\r\n"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "111-1"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Adding"), texts.end());
+    const auto grids = draw.Objects<FakeGrid>(DK_GRID);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids[0]->px, 200);
+    EXPECT_EQ(grids[0]->height, 25);
+    EXPECT_EQ(table.table, grids[0]);
+    EXPECT_EQ(table.cell.x, 1);
+    ADScreen* s = quiz.CurrentScreen();
+    EXPECT_TRUE(s->Tools().IsToolOn(TOOL_TABLE));
+    ASSERT_EQ(s->toolButtons.size(), 2u);
+    EXPECT_EQ(s->toolButtons[0].imageId, 0);
+    EXPECT_EQ(s->toolButtons[1].imageId, 216);
+    EXPECT_EQ(s->toolButtonAreas[1].left, 90);
+    quiz.MouseDown(95, 420); // the calculator's button
+    EXPECT_TRUE(s->Tools().IsToolOn(TOOL_CALCULATOR));
+}
+
+TEST_F(ProblemScreenTest, EnterJudgesTheAnswerCountsPointsAndSendsOneStatisticsLine) {
+    Go("Problem 1");
+    testing::internal::CaptureStderr();
+    Key(13); // empty answer: nothing happens
+    EXPECT_EQ(ScreenName(), "Problem 1");
+    Answer("7");
+    const std::string trace = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ScreenName(), "Right");
+    EXPECT_NE(trace.find("answer RIGHT 500\n"), std::string::npos) << trace;
+    ASSERT_EQ(user->results.size(), 1u);
+    EXPECT_EQ(user->results[0], "1;111-1;1;What is 3 + 4?\r\n;|7;|7;Yes");
+    EXPECT_EQ(quiz.problems->seriesPoints[0], 500);
+    const std::vector<std::string> texts = draw.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "You have 1 av 3 right"), texts.end());
+    Step();
+    EXPECT_EQ(quiz.CurrentScreen()->chosenNext, "Ingress");
+    EXPECT_EQ(quiz.problems->Current(), nullptr);
+}
+
+TEST_F(ProblemScreenTest, AWrongAnswerLeadsToTheSecondTargetWithoutPoints) {
+    Go("Problem 1");
+    testing::internal::CaptureStderr();
+    Answer("8");
+    const std::string trace = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ScreenName(), "Wrong");
+    EXPECT_NE(trace.find("answer WRONG 0\n"), std::string::npos);
+    EXPECT_EQ(user->results.at(0).substr(user->results[0].size() - 3), ";No");
+    EXPECT_EQ(quiz.problems->correctAnswers, 0);
+}
+
+TEST_F(ProblemScreenTest, TheDrawingAndAnswerOfProblemAndSheetAreKeptUntilTheNextIngress) {
+    Go("Problem 1");
+    Type("12");
+    draw.Add(draw.MakeObject(DK_STROKE)); // the pupil draws
+    Go("Sheet");
+    EXPECT_TRUE(quiz.CurrentScreen()->Tools().IsToolOn(TOOL_DIAGRAM));
+    EXPECT_TRUE(quiz.CurrentScreen()->Tools().IsToolOn(TOOL_TABLE));
+    // passare and sudd get buttons at their places in the list; diagram and tabell none.
+    ASSERT_EQ(quiz.CurrentScreen()->toolButtons.size(), 2u);
+    EXPECT_EQ(quiz.CurrentScreen()->toolButtons[0].imageId, 213);
+    EXPECT_EQ(quiz.CurrentScreen()->toolButtons[1].imageId, 214);
+    EXPECT_EQ(quiz.CurrentScreen()->toolButtonAreas[1].left, 210);
+    Go("Problem 1");
+    EXPECT_EQ(draw.Objects<FakeStroke>(DK_STROKE).size(), 1u);
+    const auto grids = draw.Objects<FakeGrid>(DK_GRID);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids[0]->CellText(1, 0), "12");
+    Go("Help");
+    Go("Ingress");
+    EXPECT_EQ(quiz.FindScreen("Problem 1")->savedDrawing, nullptr);
+    EXPECT_EQ(quiz.FindScreen("Sheet")->savedDrawing, nullptr);
+    EXPECT_EQ(obtained.size(), 0u);
+}
+
+TEST_F(ProblemScreenTest, HelpPagesCostOnceAndTheButtonsFollowThePage) {
+    Go("Problem 1");
+    Go("Help");
+    ADScreen* help = quiz.CurrentScreen();
+    ASSERT_EQ(help->toolButtons.size(), 1u); // forward only on page 0
+    EXPECT_EQ(help->toolButtons[0].imageId, 402);
+    const std::vector<std::string> texts = draw.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "-187 p"), texts.end());
+    quiz.MouseDown(450, 400);
+    Step();
+    EXPECT_EQ(ScreenName(), "Help Page");
+    EXPECT_EQ(quiz.problems->helpCost, 187);
+    EXPECT_EQ(draw.Texts().back(), "Count on from 3.");
+    Key(39);
+    Step();
+    EXPECT_EQ(quiz.problems->helpCost, 374);                 // trunc(187.5 + 187)
+    EXPECT_EQ(quiz.CurrentScreen()->toolButtons.size(), 1u); // last page: back only
+    Key(37);
+    Key(39);
+    Step();
+    EXPECT_EQ(quiz.problems->helpCost, 374); // trunc(187.5 + 187) // seen pages are free
+    Go("ReturnToSender");
+    EXPECT_EQ(ScreenName(), "Problem 1");
+    Answer("7");
+    EXPECT_EQ(user->helpCost, 374);
+}
+
+TEST_F(ProblemScreenTest, TheScoreboardAddsTheSeriesAndGivesItsTotalToTheUser) {
+    user->points = 1000;
+    user->quickProblemsSolved = 2;
+    user->hitsTaken = 1;
+    user->itemsTaken = 3;
+    user->energyTotal = 300;
+    user->helpCost = 100;
+    quiz.problems->seriesPoints = {500, 750, 1000};
+    Go("Done");
+    const auto boards = draw.Objects<FakeScoreboard>(DK_SCOREBOARD);
+    ASSERT_EQ(boards.size(), 1u);
+    EXPECT_EQ(boards[0]->values, (std::vector<int32_t>{1000, 30, -5, 15, 300, -100, 500, 750, 1000}));
+    EXPECT_EQ(boards[0]->state, SB_COUNTING);
+    Step(5);
+    EXPECT_EQ(ScreenName(), "Done"); // waits for the board
+    Key(27);
+    EXPECT_EQ(user->points, 3490);
+    EXPECT_EQ(quiz.problems->seriesPoints[0], 0);
+}
+
+TEST_F(ScreenTest, UserSelectLogsInWithNameAndPassword) {
+    Start(R"([Global]
+Start=Who
+[Language]
+UserName|Navn
+[Who]
+TextInput=200|200|1
+Action=UserSelect
+Next=Menu
+[Menu]
+)");
+    FakeTableTool table;
+    quiz.SetTools(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                  &table);
+    FakeUser* pupil = users.Make("Kari", "hemmelig");
+    Step();
+    auto* grid = static_cast<FakeGrid*>(table.table);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->CellText(0, 0), "Navn");
+    EXPECT_EQ(grid->CellText(0, 1), "UserPassWord");
+    EXPECT_EQ((grid->styles[{1, 1}][3]), 2); // the password shows as dots
+    Type("Kari");
+    Key(13);
+    EXPECT_EQ(ScreenName(), "Who"); // wrong password
+    grid->cells[{1, 1}] = "hemmelig";
+    Key(13);
+    EXPECT_EQ(ScreenName(), "Menu");
+    EXPECT_EQ(quiz.currentUser, pupil);
+}
+
+TEST(AnswerForm, LayoutsByType) {
+    struct Case {
+        int32_t type;
+        int32_t cells;
+        int32_t columns;
+        int32_t rows;
+        int32_t height;
+        ADCell last;
+    };
+    const Case cases[] = {
+        {0, 1, 2, 1, 25, {1, 0}},  {1, 2, 2, 2, 60, {1, 1}}, {2, 3, 3, 1, 100, {2, 0}},
+        {3, 3, 2, 3, 100, {1, 2}}, {4, 2, 2, 2, 50, {1, 1}}, {5, 4, 2, 4, 125, {1, 3}},
+        {6, 9, 3, 6, 270, {1, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        FakeDrawEngine engine;
+        ADScreenTextInput form;
+        form.Reset(10, 20, c.type);
+        ASSERT_EQ(static_cast<int32_t>(form.answers.size()), c.cells);
+        form.answers.back() = "9";
+        ASSERT_TRUE(form.Show(&engine, nullptr));
+        auto* grid = static_cast<FakeGrid*>(form.Grid());
+        EXPECT_EQ(grid->columns, c.columns);
+        EXPECT_EQ(grid->rows, c.rows);
+        EXPECT_EQ(grid->height, c.height);
+        EXPECT_EQ(grid->CellText(c.last.column, c.last.row), c.type == 1 ? "" : "9");
+        form.Hide();
+        EXPECT_EQ(engine.ObjectCount(), 0);
+    }
+    FakeDrawEngine engine;
+    ADScreenTextInput table;
+    table.Reset(0, 0, 6);
+    table.Show(&engine, nullptr);
+    auto* grid = static_cast<FakeGrid*>(table.Grid());
+    EXPECT_EQ(grid->CellText(1, 0), "x");
+    EXPECT_EQ(grid->CellText(0, 5), "b.");
+    EXPECT_EQ((grid->styles[{2, 5}][3]), 5);
+    EXPECT_EQ(ADScreenTextInput::AnswerCell(6, 3).column, 2);
+    EXPECT_EQ(ADScreenTextInput::AnswerCell(6, 3).row, 2);
+}
+
+} // namespace

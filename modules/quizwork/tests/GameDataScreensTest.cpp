@@ -1,0 +1,124 @@
+// The shipped screens and problems files of both languages: every target leads somewhere, every screen
+// type and answer form is used, and every problem accepts its own expected answers.
+#include "QuizFixture.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "Encoding.h"
+
+namespace {
+
+std::string Source(const std::string& name) {
+    const char* root = std::getenv("VOLLO_SOURCE_DIR");
+    std::ifstream in(std::string(root != nullptr ? root : ".") + "/data/GameData/" + name, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return Utf8ToCp1252(bytes.str());
+}
+
+class GameDataScreensTest : public QuizFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GameDataScreensTest, EveryTargetLeadsToAScreenAndEveryKindIsUsed) {
+    const std::string language = GetParam();
+    const std::string screensText = Source("Vollo_" + language + "_Demo.txt");
+    const std::string problemsText = Source("Problems_" + language + ".txt");
+    ASSERT_FALSE(screensText.empty());
+    ASSERT_FALSE(problemsText.empty());
+    Start(screensText, problemsText);
+    ASSERT_NE(quiz.CurrentScreen(), nullptr);
+
+    const std::set<std::string> special = {
+        "ReturnToSender", "Quit Problem", "Quit", "Continue",    "",
+        "Easy",           "Mid",          "Hard", "HelpForward", "HelpBack"};
+    std::set<int32_t> types;
+    std::set<int32_t> forms;
+    const auto check = [&](const ADScreen& s, const std::string& target) {
+        if (special.count(target) != 0 || target.rfind("Character:", 0) == 0 ||
+            target.rfind("Tool:", 0) == 0) {
+            return;
+        }
+        EXPECT_NE(quiz.FindScreen(target), nullptr) << s.name << " -> " << target;
+    };
+    for (const auto& s : quiz.Screens()) {
+        types.insert(s->type);
+        for (const std::string& t :
+             {s->defaultNext, s->secondNext, s->thirdNext, s->escTarget, s->previous}) {
+            check(*s, t);
+        }
+        for (const ADScreenMouse& area : s->mouseAreas) {
+            check(*s, area.target);
+        }
+        for (const std::string& t : s->menuTargets) {
+            check(*s, t);
+        }
+        if (s->imageMenu) {
+            for (const auto& entry : s->imageMenu->entries) {
+                check(*s, entry.target);
+            }
+        }
+        if (s->answerForm) {
+            forms.insert(s->answerForm->type);
+        }
+    }
+    for (const char* name :
+         {"Error", "Main Menu", "Practice", "Game Intro", "Karta 1", "Level 1", "Book Index",
+          "Book Chapter1_1", "Help", "Help Page", "Cheat On", "Cheat Off", "Debug Select Level"}) {
+        EXPECT_NE(quiz.FindScreen(name), nullptr) << name;
+    }
+    EXPECT_EQ(quiz.FindScreen("Level 1")->levelFile, "Levels\\Level1.txt");
+    EXPECT_EQ(quiz.FindScreen("Level 1")->defaultNext, "Karta 1");
+    EXPECT_EQ(types.size(), 11u);
+
+    // Every problem in every difficulty: its data fits its counts and its own answers are right.
+    const ADIniTable& table = quiz.problems->Table();
+    for (const std::string& section : table.SectionNames()) {
+        const std::string digits = section.substr(8);
+        const int32_t set = std::stoi(digits.substr(0, digits.size() - 2));
+        const int32_t number = digits[digits.size() - 2] - '0';
+        const int32_t level = digits.back() - '0';
+        for (int32_t variant = 1; variant <= table.ReadInteger(section, "DataCount", 0); ++variant) {
+            const ADProblem problem(table, set, number, level, variant);
+            SCOPED_TRACE(problem.name);
+            forms.insert(problem.formType);
+            ASSERT_EQ(static_cast<int32_t>(problem.form.answers.size()), problem.answers);
+            const std::string data = table.ReadString(section, "Data" + std::to_string(variant), "");
+            EXPECT_EQ(static_cast<int32_t>(std::count(data.begin(), data.end(), '|')) + 1,
+                      problem.questions + problem.answers * (problem.plusMinus ? 2 : 1) + problem.drawings +
+                          problem.sheetDrawings);
+            std::vector<std::string> expected;
+            for (int32_t j = 0; j < problem.answers; ++j) {
+                expected.push_back(problem.ExpectedAnswer(j));
+            }
+            EXPECT_EQ(problem.CheckAnswers(expected), 1);
+            EXPECT_EQ(problem.QuestionText().find('%'), std::string::npos) << problem.QuestionText();
+            EXPECT_FALSE(problem.title.empty());
+            EXPECT_GT(problem.HelpPageCount(), 0);
+        }
+    }
+    EXPECT_EQ(forms, (std::set<int32_t>{0, 1, 2, 3, 4, 5, 6}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, GameDataScreensTest, ::testing::Values("Norwegian", "English"));
+
+TEST(GameDataQuickProblems, EveryVariantHasAQuestionAndOneRightAnswer) {
+    for (const char* language : {"Norwegian", "English"}) {
+        ADQuickProblems tables;
+        tables.LoadBytes(Source(std::string("QuickProblems_") + language + ".txt"));
+        ASSERT_EQ(tables.Tables().size(), 5u) << language;
+        std::set<int32_t> layouts;
+        for (const ADQuickProblem& t : tables.Tables()) {
+            layouts.insert(t.layout);
+            for (size_t v = 0; v < 5; ++v) {
+                EXPECT_FALSE(t.questions[v].empty());
+                const int marked =
+                    (t.answersA[v][0] == '#') + (t.answersB[v][0] == '#') + (t.answersC[v][0] == '#');
+                EXPECT_EQ(marked, 1) << language << " table " << t.table << " variant " << v + 1;
+            }
+        }
+        EXPECT_EQ(layouts.size(), 5u);
+    }
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#pragma once
+// A character placed on a plane of a level: a character object (type 8001) plus where it stands,
+// how it moves, and what touching it does to the player.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "ADIniTable.h"
+
+class ADBaseCharacter;
+class ADBaseScreen;
+struct ADLevelContext;
+
+// Character types: the effect of a contact with the player.
+enum ADCharacterType : int32_t {
+    CHARACTER_COLLECTABLE = 10,
+    CHARACTER_HAZARD = 20,
+    CHARACTER_PIT = 21,
+    CHARACTER_TRAP = 80,
+    CHARACTER_BOOK = 150,
+    CHARACTER_QUESTION = 160,
+    CHARACTER_TRIGGER = 170,
+};
+
+// The seven state actions, in the order of their file keys.
+enum ADStateAction : int {
+    STATE_WAITING,
+    STATE_DISAPPEAR,
+    STATE_COLLISION,
+    STATE_MOVE_UP,
+    STATE_MOVE_DOWN,
+    STATE_MOVE_LEFT,
+    STATE_MOVE_RIGHT,
+};
+
+struct ADBox {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+};
+
+class ADLevelCharacter {
+public:
+    explicit ADLevelCharacter(const ADLevelContext& context) : context(context) {}
+    ~ADLevelCharacter();
+    ADLevelCharacter(const ADLevelCharacter&) = delete;
+    ADLevelCharacter& operator=(const ADLevelCharacter&) = delete;
+
+    // Obtains the character object and loads the file; inactive when it does not load.
+    void Make(const std::string& name, const std::string& file, int32_t charId, int32_t x, int32_t y);
+    // The keys of the character's section, each with the current value as its default.
+    void ReadKeys(const std::string& section, const ADIniTable& ini);
+    void WriteKeys(const std::string& section, ADIniTable& ini) const;
+    // A copy with its own character object, in state 0, not activated, handled or selected.
+    ADLevelCharacter* Copy() const;
+    void PlaceBounds(); // absolute perimeter and move bound from the relative ones and x, y
+    void RefreshPerimeter();
+
+    // One step of the behaviour (state machine and move types).
+    void Step();
+    void Draw(ADBaseScreen* screen, int32_t left, int32_t top, int32_t right, int32_t bottom, bool inEditor);
+
+    const ADLevelContext& context;
+    std::string name;
+    std::string file;
+    int32_t charId = -1;
+    ADBaseCharacter* character = nullptr;
+    int32_t homeX = 0, homeY = 0;
+    int32_t x = 0, y = 0;
+    int32_t width = 0, height = 0;
+    int32_t state = 0;
+    int32_t phase = 0;
+    bool active = false;
+    bool handled = false;
+    bool touching = false;
+    bool activated = false;
+    bool selected = false;
+    bool dragging = false;
+    int32_t type = 10;
+    int32_t energyLoss = 5;
+    int32_t moveType = 0;
+    int32_t speedX = 0, speedY = 0;
+    int32_t kickback = 0;
+    bool loop = false;
+    ADBox perimeter{-100, -100, 100, 100};
+    ADBox moveBound{-50, -50, 50, 50};
+    ADBox absPerimeter;
+    ADBox absMoveBound;
+    int32_t points = 10;
+    std::array<int32_t, 7> stateActions{};
+    int32_t pause = 0, animDelay = 0, startFrame = 0;
+    int32_t spare = 0;
+
+private:
+    void Show(int action);
+    bool Advance();
+    void Wait();
+    bool OutX() const;
+    bool OutY() const;
+    void Move();
+};

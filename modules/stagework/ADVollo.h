@@ -1,0 +1,109 @@
+#pragma once
+// The pupil's figure in a level (Vollo, or Guda when the user record says so): reads the arrow keys,
+// runs the movement state machine, sweeps through the ground, keeps energy, lives and points, and
+// plays the scripted sequences (level end, falling out, dying, climbing over a ladder's top).
+//
+// The player file (section "Vollo"): Characters, CharactersF, StartX, StartY, StartState, JumpPower,
+// WalkPower, RunPower, GravityPower, FallHurt; the logic rectangles in section "LogicRects".
+#include <cstdint>
+#include <string>
+
+#include "ADLogicRects.h"
+
+class ADBaseCharacter;
+class ADCharacterList;
+class ADLevel;
+struct ADLevelContext;
+
+// What the next step does.
+enum ADVolloMode : int32_t {
+    MODE_PLAYING = 0,
+    MODE_END = 4,
+    MODE_LIFE_LOST = 5,
+    MODE_LAST_LIFE_LOST = 6,
+    MODE_PIT = 9,
+    MODE_EXIT_WALL = 64,
+    MODE_BOOK = 80,
+    MODE_QUESTION = 81,
+    MODE_TRIGGER = 82,
+};
+
+class ADVollo {
+public:
+    static constexpr uint32_t kStepMs = 40;
+
+    ADVollo(const ADLevelContext& context, ADLevel& level);
+    ~ADVollo();
+    ADVollo(const ADVollo&) = delete;
+    ADVollo& operator=(const ADVollo&) = delete;
+
+    bool LoadSettings(const std::string& name);
+    bool SaveSettings(const std::string& name) const;
+    void ReadSettings(const ADIniTable& ini);
+    void WriteSettings(ADIniTable& ini) const;
+    void MakeCharacter();
+    // One game step (at most one per 40 ms); the level result.
+    int32_t Step(ADCharacterList* characters);
+    void DrawPlayer();
+    void Hurt(int32_t amount);
+    void Hit(int32_t loss, int32_t kick);
+    void AddPoints(int32_t n) { points += n; }
+    void Respawn();
+    void MoveWithCamera(int32_t dx, int32_t dy);
+    void HandleEdit(int32_t code, int32_t param1, void* record);
+    // The direction code of the arrow keys held now (left before right, up before down).
+    static int32_t ReadDirection();
+
+    bool FacesRight() const;
+    bool FacesLeft() const;
+
+    ADLogicRects logicRects;
+    bool editing = false;
+    uint32_t lastStepTime = 0;
+    int32_t startX = 50, startY = 200;
+    int32_t startState = 1;
+    int32_t state = 28;
+    int32_t nextState = 28;
+    int32_t input = 0;
+    bool falling = false;
+    int32_t mode = MODE_PLAYING;
+    int32_t points = 0;
+    int32_t maxEnergy = 100;
+    int32_t energy = 100;
+    int32_t jumpPower = 15;
+    int32_t runPower = 256;
+    int32_t walkPower = 128;
+    int32_t gravityPower = 10;
+    int32_t fallHurt = 20;
+    int32_t x = 50, y = 200;
+    int32_t width = 0, height = 0;
+    double vy = 0;
+    bool onGround = false;
+    bool recovering = false;
+    bool blinkHidden = false;
+    uint32_t recoverTime = 2000;
+    uint32_t hitTime = 0;
+    std::string characterFile, characterFileGuda;
+    bool canClimbUp = false, canClimbDown = false, atClimbTop = false;
+    int32_t idleSteps = 0;
+    bool idleAnim = false;
+    int32_t stepSound = -1, hurtSound = -1, pauseSound = -1;
+    ADBaseCharacter* character = nullptr;
+
+private:
+    void Update(ADCharacterList* characters);
+    void ReadInput();
+    void SetAction(int32_t action);
+    void Point(int32_t& dx, int32_t& dy);
+    void Enter(int32_t n, double& newX, double& newY);
+    void Continue(double& newX);
+    void Sweep(double& newX, double& newY);
+    void Draw();
+    void EndSequence();
+    void FallOutSequence();
+    void DyingSequence();
+    void ClimbOverSequence(int32_t overlap);
+
+    const ADLevelContext& context;
+    ADLevel& level;
+};

@@ -1,0 +1,265 @@
+// The player's rules with scripted keys on the virtual clock.
+#include <gtest/gtest.h>
+
+#include "ADVolloTransitions.h"
+#include "StageFakes.h"
+
+namespace {
+
+TEST(Vollo, LandsOnePixelAbovePlatformAndStandsStill) {
+    Stage stage;
+    stage.Ground(GROUND_PLATFORM, {{0, 300}, {600, 300}});
+    stage.Place(100, 100);
+    stage.Steps(60);
+    EXPECT_EQ(stage.Player().y + stage.Player().height, 299);
+    for (int i = 0; i < 10; ++i) {
+        stage.Steps(1);
+        EXPECT_EQ(stage.Player().y, 299 - 60) << i;
+    }
+    EXPECT_EQ(stage.Player().state, 1);
+}
+
+TEST(Vollo, JumpsUpThroughAPlatformAndLandsOnIt) {
+    Stage stage;
+    stage.Ground(GROUND_SOLID, {{0, 400}, {600, 400}});
+    stage.Ground(GROUND_PLATFORM, {{0, 250}, {600, 250}});
+    stage.Place(100, 339); // standing on the ground at 400
+    stage.Steps(3);
+    ASSERT_TRUE(stage.Player().onGround || stage.Player().y == 339);
+    ADSetKeyState(VK_UP, true);
+    int32_t highest = stage.Player().y;
+    for (int i = 0; i < 3; ++i) {
+        stage.Steps(1);
+        if (stage.Player().state == 115) {
+            break;
+        }
+    }
+    ADSetKeyState(VK_UP, false);
+    for (int i = 0; i < 100; ++i) {
+        stage.Steps(1);
+        highest = std::min(highest, stage.Player().y);
+    }
+    EXPECT_LT(highest + 60, 250); // rose through the platform
+    EXPECT_EQ(stage.Player().y + 60, 249);
+}
+
+TEST(Vollo, FastFallOnSolidGroundCostsThreeTimesTheExcessSpeed) {
+    const struct {
+        double vyBefore;
+        int32_t energy;
+        size_t hurtSounds;
+    } cases[] = {{25, 100 - 18, 1}, {19, 100, 0}};
+    for (const auto& c : cases) {
+        Stage stage;
+        stage.Ground(GROUND_SOLID, {{0, 350}, {600, 350}});
+        stage.Player().gravityPower = 25; // one pixel per step per step: vy reaches vyBefore + 1
+        stage.Place(100, 350 - 60 - 10);
+        stage.Player().vy = c.vyBefore;
+        stage.Steps(1);
+        EXPECT_EQ(stage.Player().energy, c.energy) << c.vyBefore;
+        EXPECT_EQ(stage.Player().y + 60, 349);
+        size_t hurt = 0;
+        for (const auto& play : stage.sound.plays) {
+            hurt += play.id == 2 && play.volume == 80 ? 1 : 0;
+        }
+        EXPECT_EQ(hurt, c.hurtSounds);
+    }
+}
+
+TEST(Vollo, RecoveryBlocksASecondHitFor2000ms) {
+    Stage stage;
+    stage.Place(100, 339);
+    stage.Player().Hit(10, 0);
+    stage.Player().Hit(10, 0);
+    EXPECT_EQ(stage.Player().energy, 90);
+    ADAdvanceVirtualClock(1990);
+    stage.Player().DrawPlayer();
+    stage.Player().Hurt(5);
+    EXPECT_EQ(stage.Player().energy, 90);
+    ADAdvanceVirtualClock(20);
+    stage.Player().DrawPlayer(); // recovery ends
+    stage.Player().Hurt(5);
+    EXPECT_EQ(stage.Player().energy, 75);
+}
+
+TEST(Vollo, WithoutUserNoDamage) {
+    Stage stage(false);
+    stage.Place(100, 339);
+    stage.Player().Hit(50, 0);
+    stage.Player().Hurt(50);
+    EXPECT_EQ(stage.Player().energy, 100);
+    EXPECT_EQ(stage.Player().points, 0);
+}
+
+TEST(Vollo, LosingEnergyCostsALifeAndTheLastLifeEndsTheLevel) {
+    Stage stage;
+    stage.user.lives = 2;
+    stage.Place(100, 339);
+    stage.Player().Hit(100, 0);
+    EXPECT_EQ(stage.user.lives, 1);
+    EXPECT_EQ(stage.Player().mode, MODE_LIFE_LOST);
+    EXPECT_EQ(stage.Steps(1), 0); // dies, starts again
+    EXPECT_EQ(stage.Player().x, stage.Player().startX);
+    EXPECT_EQ(stage.Player().energy, 100);
+    stage.Player().recovering = false;
+    stage.Player().Hurt(40);
+    EXPECT_EQ(stage.Player().mode, MODE_LAST_LIFE_LOST);
+    EXPECT_EQ(stage.Steps(1), -99);
+}
+
+TEST(Vollo, TheFloorAt400HoldsTheFigure) {
+    Stage stage;
+    stage.Place(100, 100);
+    stage.Steps(80);
+    EXPECT_LE(stage.Player().y + 60, 401);
+    EXPECT_GE(stage.Player().y + 60, 399);
+}
+
+TEST(Vollo, CameraStopsAtTheLevelsEnd) {
+    Stage stage;
+    stage.Ground(GROUND_SOLID, {{0, 400}, {6900, 400}});
+    stage.Place(6700, 339);
+    stage.level->camera.Scroll(0, 6160);
+    ADSetKeyState(VK_RIGHT, true);
+    stage.Steps(40);
+    EXPECT_EQ(stage.level->camera.left, 6160);
+    EXPECT_EQ(stage.Player().x, 6800);
+
+    // Further left the camera follows the figure once it comes within 200 pixels of the edge.
+    ADSetKeyState(VK_RIGHT, false);
+    stage.Place(400, 339);
+    stage.level->camera.ResetView();
+    stage.Steps(2);
+    ADSetKeyState(VK_RIGHT, true);
+    stage.Steps(20);
+    EXPECT_GT(stage.level->camera.left, 0);
+    EXPECT_EQ(stage.level->camera.right - stage.Player().x, 200);
+}
+
+TEST(Vollo, EscapeGives98WithoutMovingOrDrawing) {
+    Stage stage;
+    stage.Place(100, 100);
+    ADSetKeyState(VK_ESCAPE, true);
+    const int drawsBefore = stage.Figure().draws;
+    EXPECT_EQ(stage.Steps(1), 98);
+    EXPECT_EQ(stage.Player().y, 100);
+    EXPECT_EQ(stage.Figure().draws, drawsBefore);
+}
+
+TEST(Vollo, StepsComeAtMostEvery40ms) {
+    Stage stage;
+    stage.Place(100, 100);
+    stage.Steps(1);
+    const int32_t y = stage.Player().y;
+    const double vy = stage.Player().vy;
+    ADAdvanceVirtualClock(10);
+    EXPECT_EQ(stage.level->Tick(), 0);
+    EXPECT_EQ(stage.Player().vy, vy);
+    EXPECT_EQ(stage.Player().y, y);
+}
+
+TEST(Vollo, DirectionCodes) {
+    const struct {
+        bool left, right, up, down;
+        int32_t code;
+    } cases[] = {
+        {false, false, false, false, 0}, {true, false, true, false, 1},  {true, false, false, true, 2},
+        {true, false, false, false, 3},  {false, true, true, false, 4},  {false, true, false, true, 5},
+        {false, true, false, false, 6},  {false, false, true, false, 7}, {false, false, false, true, 8},
+        {true, true, false, false, 3},   {false, false, true, true, 7},  {true, true, true, true, 1}};
+    for (const auto& c : cases) {
+        ADSetKeyState(VK_LEFT, c.left);
+        ADSetKeyState(VK_RIGHT, c.right);
+        ADSetKeyState(VK_UP, c.up);
+        ADSetKeyState(VK_DOWN, c.down);
+        EXPECT_EQ(ADVollo::ReadDirection(), c.code);
+    }
+    ADClearKeyStates();
+}
+
+TEST(Vollo, TransitionRows) {
+    const ADTransitionFlags none;
+    const ADTransitionFlags ground{false, false, true, false};
+    const ADTransitionFlags up{true, false, false, false};
+    const ADTransitionFlags down{false, true, false, false};
+    const ADTransitionFlags falling{false, false, false, true};
+    const struct {
+        int32_t state, input;
+        ADTransitionFlags flags;
+        int32_t next;
+        bool step;
+    } cases[] = {
+        {1, 0, none, kKeepState, false},
+        {1, 6, none, 12, false},
+        {1, 4, ground, 15, false},
+        {1, 4, none, kKeepState, false},
+        {1, 7, up, 120, false},
+        {1, 7, ground, 115, false},
+        {1, 7, none, kKeepState, false},
+        {1, 8, down, 20, false},
+        {1, 8, none, 119, false},
+        {2, 1, ground, 14, false},
+        {12, 4, ground, 17, false},
+        {13, 2, none, 26, false},
+        {19, 5, none, 119, false},
+        {20, 0, none, 420, false},
+        {20, 3, down, 320, false},
+        {20, 3, none, 2, false},
+        {28, 6, falling, 28, true},
+        {28, 6, none, 1, false},
+        {28, 3, falling, 29, false},
+        {29, 3, falling, 29, true},
+        {29, 7, up, 120, false},
+        {120, 7, none, 80, false},
+        {120, 8, down, 20, false},
+        {220, 6, up, 220, false},
+        {420, 2, none, 81, false},
+        {420, 8, down, 20, false},
+        {420, 8, {false, true, true, false}, 81, false},
+        {420, 6, down, 220, false},
+        {119, 3, none, 26, false},
+        {27, 0, none, 119, false},
+        {15, 6, none, kKeepState, false},
+        {1, 9, none, kKeepState, false},
+    };
+    for (const auto& c : cases) {
+        bool step = false;
+        EXPECT_EQ(ADVolloTransition(c.state, c.input, c.flags, step), c.next) << c.state << " " << c.input;
+        EXPECT_EQ(step, c.step) << c.state << " " << c.input;
+    }
+}
+
+TEST(Vollo, ClimbsTheLadderFromItsZonesAndOverTheTop) {
+    Stage stage;
+    stage.Ground(GROUND_PLATFORM, {{0, 200}, {600, 200}});
+    // A climb-up zone from the floor to the platform and the ladder's top just above the platform.
+    stage.Player().logicRects.Add("up", 1, 90, 190, 150, 400, 1);
+    stage.Player().logicRects.Add("top", 2, 90, 150, 150, 205, 3);
+    stage.Place(100, 339);
+    stage.Steps(2);
+    ADSetKeyState(VK_UP, true);
+    int32_t states120 = 0;
+    for (int i = 0; i < 60 && stage.Player().y + 60 > 200; ++i) {
+        stage.Steps(1);
+        states120 += stage.Player().state == 120 ? 1 : 0;
+    }
+    ADSetKeyState(VK_UP, false);
+    EXPECT_GT(states120, 5);
+    stage.Steps(30);
+    EXPECT_EQ(stage.Player().y + 60, 199); // stands on the platform above the ladder
+}
+
+TEST(Vollo, InState115LeftSwitchesTo114AndMovesFivePixels) {
+    Stage stage;
+    stage.Place(100, 200);
+    stage.Player().state = 115;
+    stage.Player().nextState = 115;
+    stage.Player().falling = false;
+    ADSetKeyState(VK_LEFT, true);
+    stage.Steps(1);
+    EXPECT_EQ(stage.Player().state, 114);
+    EXPECT_EQ(stage.Player().x, 95);
+    EXPECT_EQ(stage.Figure().action, 1);
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+#include "ADCalculator.h"
+
+#include "ADBaseGE256.h"
+#include "ADBaseScreen.h"
+#include "ADHostHelpers.h"
+#include "ADKeyState.h"
+
+namespace {
+// Keypad rows top to bottom; -1 is the on/off key, which depends on the display.
+const int32_t kKeypad[5][5] = {
+    {CALC_MEMORY_CLEAR, CALC_MEMORY_RECALL, CALC_MEMORY_PLUS, CALC_MEMORY_MINUS, -1},
+    {CALC_DIGIT0 + 7, CALC_DIGIT0 + 8, CALC_DIGIT0 + 9, CALC_BACK, CALC_CLEAR},
+    {CALC_DIGIT0 + 4, CALC_DIGIT0 + 5, CALC_DIGIT0 + 6, CALC_MULTIPLY, CALC_DIVIDE},
+    {CALC_DIGIT0 + 1, CALC_DIGIT0 + 2, CALC_DIGIT0 + 3, CALC_ADD, CALC_SUBTRACT},
+    {CALC_DIGIT0, CALC_POINT, CALC_PI, CALC_EQUALS, CALC_PERCENT},
+};
+
+struct KeyRange {
+    int32_t first, last; // virtual key codes
+    int32_t key;         // key code of the first; digits count up
+};
+const KeyRange kKeyboard[] = {
+    {13, 13, CALC_EQUALS},     {61, 61, CALC_EQUALS},  {37, 37, CALC_PERCENT},  {42, 42, CALC_MULTIPLY},
+    {106, 106, CALC_MULTIPLY}, {43, 43, CALC_ADD},     {107, 107, CALC_ADD},    {45, 45, CALC_SUBTRACT},
+    {109, 109, CALC_SUBTRACT}, {47, 47, CALC_DIVIDE},  {111, 111, CALC_DIVIDE}, {48, 57, CALC_DIGIT0},
+    {96, 105, CALC_DIGIT0},    {80, 80, CALC_PI},      {108, 108, CALC_POINT},  {110, 110, CALC_POINT},
+    {188, 188, CALC_POINT},    {190, 190, CALC_POINT},
+};
+} // namespace
+
+ADCalculator::~ADCalculator() {
+    for (ADBaseGE256* picture : {face, keysDown, keysUp}) {
+        if (picture != nullptr) {
+            ADReturnImage(*this, picture);
+        }
+    }
+    DropFaceSurface();
+}
+
+void ADCalculator::DropFaceSurface() {
+    delete faceSurface;
+    faceSurface = nullptr;
+}
+
+void ADCalculator::SetFileSystem(ADBaseFileSystem* fileSystem) {
+    files = fileSystem;
+    if (files == nullptr || face != nullptr) {
+        return;
+    }
+    face = static_cast<ADBaseGE256*>(ADObtainImage(*this));
+    if (face == nullptr) {
+        return;
+    }
+    keysDown = static_cast<ADBaseGE256*>(ADObtainImage(*this));
+    keysUp = static_cast<ADBaseGE256*>(ADObtainImage(*this));
+    face->Load("calculator.bmp", files);
+    if (keysDown != nullptr) {
+        keysDown->Load("calcbtnsdown.bmp", files);
+        if (keysUp != nullptr && keysUp->Create(keysDown->Width(), keysDown->Height())) {
+            keysUp->DrawOpaquePart(0, 0, face, kKeypadLeft, kKeypadTop, kKeypadSize, kKeypadSize);
+        }
+    }
+    display = std::make_unique<ADCalcDisplay>();
+    brain = std::make_unique<ADCalcBrain>(*display);
+    SetCanvasSize(face->Width(), face->Height());
+}
+
+int32_t ADCalculator::KeyAt(int32_t column, int32_t row) const {
+    const int32_t key = kKeypad[row][column];
+    if (key >= 0) {
+        return key;
+    }
+    return display != nullptr && display->on ? CALC_OFF : CALC_ON;
+}
+
+int32_t ADCalculator::KeyForVirtualKey(int32_t virtualKey, bool shift) {
+    if (virtualKey == 8 || virtualKey == 46) {
+        return shift ? CALC_CLEAR : CALC_BACK;
+    }
+    for (const KeyRange& range : kKeyboard) {
+        if (virtualKey >= range.first && virtualKey <= range.last) {
+            return range.key + (virtualKey - range.first);
+        }
+    }
+    return -1;
+}
+
+int32_t ADCalculator::MouseDown(int32_t px, int32_t py) {
+    if (face == nullptr || brain == nullptr) {
+        return TA_NONE;
+    }
+    const int32_t dx = px - x;
+    const int32_t dy = py - y;
+    if (dx < 0 || dx > face->Width() || dy < 0 || dy > face->Height()) {
+        return TA_NONE;
+    }
+    if (dx >= kKeypadLeft && dx < kKeypadLeft + kKeypadSize && dy >= kKeypadTop &&
+        dy < kKeypadTop + kKeypadSize) {
+        const int32_t column = (dx - kKeypadLeft) / kKeySize;
+        const int32_t row = (dy - kKeypadTop) / kKeySize;
+        if (keysDown != nullptr) {
+            face->DrawOpaquePart(kKeypadLeft + kKeySize * column, kKeypadTop + kKeySize * row, keysDown,
+                                 kKeySize * column, kKeySize * row, kKeySize, kKeySize);
+        }
+        DropFaceSurface();
+        brain->Key(KeyAt(column, row));
+        return TA_HANDLED;
+    }
+    dragging = true;
+    pressPoint = {px, py};
+    startPosition = {x, y};
+    return TA_GRAB;
+}
+
+int32_t ADCalculator::MouseMove(int32_t px, int32_t py) {
+    if (!dragging) {
+        return TA_NONE;
+    }
+    x = startPosition.x + px - pressPoint.x;
+    y = startPosition.y + py - pressPoint.y;
+    return TA_GRAB;
+}
+
+void ADCalculator::MouseUp(int32_t, int32_t) {
+    if (face != nullptr && keysUp != nullptr && keysUp->Width() > 0) {
+        face->DrawOpaquePart(kKeypadLeft, kKeypadTop, keysUp, 0, 0, kKeypadSize, kKeypadSize);
+    }
+    DropFaceSurface();
+    dragging = false;
+}
+
+int32_t ADCalculator::KeyDown(int32_t virtualKey) {
+    const int32_t key = KeyForVirtualKey(virtualKey, ADIsKeyDown(VK_SHIFT));
+    if (key < 0 || brain == nullptr) {
+        return 0;
+    }
+    brain->Key(key);
+    return 1;
+}
+
+void ADCalculator::Draw(ADDeviceContext* dc) {
+    if (dc == nullptr || face == nullptr || display == nullptr) {
+        return;
+    }
+    face->DrawToDC(dc, x, y, false);
+    display->DrawBlocking(*dc, x, y);
+}
+
+void ADCalculator::DrawLayered(ADBaseScreen* screen, ADDeviceContext* dc) {
+    if (face == nullptr || display == nullptr) {
+        return;
+    }
+    if (screen != nullptr) {
+        if (faceSurface == nullptr || faceSurface->IsLost()) {
+            DropFaceSurface();
+            faceSurface = screen->CreateSurfaceFromPicture(face);
+        }
+        if (faceSurface != nullptr) {
+            screen->DrawSurface(x, y, 0, 0, faceSurface);
+        }
+    }
+    if (dc != nullptr) {
+        display->DrawFrame(*dc, x, y);
+    }
+}

@@ -1,0 +1,58 @@
+#include "ADArtPainter.h"
+
+#include "ADGamePalette.h"
+
+#include <numbers>
+
+#include <pango/pangocairo.h>
+
+namespace {
+constexpr const char* kArtFont = "Comic Neue Bold";
+}
+
+ADIndexedPicture ADArtPaint(const ADGamePalette& palette, int width, int height, bool transparent,
+                            const ADArtPainter& paint) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    paint(cr);
+    cairo_destroy(cr);
+    // Sprites and buttons are shown through the screen engine, whose transparent index is 11.
+    ADIndexedPicture picture = ADIndexedPicture::FromSurface(surface, palette, false, ADGamePalette::kEmpty);
+    cairo_surface_destroy(surface);
+    return picture;
+}
+
+void ADArtSet(cairo_t* cr, const ADArtColour& c) {
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+}
+
+void ADArtOval(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_restore(cr);
+}
+
+void ADArtOutlinedText(cairo_t* cr, const std::string& text, double pixelSize, double cx, double top,
+                       const ADArtColour& fill, const ADArtColour& outline, double outlineWidth) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* description = pango_font_description_from_string(kArtFont);
+    pango_font_description_set_absolute_size(description, pixelSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout, description);
+    pango_font_description_free(description);
+    pango_layout_set_text(layout, text.c_str(), -1);
+    PangoRectangle ink;
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    cairo_move_to(cr, cx - logical.width / 2.0, top);
+    pango_cairo_layout_path(cr, layout);
+    ADArtSet(cr, outline);
+    cairo_set_line_width(cr, outlineWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    ADArtSet(cr, fill);
+    cairo_fill(cr);
+    g_object_unref(layout);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The drawing helpers every picture of the generator uses: painting a picture with Cairo and reducing
+// it to the game palette, palette colours, ellipses and outlined text.
+#include <functional>
+#include <string>
+
+#include <cairo.h>
+
+#include "ADIndexedPicture.h"
+
+class ADGamePalette;
+
+struct ADArtColour {
+    double r, g, b;
+};
+
+// Every colour the art uses should be an entry of the game palette, so flat areas reduce unchanged.
+constexpr ADArtColour ADArtRgb(int r, int g, int b) {
+    return {r / 255.0, g / 255.0, b / 255.0};
+}
+
+using ADArtPainter = std::function<void(cairo_t*)>;
+
+// Paints a width x height picture. transparent: an ARGB surface whose see-through parts become index 11,
+// the screen engine's transparent index.
+ADIndexedPicture ADArtPaint(const ADGamePalette& palette, int width, int height, bool transparent,
+                            const ADArtPainter& paint);
+
+void ADArtSet(cairo_t* cr, const ADArtColour& colour);
+// An ellipse path around (cx, cy) with radii rx and ry; the line width stays unscaled.
+void ADArtOval(cairo_t* cr, double cx, double cy, double rx, double ry);
+// Text in the art font with an outline, centred on cx, its top at top.
+void ADArtOutlinedText(cairo_t* cr, const std::string& text, double pixelSize, double cx, double top,
+                       const ADArtColour& fill, const ADArtColour& outline, double outlineWidth);
