@@ -45,7 +45,7 @@ void ADDataChecker::Run(ADBaseFileSystem* files, const std::vector<std::string>&
         ADProblemsCheck::Check(context, data);
         for (const auto& [screen, file] : data.quickFiles) {
             if (quickFiles.insert(file).second) {
-                ADQuickProblemsCheck::Check(context, file);
+                ADQuickProblemsCheck::Check(context, file, language);
             }
         }
         for (const auto& [file, place] : data.levelFiles) {

@@ -112,8 +112,13 @@ const ADToolRule kTools[] = {
 
 const int32_t kAnswerCells[] = {1, 2, 3, 3, 2, 4, 9};
 
-const char* const kScreenLanguageTexts[] = {"Difficulty", "Easy",     "Middle",      "Hard",
-                                            "of",         "UserName", "UserPassWord"};
+// The last seven label the lines of the scoreboard.
+const char* const kScreenLanguageTexts[] = {
+    "Difficulty",  "Easy",       "Middle",    "Hard",       "of",          "UserName",  "UserPassWord",
+    "ScorePoints", "ScoreQuick", "ScoreHits", "ScoreItems", "ScoreEnergy", "ScoreHelp", "ScoreAnswer"};
+
+// How each language writes decimals in the texts the pupil reads.
+const ADNamedNumber kDecimalSigns[] = {{"Norwegian", ','}, {"English", '.'}};
 
 const char* const kLevelFileKeys[] = {"Images", "Animations", "Vollo", "Characters", "Ground", "Sound"};
 const char* const kPlaneFileKeys[] = {"Characters", "Tiles"};
@@ -234,4 +239,13 @@ std::string ADToolNames() {
         names += (names.empty() ? "" : ", ") + std::string(tool.name);
     }
     return names;
+}
+
+char ADDecimalSignOf(const std::string& language) {
+    for (const ADNamedNumber& sign : kDecimalSigns) {
+        if (Cp1252EqualNoCase(language, sign.name)) {
+            return static_cast<char>(sign.number);
+        }
+    }
+    return 0;
 }

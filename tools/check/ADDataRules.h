@@ -127,6 +127,9 @@ constexpr const char* kCutSceneFiles[] = {"Graphics\\cutscene\\cs_vollo.tif",
 // The texts of a screens file's [Language] section that the screens build themselves.
 std::span<const char* const> ADScreenLanguageTexts();
 
+// The decimal sign texts of the language use (',' in Norwegian, '.' in English), 0 when unknown.
+char ADDecimalSignOf(const std::string& language);
+
 // The keys of the LevelData and plane sections of a level file that name files (relative to the
 // level file's folder), and those of its Overlay section (used as given).
 std::span<const char* const> ADLevelFileKeys();

@@ -142,7 +142,8 @@ void ProblemsFile::CheckSet(int32_t set, const ADDataPlace& askedAt) {
 
 void ProblemsFile::CheckProblem(const std::string& section) {
     const ADIniTable& ini = file.Ini();
-    const std::vector<ADReadKey> keys = ADSectionCheck::Check(context, file, section, ADSectionKind::PROBLEM);
+    const std::vector<ADReadKey> keys =
+        ADSectionCheck::Check(context, file, section, ADSectionKind::PROBLEM, ADDecimalSignOf(data.language));
     const int32_t questions = ini.ReadInteger(section, "Questions", 0);
     const int32_t answers = ini.ReadInteger(section, "Answers", 0);
     const int32_t drawings = ini.ReadInteger(section, "Drawings", 0);
@@ -205,6 +206,11 @@ void ProblemsFile::CheckProblem(const std::string& section) {
                                              (plusMinus ? " (each with its tolerance)" : "") +
                                              " + Drawings " + std::to_string(drawings) + " + ArkDrawings " +
                                              std::to_string(arkDrawings) + " need " + std::to_string(fields));
+            }
+            // The question values stand in the question's text.
+            for (int32_t q = 0; q < questions && q < have; ++q) {
+                ADSectionCheck::CheckDecimalSign(context, key.place, FieldOf(key.value, q, '|'),
+                                                 ADDecimalSignOf(data.language));
             }
             for (int32_t j = 0; j < answers; ++j) {
                 const int32_t at = questions + (plusMinus ? 2 * j : j);

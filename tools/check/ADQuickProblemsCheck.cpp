@@ -11,10 +11,12 @@ namespace {
 
 constexpr int32_t kVariants = 5;
 
-void CheckTable(ADCheckContext& context, const ADDataFile& file, const std::string& section) {
+void CheckTable(ADCheckContext& context, const ADDataFile& file, const std::string& section,
+                char decimalSign) {
     const ADIniTable& ini = file.Ini();
     const ADDataPlace header{file.Name(), file.SectionLine(section)};
-    for (const ADReadKey& key : ADSectionCheck::Check(context, file, section, ADSectionKind::QUICK_TABLE)) {
+    for (const ADReadKey& key :
+         ADSectionCheck::Check(context, file, section, ADSectionKind::QUICK_TABLE, decimalSign)) {
         if (key.rule->kind == ADValueKind::QUICK_LAYOUT) {
             const int32_t layout = ParseInt(key.value, 0);
             if (layout < 1 || layout > 5) {
@@ -55,7 +57,8 @@ void CheckTable(ADCheckContext& context, const ADDataFile& file, const std::stri
 
 } // namespace
 
-void ADQuickProblemsCheck::Check(ADCheckContext& context, const std::string& name) {
+void ADQuickProblemsCheck::Check(ADCheckContext& context, const std::string& name,
+                                 const std::string& language) {
     const ADDataFile& file = context.File(name);
     if (!file.Exists()) {
         return; // reported where it is named
@@ -77,7 +80,7 @@ void ADQuickProblemsCheck::Check(ADCheckContext& context, const std::string& nam
             context.Error(count, "section [" + section + "] is missing: NumberOfTables is " +
                                      std::to_string(tables));
         } else {
-            CheckTable(context, file, section);
+            CheckTable(context, file, section, ADDecimalSignOf(language));
         }
     }
     for (const std::string& section : ini.SectionNames()) {

@@ -5,5 +5,6 @@
 
 class ADQuickProblemsCheck {
 public:
-    static void Check(ADCheckContext& context, const std::string& name);
+    // language: the language of the screens file that names it.
+    static void Check(ADCheckContext& context, const std::string& name, const std::string& language);
 };

@@ -136,7 +136,8 @@ void ScreensFile::CheckLanguage() {
 
 void ScreensFile::CheckScreen(const std::string& screen) {
     const ADIniTable& ini = file.Ini();
-    const std::vector<ADReadKey> keys = ADSectionCheck::Check(context, file, screen, ADSectionKind::SCREEN);
+    const std::vector<ADReadKey> keys =
+        ADSectionCheck::Check(context, file, screen, ADSectionKind::SCREEN, ADDecimalSignOf(data.language));
     const std::string typeValue = ini.ReadString(screen, "Type", "");
     const int32_t type = typeValue.empty() ? 0 : std::max(ADScreenTypeOf(typeValue), 0);
     for (const ADReadKey& key : keys) {

@@ -48,8 +48,40 @@ ADDataPlace ADSectionCheck::PlaceOf(const ADDataFile& file, const std::string& s
     return {file.Name(), line != 0 ? line : file.SectionLine(section)};
 }
 
+void ADSectionCheck::CheckDecimalSign(ADCheckContext& context, const ADDataPlace& place,
+                                      const std::string& text, char decimalSign) {
+    if (decimalSign == 0) {
+        return;
+    }
+    const char other = decimalSign == ',' ? '.' : ',';
+    const auto digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    for (std::size_t at = 1; at + 1 < text.size(); ++at) {
+        if (text[at] != other || !digit(at - 1) || !digit(at + 1)) {
+            continue;
+        }
+        std::size_t begin = at - 1;
+        while (begin > 0 && digit(begin - 1)) {
+            --begin;
+        }
+        std::size_t end = at + 1;
+        while (digit(end)) {
+            ++end;
+        }
+        // A comma between whole numbers is no decimal: thousands ("1,000"), coordinates ("(2,3)").
+        if (other == ',' && (end - at - 1 == 3 || (begin > 0 && text[begin - 1] == '('))) {
+            continue;
+        }
+        context.Warning(place, "the number " + ADQuote(text.substr(begin, end - begin)) +
+                                   " is written with '" + std::string(1, other) +
+                                   "': this language writes decimals with '" + std::string(1, decimalSign) +
+                                   "'");
+        return;
+    }
+}
+
 std::vector<ADReadKey> ADSectionCheck::Check(ADCheckContext& context, const ADDataFile& file,
-                                             const std::string& section, ADSectionKind kind) {
+                                             const std::string& section, ADSectionKind kind,
+                                             char decimalSign) {
     const ADIniTable& ini = file.Ini();
     std::vector<ADReadKey> read;
     for (const ADIniTable::Entry& entry : ini.SectionEntries(section)) {
@@ -104,6 +136,9 @@ std::vector<ADReadKey> ADSectionCheck::Check(ADCheckContext& context, const ADDa
                 context.Error(place,
                               ADQuote(entry.key) + " must be a whole number, not " + ADQuote(entry.value));
             }
+        }
+        if (rule->languageText) {
+            CheckDecimalSign(context, place, entry.value, decimalSign);
         }
         read.push_back(ADReadKey{rule, number, entry.key, entry.value, place});
     }

@@ -19,8 +19,14 @@ struct ADReadKey {
 
 class ADSectionCheck {
 public:
+    // decimalSign: the decimal sign of the file's language (0 unknown); texts shown to the pupil that
+    // write decimals with the other sign are reported.
     static std::vector<ADReadKey> Check(ADCheckContext& context, const ADDataFile& file,
-                                        const std::string& section, ADSectionKind kind);
+                                        const std::string& section, ADSectionKind kind, char decimalSign = 0);
+
+    // Warns when a text writes a decimal number with the sign that the language does not use.
+    static void CheckDecimalSign(ADCheckContext& context, const ADDataPlace& place, const std::string& text,
+                                 char decimalSign);
 
     // Warns about every section written more than once: its later parts join the first.
     static void CheckRepeatedSections(ADCheckContext& context, const ADDataFile& file);
