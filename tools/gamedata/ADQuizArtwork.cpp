@@ -27,7 +27,6 @@ constexpr ADArtColour kSea = ADArtRgb(70, 130, 200);
 constexpr ADArtColour kSand = ADArtRgb(230, 200, 140);
 constexpr ADArtColour kGrass = ADArtRgb(90, 160, 60);
 constexpr ADArtColour kPath = ADArtRgb(200, 160, 100);
-constexpr ADArtColour kGrey = ADArtRgb(128, 128, 128);
 constexpr ADArtColour kLavender = ADArtRgb(200, 180, 240);
 constexpr ADArtColour kPurple = ADArtRgb(130, 80, 180);
 constexpr ADArtColour kPink = ADArtRgb(250, 200, 210);
