@@ -101,19 +101,23 @@ play "$work/first" multiuser_first
 "$server" export "$work/answers.csv" --db "$db" >/dev/null
 rows=$(grep -c "^$pupil," "$work/answers.csv" || true)
 [ "$rows" -eq 2 ] || fail "expected 2 answers of $pupil in the export, found $rows: $(cat "$work/answers.csv")"
-grep -q "^$pupil,.*,Yes"$'\r'"\?$" "$work/answers.csv" || fail "no right answer stored: $(cat "$work/answers.csv")"
-grep -q "^$pupil,.*,No"$'\r'"\?$" "$work/answers.csv" || fail "no wrong answer stored: $(cat "$work/answers.csv")"
+# (Kari is the only pupil; a question's lines stay inside one quoted field, the verdict ends the row.)
+[ "$(grep -c ',|10|3,Yes'$'\r''\?$' "$work/answers.csv")" -eq 1 ] ||
+    fail "no right answer (2 · 5 and 12 : 4) stored: $(cat "$work/answers.csv")"
+[ "$(grep -c ',|10|13|15,No'$'\r''\?$' "$work/answers.csv")" -eq 1 ] ||
+    fail "no wrong answer (10, 13, 15) stored: $(cat "$work/answers.csv")"
 
-# Her progress from the map screen: 500 points on map 1, two answers, one right.
+# Her progress from the map screen: 800 points (the right answer's 500 and 300 for energy, as the
+# scoreboard counts them) on map 1, two answers, one right.
 row=$(pupil_row)
-[ "$row" = "500 1 2 1" ] || fail "expected '500 1 2 1' (points map answers right) for $pupil, got '$row'"
+[ "$row" = "800 1 2 1" ] || fail "expected '800 1 2 1' (points map answers right) for $pupil, got '$row'"
 
 # A second run on a fresh folder: the log-in fetches the progress back (the trace shows "Start
 # eventyret" going straight to map 1), and closing the game saves it again unchanged.
 make_folder "$work/again"
 play "$work/again" multiuser_again
 row=$(pupil_row)
-[ "$row" = "500 1 2 1" ] || fail "after the second run expected '500 1 2 1' for $pupil, got '$row'"
+[ "$row" = "800 1 2 1" ] || fail "after the second run expected '800 1 2 1' for $pupil, got '$row'"
 
 # No password text in the server's log.
 if grep -q "$password" "$work/server.log"; then fail "the password is in the server's log"; fi
