@@ -8,7 +8,7 @@
 # a second run on a fresh folder logs in again and gets them back. Everything started here is stopped
 # on the way out, also on failure.
 set -euo pipefail
-server=$1 bin=$2 work=$3 plays=$4
+server=$(realpath "$1") bin=$(realpath "$2") work=$(realpath -m "$3") plays=$(realpath "$4")
 pupil=Kari password=sol2024
 
 rm -rf "$work"
