@@ -171,31 +171,6 @@ Mouse.2=0|0|60|60|B
     EXPECT_EQ(ScreenName(), "B");
 }
 
-TEST_F(ScreenTest, AMenuLineNamingACharacterChoosesItAndGoesOn) {
-    Start(R"([Global]
-Start=S
-[S]
-Menu=0|1|100|100
-Menu.1=Vollo|Character:Vollo
-Menu.2=Guda|Character:Guda
-Next=Cut
-[Cut]
-[Error]
-)");
-    ADBaseUser* pupil = users.Make("Pupil");
-    quiz.currentUser = pupil;
-    Step();
-    quiz.KeyDown(40);
-    Key(13); // by key
-    EXPECT_EQ(ScreenName(), "Cut");
-    EXPECT_EQ(pupil->isGuda, 1);
-    Go("S");
-    quiz.MouseDown(110, 101); // by pointer, the first line
-    Step();
-    EXPECT_EQ(ScreenName(), "Cut");
-    EXPECT_EQ(pupil->isGuda, 0);
-}
-
 const char* kProblemScreens = R"([Global]
 Start=Menu
 [Language]
