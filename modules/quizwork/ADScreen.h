@@ -145,8 +145,6 @@ private:
     void EnterKey();
     void AnswerProblem();
     std::string MenuTarget() const;
-    // Goes where the chosen menu line leads, or performs the action it names ("Character:Guda").
-    void ChooseMenuLine();
 
     ADQuizwork& owner;
     ADScreenTools tools;

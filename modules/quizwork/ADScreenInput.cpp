@@ -22,15 +22,6 @@ std::string ADScreen::MenuTarget() const {
                : std::string();
 }
 
-void ADScreen::ChooseMenuLine() {
-    const std::string target = MenuTarget();
-    if (target.rfind("Character:", 0) == 0 || target.rfind("Tool:", 0) == 0) {
-        PerformAction(target);
-    } else {
-        Finish(target);
-    }
-}
-
 void ADScreen::AnswerProblem() {
     ADProblems& problems = *owner.problems;
     ADProblem* problem = problems.Current();
@@ -76,7 +67,7 @@ void ADScreen::EnterKey() {
         Finish(chosenNext);
     }
     if (menuObject != nullptr) {
-        ChooseMenuLine();
+        Finish(MenuTarget());
     }
     if (imageMenu && !imageMenu->entries.empty()) {
         const int32_t last = static_cast<int32_t>(imageMenu->entries.size()) - 1;
@@ -177,7 +168,7 @@ void ADScreen::ScreenMouseDown(int32_t x, int32_t y) {
     }
     // The menu is hit where the draw engine shows it: the pointer and the list share the frame's pixels.
     if (menuObject != nullptr && menuObject->HitTest(x, y)) {
-        ChooseMenuLine();
+        Finish(MenuTarget());
     }
     if (imageMenu && !imageMenu->entries.empty()) {
         const int32_t last = static_cast<int32_t>(imageMenu->entries.size()) - 1;
