@@ -12,7 +12,8 @@ scripts/setup.sh
 cmake -S . -B build-clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DVOLLO_BUILD_TESTS=ON -DVOLLO_BUILD_BENCHMARKS=ON -DVOLLO_BUILD_FUZZERS=ON >/dev/null
 # Only the fuzz targets the tree builds today: binaries of renamed or removed targets must not run.
-rm -rf build-clang/fuzz
+# (The folder itself stays: CMake makes it when it configures, the linker does not.)
+rm -f build-clang/fuzz/*
 cmake --build build-clang -j"$(nproc 2>/dev/null || echo 2)"
 
 corpus_of() {
