@@ -9,8 +9,8 @@
 #include "ADApplication.h"
 #include "ADHostMessages.h"
 #include "ADHostSettings.h"
-#include "ADStepPacer.h"
 #include "ADStatClient.h"
+#include "ADStepPacer.h"
 #include "ADUsers.h"
 #include "BHLanguage.h"
 
