@@ -1,5 +1,7 @@
 #include "ADInputGrid.h"
 
+#include "ADTallyMarks.h"
+
 #include <algorithm>
 
 #include "ADDeviceContext.h"
@@ -172,22 +174,7 @@ void ADInputGrid::PaintCell(ADDeviceContext& dc, const Cell& cell, int32_t left,
     const int32_t size = cell.size;
     dc.SetPen(cell.second, 2);
     if (cell.style == CK_TALLY) {
-        // Groups of five: four strokes and one across them.
-        const int32_t y0 = top + (h - size) / 2;
-        int32_t f = 0;
-        int32_t s = 0;
-        for (int32_t i = 1; i <= n && f + s < w; ++i) {
-            if (i % 5 != 0) {
-                dc.MoveTo(left + f + s + 8, y0);
-                dc.LineTo(left + f + s + 6, y0 + size);
-                f += 4;
-            } else {
-                dc.MoveTo(left + s + 4, y0);
-                dc.LineTo(left + f + s + 8, y0 + size);
-                s += f + 6;
-                f = 0;
-            }
-        }
+        ADDrawTallyMarks(dc, left, top + (h - size) / 2, w, size, n);
         return;
     }
     // Dots, centred, one per character while they fit.

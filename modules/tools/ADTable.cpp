@@ -1,5 +1,7 @@
 #include "ADTable.h"
 
+#include "ADTallyMarks.h"
+
 #include <string>
 
 #include "ADBaseInputGrid.h"
@@ -51,22 +53,8 @@ void ADTable::DrawTally(ADDeviceContext& dc, int32_t left, int32_t top, int32_t 
                         int32_t size) {
     const int32_t n = static_cast<int32_t>(table->CellText(currentColumn, currentRow).size());
     const int32_t w = right - left;
-    const int32_t y0 = top + (bottom - top - size) / 2;
     dc.SetPen(kNavy, 2);
-    int32_t f = 0;
-    int32_t s = 0;
-    for (int32_t i = 1; i <= n && f + s < w; ++i) {
-        if (i % 5 != 0) {
-            dc.MoveTo(left + f + s + 8, y0);
-            dc.LineTo(left + f + s + 6, y0 + size);
-            f += 4;
-        } else {
-            dc.MoveTo(left + s + 4, y0);
-            dc.LineTo(left + f + s + 8, y0 + size);
-            s += f + 6;
-            f = 0;
-        }
-    }
+    ADDrawTallyMarks(dc, left, top + (bottom - top - size) / 2, w, size, n);
 }
 
 void ADTable::DrawDots(ADDeviceContext& dc, int32_t left, int32_t top, int32_t right, int32_t bottom,
