@@ -248,19 +248,19 @@ ADDrawing ADReadDrawing(const std::string& source) {
             drawing.commands.push_back(std::move(command));
             continue;
         }
-        const CommandSpec* spec = nullptr;
+        const CommandSpec* form = nullptr;
         for (const CommandSpec& candidate : kCommands) {
             if (word == candidate.name) {
-                spec = &candidate;
+                form = &candidate;
             }
         }
-        if (spec == nullptr) {
+        if (form == nullptr) {
             fail(piece.line, "unknown command " + word.substr(0, 40));
             continue;
         }
-        command.op = spec->op;
+        command.op = form->op;
         bool ok = true;
-        if (spec->text == TextArg::None) {
+        if (form->text == TextArg::None) {
             // Every word is a number.
             for (std::string number = NextWord(text, pos); !number.empty(); number = NextWord(text, pos)) {
                 int32_t value = 0;
@@ -272,22 +272,22 @@ ADDrawing ADReadDrawing(const std::string& source) {
             }
         } else {
             // A fixed count of numbers, then the text.
-            for (int32_t i = 0; i < spec->maxNumbers && ok; ++i) {
+            for (int32_t i = 0; i < form->maxNumbers && ok; ++i) {
                 int32_t value = 0;
                 ok = ParseNumber(NextWord(text, pos), value);
                 command.numbers.push_back(value);
             }
             command.text = TextArgument(text.substr(std::min(pos, text.size())));
-            if (spec->text == TextArg::Required && command.text.empty()) {
+            if (form->text == TextArg::Required && command.text.empty()) {
                 ok = false;
             }
         }
         const int32_t count = static_cast<int32_t>(command.numbers.size());
         if (ok) {
-            if (spec->maxNumbers < 0) {
-                ok = count >= spec->minNumbers && count % 2 == 0;
+            if (form->maxNumbers < 0) {
+                ok = count >= form->minNumbers && count % 2 == 0;
             } else {
-                ok = count >= spec->minNumbers && count <= spec->maxNumbers;
+                ok = count >= form->minNumbers && count <= form->maxNumbers;
             }
         }
         if (!ok) {
