@@ -1,5 +1,13 @@
 # Shared build rules: our own code builds with warnings as errors.
 set(VOLLO_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-error=deprecated-declarations)
+# GCC 12 at -O3 (the Release build) reports overlaps, overflows and uninitialised members inside inlined
+# std::string and std::vector code that cannot happen; there they stay warnings instead of errors.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  foreach(check restrict stringop-overflow array-bounds maybe-uninitialized)
+    list(APPEND VOLLO_WARNINGS $<$<CONFIG:Release>:-Wno-error=${check}>)
+  endforeach()
+endif()
 
 function(vollo_warnings target)
   target_compile_options(${target} PRIVATE ${VOLLO_WARNINGS})
