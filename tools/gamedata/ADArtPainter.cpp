@@ -11,14 +11,14 @@ constexpr const char* kArtFont = "Comic Neue Bold";
 }
 
 ADIndexedPicture ADArtPaint(const ADGamePalette& palette, int width, int height, bool transparent,
-                            const ADArtPainter& paint) {
+                            const ADArtPainter& paint, bool dither) {
     cairo_surface_t* surface =
         cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
     paint(cr);
     cairo_destroy(cr);
     // Sprites and buttons are shown through the screen engine, whose transparent index is 11.
-    ADIndexedPicture picture = ADIndexedPicture::FromSurface(surface, palette, false, ADGamePalette::kEmpty);
+    ADIndexedPicture picture = ADIndexedPicture::FromSurface(surface, palette, dither, ADGamePalette::kEmpty);
     cairo_surface_destroy(surface);
     return picture;
 }

@@ -22,9 +22,10 @@ constexpr ADArtColour ADArtRgb(int r, int g, int b) {
 using ADArtPainter = std::function<void(cairo_t*)>;
 
 // Paints a width x height picture. transparent: an ARGB surface whose see-through parts become index 11,
-// the screen engine's transparent index.
+// the screen engine's transparent index. dither: gradients are dithered in the reduction to the
+// palette (for large scenery, where bands would show).
 ADIndexedPicture ADArtPaint(const ADGamePalette& palette, int width, int height, bool transparent,
-                            const ADArtPainter& paint);
+                            const ADArtPainter& paint, bool dither = false);
 
 void ADArtSet(cairo_t* cr, const ADArtColour& colour);
 // An ellipse path around (cx, cy) with radii rx and ry; the line width stays unscaled.

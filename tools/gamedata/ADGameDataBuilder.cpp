@@ -6,6 +6,7 @@
 #include "ADGlyphSheet.h"
 #include "ADLevelArtwork.h"
 #include "ADLevelSounds.h"
+#include "ADLevelThemes.h"
 #include "ADQuizArtwork.h"
 #include "ADSpreadsheetArt.h"
 #include "ADTestSound.h"
@@ -123,7 +124,7 @@ bool ADGameDataBuilder::Make(ADGameFiles& files, std::string& error) const {
     const ADGamePalette palette;
     files["Palettes/game.pal"] = palette.RiffPal();
     if (!ADArtwork::DrawAll(palette, files, error) || !ADGlyphSheet::MakeGameFont(palette, files, error) ||
-        !ADLevelArtwork::DrawAll(palette, files, error)) {
+        !ADLevelArtwork::DrawAll(palette, files, error) || !ADLevelThemes::DrawAll(palette, files, error)) {
         return false;
     }
     if (!ADQuizArtwork::DrawAll(palette, files, error)) {
