@@ -7,6 +7,7 @@
 #include "ADLevelArtwork.h"
 #include "ADLevelSounds.h"
 #include "ADQuizArtwork.h"
+#include "ADScreenSounds.h"
 #include "ADSpreadsheetArt.h"
 #include "ADTestSound.h"
 #include "ADToolShapes.h"
@@ -138,6 +139,7 @@ bool ADGameDataBuilder::Make(ADGameFiles& files, std::string& error) const {
     }
     files["Testsound.wav"] = ADTestSound::Wave();
     ADLevelSounds::MakeAll(files);
+    ADScreenSounds::MakeAll(files);
     return true;
 }
 
