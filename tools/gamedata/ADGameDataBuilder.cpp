@@ -1,11 +1,13 @@
 #include "ADGameDataBuilder.h"
 
 #include "ADArtwork.h"
+#include "ADBookArtwork.h"
 #include "ADCalculatorArt.h"
 #include "ADGamePalette.h"
 #include "ADGlyphSheet.h"
 #include "ADLevelArtwork.h"
 #include "ADLevelSounds.h"
+#include "ADMapArtwork.h"
 #include "ADQuizArtwork.h"
 #include "ADScreenSounds.h"
 #include "ADSpreadsheetArt.h"
@@ -130,6 +132,8 @@ bool ADGameDataBuilder::Make(ADGameFiles& files, std::string& error) const {
     if (!ADQuizArtwork::DrawAll(palette, files, error)) {
         return false;
     }
+    ADMapArtwork::DrawAll(palette, files);
+    ADBookArtwork::DrawAll(palette, files);
     if (!ADCalculatorArt::DrawAll(palette, files, error) ||
         !ADSpreadsheetArt::DrawAll(palette, files, error)) {
         return false;
