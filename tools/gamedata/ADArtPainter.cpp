@@ -11,14 +11,14 @@ constexpr const char* kArtFont = "Comic Neue Bold";
 }
 
 ADIndexedPicture ADArtPaint(const ADGamePalette& palette, int width, int height, bool transparent,
-                            const ADArtPainter& paint) {
+                            const ADArtPainter& paint, bool dither) {
     cairo_surface_t* surface =
         cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
     paint(cr);
     cairo_destroy(cr);
     // Sprites and buttons are shown through the screen engine, whose transparent index is 11.
-    ADIndexedPicture picture = ADIndexedPicture::FromSurface(surface, palette, false, ADGamePalette::kEmpty);
+    ADIndexedPicture picture = ADIndexedPicture::FromSurface(surface, palette, dither, ADGamePalette::kEmpty);
     cairo_surface_destroy(surface);
     return picture;
 }
@@ -33,6 +33,16 @@ void ADArtOval(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_scale(cr, rx, ry);
     cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
     cairo_restore(cr);
+}
+
+void ADArtRoundedBox(cairo_t* cr, double x, double y, double w, double h, double r) {
+    constexpr double kPi = std::numbers::pi;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+    cairo_arc(cr, x + r, y + r, r, kPi, 1.5 * kPi);
+    cairo_close_path(cr);
 }
 
 void ADArtOutlinedText(cairo_t* cr, const std::string& text, double pixelSize, double cx, double top,
