@@ -19,7 +19,6 @@ constexpr ADArtColour kSeaDeep = ADArtRgb(70, 130, 200);
 constexpr ADArtColour kSeaShallow = ADArtRgb(100, 160, 220);
 constexpr ADArtColour kFoam = ADArtRgb(173, 216, 240);
 constexpr ADArtColour kSand = ADArtRgb(255, 220, 180);
-constexpr ADArtColour kSandDark = ADArtRgb(240, 190, 150);
 constexpr ADArtColour kMeadow = ADArtRgb(120, 190, 80);
 constexpr ADArtColour kGrass = ADArtRgb(90, 160, 60);
 constexpr ADArtColour kLeaves = ADArtRgb(60, 130, 50);
