@@ -231,10 +231,10 @@ void BackgroundScene(cairo_t* cr) {
     const double w = 640;
     const double h = 480;
     Sky(cr, w, h);
-    // The sun keeps to the corner, clear of the lines screens write across the sky.
+    // The sun and the clouds keep clear of the titles and lines screens write across the sky.
     Sun(cr, 592, 52, 28);
     Cloud(cr, 60, 60, 1.0);
-    Cloud(cr, 300, 40, 0.8);
+    Cloud(cr, 140, 26, 0.8);
     Cloud(cr, 420, 130, 0.6);
     Hill(cr, w, h, 360, 22, 0.3, kHillFar);
     Hill(cr, w, h, 410, 16, 2.0, kHillNear);
