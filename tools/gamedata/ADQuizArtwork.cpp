@@ -21,7 +21,8 @@ constexpr ADArtColour kSun = ADArtRgb(255, 200, 60);
 constexpr ADArtColour kRed = ADArtRgb(220, 60, 60);
 constexpr ADArtColour kWood = ADArtRgb(160, 110, 60);
 constexpr ADArtColour kWoodDark = ADArtRgb(120, 80, 40);
-constexpr ADArtColour kBoard = ADArtRgb(40, 100, 40);
+// Dark enough that the white texts and the red line of a menu both stand out on it.
+constexpr ADArtColour kBoard = ADArtRgb(0, 51, 51);
 constexpr ADArtColour kChalk = ADArtRgb(240, 240, 240);
 constexpr ADArtColour kGrass = ADArtRgb(90, 160, 60);
 constexpr ADArtColour kLavender = ADArtRgb(200, 180, 240);
@@ -81,21 +82,46 @@ void Book(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-// A green chalk board in a wooden frame: results, scores and the game's messages.
+// A chalk board in a wooden frame with a chalk tray: results, scores and the game's messages. The board
+// reaches down to 472, so the small print some screens put at 460 stays on it.
 void Board(cairo_t* cr) {
     ADArtSet(cr, kWood);
     cairo_paint(cr);
     ADArtSet(cr, kBoard);
-    cairo_rectangle(cr, 20, 20, 600, 440);
+    cairo_rectangle(cr, 16, 14, 608, 458);
     cairo_fill(cr);
     ADArtSet(cr, kChalk);
     cairo_set_line_width(cr, 3);
     for (int i = 0; i < 5; ++i) {
-        Line(cr, 40 + i * 14, 440, 52 + i * 14, 452);
+        Line(cr, 36 + i * 14, 444, 48 + i * 14, 456);
     }
+    // The tray, with a stick of chalk on it.
     ADArtSet(cr, kWoodDark);
-    cairo_rectangle(cr, 20, 460, 600, 8);
+    cairo_rectangle(cr, 8, 472, 624, 8);
     cairo_fill(cr);
+    ADArtSet(cr, kChalk);
+    cairo_rectangle(cr, 560, 467, 30, 5);
+    cairo_fill(cr);
+}
+
+// A card taped to the board, under the name and password form of the user screen (whose labels are
+// black).
+void Card(cairo_t* cr) {
+    ADArtRoundedBox(cr, 3, 6, 234, 86, 8);
+    ADArtSet(cr, kPaper);
+    cairo_fill_preserve(cr);
+    ADArtSet(cr, kInk);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    for (const double x : {14.0, 196.0}) {
+        cairo_save(cr);
+        cairo_translate(cr, x + 15, 8);
+        cairo_rotate(cr, x < 100 ? -0.35 : 0.35);
+        cairo_rectangle(cr, -16, -6, 32, 12);
+        ADArtSet(cr, kSun);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
 }
 
 void MenuButton(cairo_t* cr, double height) {
@@ -183,18 +209,27 @@ void ToolButton(cairo_t* cr, int tool) {
     }
 }
 
-// The help pages' forward arrow (40 x 55) and back arrow (80 x 55).
+// The help pages' forward arrow (40 x 55) and back arrow (80 x 55). The forward arrow is short and
+// stands on a light tag: the screen writes the next page's cost in black over the tag's place.
 void Arrow(cairo_t* cr, double width, bool forward) {
-    const double h = 55;
+    const double h = forward ? 30 : 55;
+    if (forward) {
+        ADArtRoundedBox(cr, 1.5, 27.5, width - 3, 26, 5);
+        ADArtSet(cr, kPaper);
+        cairo_fill_preserve(cr);
+        ADArtSet(cr, kInk);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
     cairo_new_path(cr);
     if (forward) {
-        cairo_move_to(cr, 2, 12);
-        cairo_line_to(cr, width * 0.45, 12);
-        cairo_line_to(cr, width * 0.45, 2);
+        cairo_move_to(cr, 2, 9);
+        cairo_line_to(cr, width * 0.5, 9);
+        cairo_line_to(cr, width * 0.5, 2);
         cairo_line_to(cr, width - 2, h / 2);
-        cairo_line_to(cr, width * 0.45, h - 2);
-        cairo_line_to(cr, width * 0.45, h - 12);
-        cairo_line_to(cr, 2, h - 12);
+        cairo_line_to(cr, width * 0.5, h - 2);
+        cairo_line_to(cr, width * 0.5, h - 9);
+        cairo_line_to(cr, 2, h - 9);
     } else {
         cairo_move_to(cr, width - 2, 12);
         cairo_line_to(cr, width * 0.45, 12);
@@ -308,6 +343,7 @@ bool ADQuizArtwork::DrawAll(const ADGamePalette& palette, ADGameFiles& files, st
     Add(palette, files, "Images/Quiz/Paper.bmp", ADArtPaint(palette, 640, 480, false, Paper));
     Add(palette, files, "Images/Quiz/Book.bmp", ADArtPaint(palette, 640, 480, false, Book));
     Add(palette, files, "Images/Quiz/Board.bmp", ADArtPaint(palette, 640, 480, false, Board));
+    Add(palette, files, "Images/Quiz/Card.bmp", ADArtPaint(palette, 240, 96, true, Card));
     Add(palette, files, "Images/Quiz/Button.bmp",
         ADArtPaint(palette, 160, 40, true, [](cairo_t* cr) { MenuButton(cr, 40); }));
     Add(palette, files, "Images/Quiz/TallButton.bmp",
