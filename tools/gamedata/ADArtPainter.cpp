@@ -38,6 +38,15 @@ void ADArtOval(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
+void ADArtVerticalGradient(cairo_t* cr, double y0, double y1, const ADArtColour& top,
+                           const ADArtColour& bottom) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
 void ADArtRoundedBox(cairo_t* cr, double x, double y, double w, double h, double r) {
     constexpr double kPi = std::numbers::pi;
     cairo_new_sub_path(cr);

@@ -30,6 +30,9 @@ ADIndexedPicture ADArtPaint(const ADGamePalette& palette, int width, int height,
 void ADArtSet(cairo_t* cr, const ADArtColour& colour);
 // An ellipse path around (cx, cy) with radii rx and ry; the line width stays unscaled.
 void ADArtOval(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A vertical gradient from the top colour at y0 to the bottom colour at y1 as the current source.
+void ADArtVerticalGradient(cairo_t* cr, double y0, double y1, const ADArtColour& top,
+                           const ADArtColour& bottom);
 // A new sub-path: the rectangle at (x, y), w x h, with corners rounded to radius r.
 void ADArtRoundedBox(cairo_t* cr, double x, double y, double w, double h, double r);
 // A dark board in a wooden frame on two posts that reach down to groundY: a menu's white lines and its

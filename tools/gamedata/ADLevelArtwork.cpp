@@ -6,6 +6,7 @@
 #include <functional>
 #include <numbers>
 
+#include "ADArtPainter.h"
 #include "ADGamePalette.h"
 #include "ADIndexedPicture.h"
 
@@ -13,11 +14,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-struct Rgb {
-    double r, g, b;
-};
+using Rgb = ADArtColour;
 constexpr Rgb C(int r, int g, int b) {
-    return {r / 255.0, g / 255.0, b / 255.0};
+    return ADArtRgb(r, g, b);
 }
 
 constexpr Rgb kInk = C(30, 40, 80);
@@ -27,13 +26,8 @@ void Fill(cairo_t* cr, const Rgb& c) {
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
 }
 
-// A vertical gradient from top to bottom colour over y0 .. y1.
 void Gradient(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
+    ADArtVerticalGradient(cr, y0, y1, top, bottom);
 }
 
 // Fills the current path with a gradient and outlines it in ink.
@@ -67,12 +61,7 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
 }
 
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 1.5 * kPi);
-    cairo_close_path(cr);
+    ADArtRoundedBox(cr, x, y, w, h, r);
 }
 
 void Eye(cairo_t* cr, double x, double y, double r, double look) {

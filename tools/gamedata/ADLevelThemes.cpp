@@ -14,15 +14,6 @@ constexpr double kPi = std::numbers::pi;
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 
-// A vertical gradient from top to bottom colour over y0 .. y1 as the current source.
-void Gradient(cairo_t* cr, double y0, double y1, const ADArtColour& top, const ADArtColour& bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-
 // A fixed scatter in 0 .. 1 for the n-th shape, the same on every build.
 double Scatter(int n) {
     const unsigned h = static_cast<unsigned>(n) * 2654435761u;
@@ -55,7 +46,7 @@ void Fir(cairo_t* cr, double x, double foot, double height, const ADArtColour& t
         cairo_line_to(cr, x, tierFoot - height * 0.42);
         cairo_close_path(cr);
     }
-    Gradient(cr, foot - height, foot, top, bottom);
+    ADArtVerticalGradient(cr, foot - height, foot, top, bottom);
     cairo_fill(cr);
 }
 
@@ -86,20 +77,20 @@ void Clouds(cairo_t* cr, int variant, double y) {
 }
 
 void FarForest(cairo_t* cr, int variant) {
-    Gradient(cr, 0, kHeight, ADArtRgb(120, 180, 210), ADArtRgb(215, 235, 225));
+    ADArtVerticalGradient(cr, 0, kHeight, ADArtRgb(120, 180, 210), ADArtRgb(215, 235, 225));
     cairo_paint(cr);
     Clouds(cr, variant, 60);
     // Three bands of forest, lighter and smaller further away.
     WaveBand(cr, 290, 20, 2, variant * kPi);
-    Gradient(cr, 250, kHeight, ADArtRgb(150, 190, 160), ADArtRgb(120, 165, 130));
+    ADArtVerticalGradient(cr, 250, kHeight, ADArtRgb(150, 190, 160), ADArtRgb(120, 165, 130));
     cairo_fill(cr);
     FirRow(cr, 16, 300, 70, 10 + variant * 37, ADArtRgb(120, 170, 140), ADArtRgb(100, 150, 120));
     WaveBand(cr, 340, 15, 3, variant * kPi);
-    Gradient(cr, 320, kHeight, ADArtRgb(90, 150, 90), ADArtRgb(60, 120, 60));
+    ADArtVerticalGradient(cr, 320, kHeight, ADArtRgb(90, 150, 90), ADArtRgb(60, 120, 60));
     cairo_fill(cr);
     FirRow(cr, 10, 355, 110, 50 + variant * 37, ADArtRgb(60, 130, 70), ADArtRgb(30, 90, 50));
     WaveBand(cr, 400, 10, 4, variant * kPi);
-    Gradient(cr, 380, kHeight, ADArtRgb(60, 120, 50), ADArtRgb(40, 90, 40));
+    ADArtVerticalGradient(cr, 380, kHeight, ADArtRgb(60, 120, 50), ADArtRgb(40, 90, 40));
     cairo_fill(cr);
 }
 
@@ -126,12 +117,12 @@ void RidgePath(cairo_t* cr, int ridge, int variant) {
 }
 
 void FarMountains(cairo_t* cr, int variant) {
-    Gradient(cr, 0, kHeight, ADArtRgb(70, 120, 200), ADArtRgb(210, 225, 245));
+    ADArtVerticalGradient(cr, 0, kHeight, ADArtRgb(70, 120, 200), ADArtRgb(210, 225, 245));
     cairo_paint(cr);
     Clouds(cr, variant, 50);
     // The far ridge with snow above a ragged snow line, then the nearer, darker ridge.
     RidgePath(cr, 0, variant);
-    Gradient(cr, 110, 330, ADArtRgb(150, 150, 180), ADArtRgb(110, 120, 150));
+    ADArtVerticalGradient(cr, 110, 330, ADArtRgb(150, 150, 180), ADArtRgb(110, 120, 150));
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip(cr);
@@ -146,10 +137,10 @@ void FarMountains(cairo_t* cr, int variant) {
     cairo_fill(cr);
     cairo_restore(cr);
     RidgePath(cr, 1, variant);
-    Gradient(cr, 190, 370, ADArtRgb(120, 115, 135), ADArtRgb(85, 95, 105));
+    ADArtVerticalGradient(cr, 190, 370, ADArtRgb(120, 115, 135), ADArtRgb(85, 95, 105));
     cairo_fill(cr);
     WaveBand(cr, 410, 12, 3, variant * kPi);
-    Gradient(cr, 390, kHeight, ADArtRgb(120, 160, 90), ADArtRgb(80, 130, 60));
+    ADArtVerticalGradient(cr, 390, kHeight, ADArtRgb(120, 160, 90), ADArtRgb(80, 130, 60));
     cairo_fill(cr);
 }
 
