@@ -1,5 +1,6 @@
 #include "ADLevelThemes.h"
 
+#include <algorithm>
 #include <cairo.h>
 #include <cmath>
 #include <numbers>
@@ -58,19 +59,17 @@ void Fir(cairo_t* cr, double x, double foot, double height, const ADArtColour& t
     cairo_fill(cr);
 }
 
-// A row of firs spaced evenly over the width; a tree that crosses an edge is drawn on both sides.
+// A row of firs spaced evenly over the width, each whole inside the picture so that neighbouring
+// copies of either picture join without cut trees.
 void FirRow(cairo_t* cr, int count, double foot, double height, int seed, const ADArtColour& top,
             const ADArtColour& bottom) {
     const double spacing = static_cast<double>(kWidth) / count;
     for (int i = 0; i < count; ++i) {
-        const double x = spacing * (i + 0.5) + (Scatter(seed + i) - 0.5) * spacing * 0.6;
         const double h = height * (0.8 + 0.4 * Scatter(seed + 100 + i));
-        const double f = foot + 10 * Scatter(seed + 200 + i);
-        for (const double copy : {x - kWidth, x, x + kWidth}) {
-            if (copy > -h && copy < kWidth + h) {
-                Fir(cr, copy, f, h, top, bottom);
-            }
-        }
+        const double half = h * 0.21 + 2;
+        const double x =
+            std::clamp(spacing * (i + 0.5) + (Scatter(seed + i) - 0.5) * spacing * 0.6, half, kWidth - half);
+        Fir(cr, x, foot + 10 * Scatter(seed + 200 + i), h, top, bottom);
     }
 }
 
@@ -104,42 +103,51 @@ void FarForest(cairo_t* cr, int variant) {
     cairo_fill(cr);
 }
 
+// The height of a ridge at x: two peaks per picture, the same at both edges of every variant, so
+// the pictures join in any order; the variant only changes the peaks away from the edges.
+double RidgeY(int x, int ridge, int variant) {
+    const double base = 330 + ridge * 40;
+    const double edgeFade = std::pow(std::sin(kPi * x / kWidth), 2);
+    const double peak = 120 + ridge * 70 + edgeFade * (variant == 0 ? -15 : 30) * (ridge == 0 ? 1 : -1);
+    const double offset = ridge * 160;
+    const double along = std::fmod(x + offset, kWidth / 2.0) / (kWidth / 4.0); // 0 .. 2 over a peak
+    const double tent = 1 - std::fabs(along - 1);
+    const double jag = 7 * std::sin(2 * kPi * (x + offset) * 7 / kWidth) * tent;
+    return base - (base - peak) * std::pow(tent, 1.25) + jag;
+}
+
+void RidgePath(cairo_t* cr, int ridge, int variant) {
+    cairo_move_to(cr, 0, kHeight);
+    for (int x = 0; x <= kWidth; x += 4) {
+        cairo_line_to(cr, x, RidgeY(x, ridge, variant));
+    }
+    cairo_line_to(cr, kWidth, kHeight);
+    cairo_close_path(cr);
+}
+
 void FarMountains(cairo_t* cr, int variant) {
     Gradient(cr, 0, kHeight, ADArtRgb(70, 120, 200), ADArtRgb(210, 225, 245));
     cairo_paint(cr);
     Clouds(cr, variant, 50);
-    // Peaks: two per picture, half a picture apart, so neighbouring copies join.
-    for (int ridge = 0; ridge < 2; ++ridge) {
-        const double base = 330 + ridge * 40;
-        const double peak = 120 + ridge * 70 + variant * 15;
-        const double offset = ridge * 160 + variant * 80;
-        cairo_move_to(cr, 0, kHeight);
-        for (int x = 0; x <= kWidth; x += 4) {
-            // A saw of rounded peaks: |sin| gives sharp valleys and round tops, sharpened by a power.
-            const double s = std::fabs(std::sin(kPi * (x + offset) / (kWidth / 2.0)));
-            const double jag = 8 * std::sin(2 * kPi * (x + offset) * 7 / kWidth);
-            cairo_line_to(cr, x, base - (base - peak) * std::pow(s, 1.6) + jag * s);
-        }
-        cairo_line_to(cr, kWidth, kHeight);
-        cairo_close_path(cr);
-        if (ridge == 0) {
-            Gradient(cr, peak, base, ADArtRgb(150, 150, 180), ADArtRgb(110, 120, 150));
-        } else {
-            Gradient(cr, peak, base, ADArtRgb(120, 110, 130), ADArtRgb(90, 100, 110));
-        }
-        cairo_fill_preserve(cr);
-        if (ridge == 0) {
-            // Snow on the far ridge: the same outline, cut off below the snow line.
-            cairo_save(cr);
-            cairo_clip(cr);
-            cairo_rectangle(cr, 0, 0, kWidth, peak + 45);
-            ADArtSet(cr, ADArtRgb(245, 245, 255));
-            cairo_fill(cr);
-            cairo_restore(cr);
-        } else {
-            cairo_new_path(cr);
-        }
+    // The far ridge with snow above a ragged snow line, then the nearer, darker ridge.
+    RidgePath(cr, 0, variant);
+    Gradient(cr, 110, 330, ADArtRgb(150, 150, 180), ADArtRgb(110, 120, 150));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_move_to(cr, 0, 0);
+    for (int x = 0; x <= kWidth; x += 8) {
+        cairo_line_to(cr, x,
+                      195 + 10 * std::sin(2 * kPi * x * 9 / kWidth) + 6 * std::sin(2 * kPi * x * 4 / kWidth));
     }
+    cairo_line_to(cr, kWidth, 0);
+    cairo_close_path(cr);
+    ADArtSet(cr, ADArtRgb(245, 245, 255));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    RidgePath(cr, 1, variant);
+    Gradient(cr, 190, 370, ADArtRgb(120, 115, 135), ADArtRgb(85, 95, 105));
+    cairo_fill(cr);
     WaveBand(cr, 410, 12, 3, variant * kPi);
     Gradient(cr, 390, kHeight, ADArtRgb(120, 160, 90), ADArtRgb(80, 130, 60));
     cairo_fill(cr);

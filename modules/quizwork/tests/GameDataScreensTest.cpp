@@ -62,13 +62,24 @@ TEST_P(GameDataScreensTest, EveryTargetLeadsToAScreenAndEveryKindIsUsed) {
             forms.insert(s->answerForm->type);
         }
     }
-    for (const char* name :
-         {"Error", "Main Menu", "Practice", "Game Intro", "Karta 1", "Level 1", "Book Index",
-          "Book Chapter1_1", "Help", "Help Page", "Cheat On", "Cheat Off", "Debug Select Level"}) {
+    for (const char* name : {"Error", "Main Menu", "Practice", "Game Intro", "Karta 1", "Level 1", "Karta 2",
+                             "Level 2", "Karta 3", "Level 3", "Book Index", "Book Chapter1_1", "Help",
+                             "Help Page", "Cheat On", "Cheat Off", "Debug Select Level"}) {
         EXPECT_NE(quiz.FindScreen(name), nullptr) << name;
     }
-    EXPECT_EQ(quiz.FindScreen("Level 1")->levelFile, "Levels\\Level1.txt");
-    EXPECT_EQ(quiz.FindScreen("Level 1")->defaultNext, "Karta 1");
+    // The adventure: each level leads to the next map, the last one back to the main menu.
+    const struct {
+        const char* screen;
+        const char* file;
+        const char* next;
+    } levels[] = {{"Level 1", "Levels\\Level1.txt", "Karta 2"},
+                  {"Level 2", "Levels\\Level2.txt", "Karta 3"},
+                  {"Level 3", "Levels\\Level3.txt", "Main Menu"}};
+    for (const auto& level : levels) {
+        ASSERT_NE(quiz.FindScreen(level.screen), nullptr) << level.screen;
+        EXPECT_EQ(quiz.FindScreen(level.screen)->levelFile, level.file);
+        EXPECT_EQ(quiz.FindScreen(level.screen)->defaultNext, level.next);
+    }
     EXPECT_EQ(types.size(), 11u);
 
     // Every problem in every difficulty: its data fits its counts and its own answers are right.
@@ -102,22 +113,39 @@ TEST_P(GameDataScreensTest, EveryTargetLeadsToAScreenAndEveryKindIsUsed) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, GameDataScreensTest, ::testing::Values("Norwegian", "English"));
 
+// Each level's file: enough tables that a pupil rarely meets a question twice, every layout, five
+// different questions per table, each with exactly one right answer.
 TEST(GameDataQuickProblems, EveryVariantHasAQuestionAndOneRightAnswer) {
     for (const char* language : {"Norwegian", "English"}) {
-        ADQuickProblems tables;
-        tables.LoadBytes(Source(std::string("QuickProblems_") + language + ".txt"));
-        ASSERT_EQ(tables.Tables().size(), 5u) << language;
-        std::set<int32_t> layouts;
-        for (const ADQuickProblem& t : tables.Tables()) {
-            layouts.insert(t.layout);
-            for (size_t v = 0; v < 5; ++v) {
-                EXPECT_FALSE(t.questions[v].empty());
-                const int marked =
-                    (t.answersA[v][0] == '#') + (t.answersB[v][0] == '#') + (t.answersC[v][0] == '#');
-                EXPECT_EQ(marked, 1) << language << " table " << t.table << " variant " << v + 1;
+        for (const char* level : {"", "2", "3"}) {
+            const std::string file = std::string("QuickProblems") + level + "_" + language + ".txt";
+            SCOPED_TRACE(file);
+            ADQuickProblems tables;
+            tables.LoadBytes(Source(file));
+            ASSERT_GE(tables.Tables().size(), 8u);
+            std::set<int32_t> layouts;
+            for (const ADQuickProblem& t : tables.Tables()) {
+                layouts.insert(t.layout);
+                std::set<std::string> questions;
+                for (size_t v = 0; v < 5; ++v) {
+                    EXPECT_FALSE(t.questions[v].empty());
+                    questions.insert(t.questions[v]);
+                    const int marked =
+                        (t.answersA[v][0] == '#') + (t.answersB[v][0] == '#') + (t.answersC[v][0] == '#');
+                    EXPECT_EQ(marked, 1) << " table " << t.table << " variant " << v + 1;
+                    const auto shown = [](const std::string& answer) {
+                        return answer.empty() || answer[0] != '#' ? answer : answer.substr(1);
+                    };
+                    EXPECT_EQ((std::set<std::string>{shown(t.answersA[v]), shown(t.answersB[v]),
+                                                     shown(t.answersC[v])})
+                                  .size(),
+                              3u)
+                        << " table " << t.table << " variant " << v + 1;
+                }
+                EXPECT_EQ(questions.size(), 5u) << " table " << t.table;
             }
+            EXPECT_EQ(layouts, (std::set<int32_t>{1, 2, 3, 4, 5}));
         }
-        EXPECT_EQ(layouts.size(), 5u);
     }
 }
 
