@@ -62,6 +62,16 @@ std::vector<std::string> ToolNames(const std::string& list) {
         names.push_back(std::move(field));
     }
 }
+
+// A new problem's screen keeps on only the tools that problem names: a tool left on by the problem
+// before (a spreadsheet over the whole sheet, a compass without a button here) would be in the way.
+std::vector<int32_t> KindsOf(const std::vector<std::string>& names) {
+    std::vector<int32_t> kinds;
+    for (const std::string& name : names) {
+        kinds.push_back(ADScreenTools::ToolKindOf(name));
+    }
+    return kinds;
+}
 } // namespace
 
 ADScreen::ADScreen(std::string screenName, ADQuizwork& ownerObject)
@@ -263,6 +273,7 @@ bool ADScreen::EnterProblem() {
     }
     problem->ShowProblem(owner.drawEngine, owner.files, owner);
     const std::vector<std::string> names = ToolNames(problem->problemTools);
+    tools.KeepOnly(KindsOf(names));
     for (size_t k = 0; k < names.size(); ++k) {
         const int32_t kind = ADScreenTools::ToolKindOf(names[k]);
         AddToolButton(static_cast<int32_t>(k), kind == TOOL_CALCULATOR ? 216 : 0, "Tool:" + names[k]);
@@ -280,6 +291,7 @@ bool ADScreen::EnterProblemSheet() {
     }
     problem->ShowAnswerSheet(owner.drawEngine, owner.files, owner);
     const std::vector<std::string> names = ToolNames(problem->sheetTools);
+    tools.KeepOnly(KindsOf(names));
     for (size_t k = 0; k < names.size(); ++k) {
         const int32_t kind = ADScreenTools::ToolKindOf(names[k]);
         switch (kind) {

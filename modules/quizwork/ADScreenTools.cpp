@@ -107,6 +107,19 @@ void ADScreenTools::SwitchOff(int32_t kind) {
     Recount();
 }
 
+void ADScreenTools::KeepOnly(const std::vector<int32_t>& kinds) {
+    for (size_t i = 0; i < switches.size(); ++i) {
+        bool named = false;
+        for (int32_t kind : kinds) {
+            named = named || IndexOf(kind) == static_cast<int>(i);
+        }
+        if (!named) {
+            switches[i] = false;
+        }
+    }
+    Recount();
+}
+
 bool ADScreenTools::IsToolOn(int32_t kind) const {
     const int index = IndexOf(kind);
     return index >= 0 && switches[static_cast<size_t>(index)];

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Kind numbers of the tools; the straight-line pen has a number of its own.
 enum ToolKind : int32_t {
@@ -32,6 +33,8 @@ public:
     void ToggleTool(int32_t kind);
     void SwitchOn(int32_t kind);
     void SwitchOff(int32_t kind);
+    // Switches off every tool whose kind is not in the list.
+    void KeepOnly(const std::vector<int32_t>& kinds);
     bool IsToolOn(int32_t kind) const;
     int32_t ToolsOn() const { return count; }
 

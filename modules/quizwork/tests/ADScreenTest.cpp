@@ -339,6 +339,29 @@ TEST_F(ProblemScreenTest, TheDrawingAndAnswerOfProblemAndSheetAreKeptUntilTheNex
     EXPECT_EQ(obtained.size(), 0u);
 }
 
+TEST_F(ProblemScreenTest, TheNextProblemKeepsOnlyTheToolsItNames) {
+    Go("Problem 1");
+    quiz.MouseDown(95, 420); // the calculator's button
+    ASSERT_TRUE(quiz.CurrentScreen()->Tools().IsToolOn(TOOL_CALCULATOR));
+    Go("Sheet");
+    quiz.CurrentScreen()->PerformAction("Tool:passare");
+    ASSERT_TRUE(quiz.CurrentScreen()->Tools().IsToolOn(TOOL_COMPASS));
+    Go("Help");
+    // The same problem at difficulty 2 names no tools: neither screen keeps what the first one had on,
+    // except the table of the answer form.
+    Go("Ingress");
+    quiz.CurrentScreen()->PerformAction("Mid");
+    Step();
+    ASSERT_EQ(quiz.problems->Current()->name, "112-1");
+    EXPECT_FALSE(quiz.CurrentScreen()->Tools().IsToolOn(TOOL_CALCULATOR));
+    EXPECT_TRUE(quiz.CurrentScreen()->Tools().IsToolOn(TOOL_TABLE));
+    Go("Sheet");
+    for (int32_t kind : {TOOL_COMPASS, TOOL_DIAGRAM, TOOL_TABLE}) {
+        EXPECT_FALSE(quiz.CurrentScreen()->Tools().IsToolOn(kind)) << kind;
+    }
+    EXPECT_EQ(quiz.CurrentScreen()->Tools().ToolsOn(), 0);
+}
+
 TEST_F(ProblemScreenTest, HelpPagesCostOnceAndTheButtonsFollowThePage) {
     Go("Problem 1");
     Go("Help");
