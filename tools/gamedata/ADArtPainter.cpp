@@ -35,6 +35,16 @@ void ADArtOval(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
+void ADArtRoundedBox(cairo_t* cr, double x, double y, double w, double h, double r) {
+    constexpr double kPi = std::numbers::pi;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+    cairo_arc(cr, x + r, y + r, r, kPi, 1.5 * kPi);
+    cairo_close_path(cr);
+}
+
 void ADArtOutlinedText(cairo_t* cr, const std::string& text, double pixelSize, double cx, double top,
                        const ADArtColour& fill, const ADArtColour& outline, double outlineWidth) {
     PangoLayout* layout = pango_cairo_create_layout(cr);

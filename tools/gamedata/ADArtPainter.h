@@ -30,6 +30,8 @@ ADIndexedPicture ADArtPaint(const ADGamePalette& palette, int width, int height,
 void ADArtSet(cairo_t* cr, const ADArtColour& colour);
 // An ellipse path around (cx, cy) with radii rx and ry; the line width stays unscaled.
 void ADArtOval(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A new sub-path: the rectangle at (x, y), w x h, with corners rounded to radius r.
+void ADArtRoundedBox(cairo_t* cr, double x, double y, double w, double h, double r);
 // Text in the art font with an outline, centred on cx, its top at top.
 void ADArtOutlinedText(cairo_t* cr, const std::string& text, double pixelSize, double cx, double top,
                        const ADArtColour& fill, const ADArtColour& outline, double outlineWidth);

@@ -51,15 +51,6 @@ ADArtColour KeyColour(KeyKind kind, bool pressed) {
     return kWhite;
 }
 
-void RoundedBox(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -std::numbers::pi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, std::numbers::pi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, std::numbers::pi / 2, std::numbers::pi);
-    cairo_arc(cr, x + r, y + r, r, std::numbers::pi, 1.5 * std::numbers::pi);
-    cairo_close_path(cr);
-}
-
 // The 5 by 5 keys with their top-left corner at (left, top); pressed keys sit lower and darker.
 void Keypad(cairo_t* cr, double left, double top, bool pressed) {
     for (int row = 0; row < 5; ++row) {
@@ -70,10 +61,10 @@ void Keypad(cairo_t* cr, double left, double top, bool pressed) {
             const double shift = pressed ? 1.5 : 0.0;
             if (!pressed) {
                 ADArtSet(cr, kBodyEdge);
-                RoundedBox(cr, x + 2, y + 3, 24, 24, 5);
+                ADArtRoundedBox(cr, x + 2, y + 3, 24, 24, 5);
                 cairo_fill(cr);
             }
-            RoundedBox(cr, x + 1.5 + shift, y + 1.5 + shift, 23, 23, 5);
+            ADArtRoundedBox(cr, x + 1.5 + shift, y + 1.5 + shift, 23, 23, 5);
             ADArtSet(cr, KeyColour(key.kind, pressed));
             cairo_fill_preserve(cr);
             ADArtSet(cr, kBodyEdge);
@@ -93,7 +84,7 @@ void Keypad(cairo_t* cr, double left, double top, bool pressed) {
 void Face(cairo_t* cr) {
     const int w = ADCalculatorArt::kFaceWidth;
     const int h = ADCalculatorArt::kFaceHeight;
-    RoundedBox(cr, 0.5, 0.5, w - 1, h - 1, 4);
+    ADArtRoundedBox(cr, 0.5, 0.5, w - 1, h - 1, 4);
     ADArtSet(cr, kBody);
     cairo_fill_preserve(cr);
     ADArtSet(cr, kBodyEdge);

@@ -1,13 +1,16 @@
 #include "ADGameDataBuilder.h"
 
 #include "ADArtwork.h"
+#include "ADBookArtwork.h"
 #include "ADCalculatorArt.h"
 #include "ADGamePalette.h"
 #include "ADGlyphSheet.h"
 #include "ADLevelArtwork.h"
 #include "ADLevelSounds.h"
 #include "ADLevelThemes.h"
+#include "ADMapArtwork.h"
 #include "ADQuizArtwork.h"
+#include "ADScreenSounds.h"
 #include "ADSpreadsheetArt.h"
 #include "ADTestSound.h"
 #include "ADToolShapes.h"
@@ -130,6 +133,8 @@ bool ADGameDataBuilder::Make(ADGameFiles& files, std::string& error) const {
     if (!ADQuizArtwork::DrawAll(palette, files, error)) {
         return false;
     }
+    ADMapArtwork::DrawAll(palette, files);
+    ADBookArtwork::DrawAll(palette, files);
     if (!ADCalculatorArt::DrawAll(palette, files, error) ||
         !ADSpreadsheetArt::DrawAll(palette, files, error)) {
         return false;
@@ -139,6 +144,7 @@ bool ADGameDataBuilder::Make(ADGameFiles& files, std::string& error) const {
     }
     files["Testsound.wav"] = ADTestSound::Wave();
     ADLevelSounds::MakeAll(files);
+    ADScreenSounds::MakeAll(files);
     return true;
 }
 

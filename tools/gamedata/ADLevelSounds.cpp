@@ -6,37 +6,15 @@
 #include <numbers>
 #include <string>
 
-#include "ADLittleEndian.h"
+#include "ADWaveFile.h"
 
 namespace {
 
-constexpr int kRate = 22050;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-// A RIFF WAVE file (PCM, 16 bits, mono) of seconds of the signal, which gives -1 .. 1 at time t.
-std::vector<uint8_t> Wave(double seconds, const std::function<double(double)>& signal) {
-    const auto samples = static_cast<uint32_t>(seconds * kRate);
-    std::vector<uint8_t> out;
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
-    PutLe32(out, 36 + samples * 2);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    PutLe32(out, 16);
-    PutLe16(out, 1);
-    PutLe16(out, 1);
-    PutLe32(out, kRate);
-    PutLe32(out, kRate * 2);
-    PutLe16(out, 2);
-    PutLe16(out, 16);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
-    PutLe32(out, samples * 2);
-    for (uint32_t i = 0; i < samples; ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        // Short fades at both ends keep loops and cuts free of clicks.
-        const double fade = std::min({1.0, t / 0.01, (seconds - t) / 0.01});
-        const double v = std::clamp(signal(t) * fade, -1.0, 1.0);
-        PutLe16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(v * 0.4 * 32767))));
-    }
-    return out;
+// Every level sound at the same level, with 10 ms fades that keep loops and cuts free of clicks.
+std::vector<uint8_t> Wave(double seconds, const ADWaveFile::Signal& signal) {
+    return ADWaveFile::Render(seconds, signal, 0.4, 0.01);
 }
 
 double Tone(double frequency, double t) {
@@ -63,17 +41,28 @@ void ADLevelSounds::MakeAll(ADGameFiles& files) {
         }
         return v;
     });
+    // A soft thud: mostly the low tone, with a little grit from the noise.
     files["Levels/Sounds/Step.wav"] =
-        Wave(0.08, [](double t) { return std::exp(-t * 60) * (Noise(t) * 0.7 + Tone(90, t)); });
+        Wave(0.08, [](double t) { return std::exp(-t * 60) * (Noise(t) * 0.25 + Tone(90, t)); });
     files["Levels/Sounds/VolloHurt.wav"] =
         Wave(0.35, [](double t) { return std::exp(-t * 6) * Tone(520 - 700 * t, t); });
     files["Levels/Sounds/VolloPause.wav"] = Wave(0.7, [](double t) {
-        return std::exp(-t * 3) * (Tone(660 + 120 * std::sin(kTwoPi * 5 * t), t) + 0.3 * Tone(1320, t));
+        // The two voices together stay inside full scale.
+        return 0.75 * std::exp(-t * 3) *
+               (Tone(660 + 120 * std::sin(kTwoPi * 5 * t), t) + 0.3 * Tone(1320, t));
     });
-    files["Levels/Sounds/Coin.wav"] =
-        Wave(0.3, [](double t) { return std::exp(-t * 10) * (t < 0.07 ? Tone(988, t) : Tone(1319, t)); });
+    // Two bell notes; the first dies away in 5 ms as the second starts, so the change does not click.
+    files["Levels/Sounds/Coin.wav"] = Wave(0.3, [](double t) {
+        const double first = std::clamp((0.075 - t) / 0.005, 0.0, 1.0) * Tone(988, t);
+        const double second = std::clamp((t - 0.07) / 0.005, 0.0, 1.0) * Tone(1319, t - 0.07);
+        return std::exp(-t * 10) * (first + second);
+    });
+    // A bee's hum: the first harmonics of a sawtooth only, which buzzes without rasping.
     files["Levels/Sounds/Buzz.wav"] = Wave(1.0, [](double t) {
-        const double saw = 2 * (t * 180 - std::floor(t * 180 + 0.5));
-        return 0.6 * saw * (0.8 + 0.2 * Tone(7, t));
+        double hum = 0;
+        for (int n = 1; n <= 6; ++n) {
+            hum += Tone(180.0 * n, t) / (n * std::sqrt(n));
+        }
+        return 0.4 * hum * (0.8 + 0.2 * Tone(7, t));
     });
 }

@@ -21,25 +21,14 @@ constexpr ADArtColour kSun = ADArtRgb(255, 200, 60);
 constexpr ADArtColour kRed = ADArtRgb(220, 60, 60);
 constexpr ADArtColour kWood = ADArtRgb(160, 110, 60);
 constexpr ADArtColour kWoodDark = ADArtRgb(120, 80, 40);
-constexpr ADArtColour kBoard = ADArtRgb(40, 100, 40);
+// Dark enough that the white texts and the red line of a menu both stand out on it.
+constexpr ADArtColour kBoard = ADArtRgb(0, 51, 51);
 constexpr ADArtColour kChalk = ADArtRgb(240, 240, 240);
-constexpr ADArtColour kSea = ADArtRgb(70, 130, 200);
-constexpr ADArtColour kSand = ADArtRgb(230, 200, 140);
 constexpr ADArtColour kGrass = ADArtRgb(90, 160, 60);
-constexpr ADArtColour kPath = ADArtRgb(200, 160, 100);
 constexpr ADArtColour kLavender = ADArtRgb(200, 180, 240);
 constexpr ADArtColour kPurple = ADArtRgb(130, 80, 180);
 constexpr ADArtColour kPink = ADArtRgb(250, 200, 210);
 constexpr ADArtColour kSky = ADArtRgb(135, 206, 235);
-
-void RoundedBox(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 1.5 * kPi);
-    cairo_close_path(cr);
-}
 
 void Line(cairo_t* cr, double x1, double y1, double x2, double y2) {
     cairo_move_to(cr, x1, y1);
@@ -81,7 +70,7 @@ void Book(cairo_t* cr) {
     }
     for (int side = 0; side < 2; ++side) {
         const double x = side == 0 ? 40 : 322;
-        RoundedBox(cr, x, 30, 278, 420, 10);
+        ADArtRoundedBox(cr, x, 30, 278, 420, 10);
         ADArtSet(cr, kPaper);
         cairo_fill_preserve(cr);
         ADArtSet(cr, kInk);
@@ -93,55 +82,50 @@ void Book(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-// A green chalk board in a wooden frame: results, scores and the game's messages.
+// A chalk board in a wooden frame with a chalk tray: results, scores and the game's messages. The board
+// reaches down to 472, so the small print some screens put at 460 stays on it.
 void Board(cairo_t* cr) {
     ADArtSet(cr, kWood);
     cairo_paint(cr);
     ADArtSet(cr, kBoard);
-    cairo_rectangle(cr, 20, 20, 600, 440);
+    cairo_rectangle(cr, 16, 14, 608, 458);
     cairo_fill(cr);
     ADArtSet(cr, kChalk);
     cairo_set_line_width(cr, 3);
     for (int i = 0; i < 5; ++i) {
-        Line(cr, 40 + i * 14, 440, 52 + i * 14, 452);
+        Line(cr, 36 + i * 14, 444, 48 + i * 14, 456);
     }
+    // The tray, with a stick of chalk on it.
     ADArtSet(cr, kWoodDark);
-    cairo_rectangle(cr, 20, 460, 600, 8);
+    cairo_rectangle(cr, 8, 472, 624, 8);
+    cairo_fill(cr);
+    ADArtSet(cr, kChalk);
+    cairo_rectangle(cr, 560, 467, 30, 5);
     cairo_fill(cr);
 }
 
-// An island with a path to the first level's flag.
-void Map(cairo_t* cr) {
-    ADArtSet(cr, kSea);
-    cairo_paint(cr);
-    ADArtOval(cr, 320, 260, 280, 190);
-    ADArtSet(cr, kSand);
-    cairo_fill(cr);
-    ADArtOval(cr, 320, 260, 250, 165);
-    ADArtSet(cr, kGrass);
-    cairo_fill(cr);
-    ADArtSet(cr, kPath);
-    cairo_set_line_width(cr, 14);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, 140, 330);
-    cairo_curve_to(cr, 220, 200, 300, 380, 400, 240);
-    cairo_curve_to(cr, 440, 190, 480, 200, 500, 170);
+// A card taped to the board, under the name and password form of the user screen (whose labels are
+// black).
+void Card(cairo_t* cr) {
+    ADArtRoundedBox(cr, 3, 6, 234, 86, 8);
+    ADArtSet(cr, kPaper);
+    cairo_fill_preserve(cr);
+    ADArtSet(cr, kInk);
+    cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    // The flag of level 1.
-    ADArtSet(cr, kWoodDark);
-    cairo_set_line_width(cr, 4);
-    Line(cr, 400, 240, 400, 180);
-    ADArtSet(cr, kRed);
-    cairo_move_to(cr, 400, 180);
-    cairo_line_to(cr, 440, 192);
-    cairo_line_to(cr, 400, 204);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    ADArtOutlinedText(cr, "1", 30, 420, 236, kWhite, kInk, 4);
+    for (const double x : {14.0, 196.0}) {
+        cairo_save(cr);
+        cairo_translate(cr, x + 15, 8);
+        cairo_rotate(cr, x < 100 ? -0.35 : 0.35);
+        cairo_rectangle(cr, -16, -6, 32, 12);
+        ADArtSet(cr, kSun);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
 }
 
 void MenuButton(cairo_t* cr, double height) {
-    RoundedBox(cr, 2, 2, 156, height - 4, 12);
+    ADArtRoundedBox(cr, 2, 2, 156, height - 4, 12);
     ADArtSet(cr, kOrange);
     cairo_fill_preserve(cr);
     ADArtSet(cr, kInk);
@@ -151,7 +135,7 @@ void MenuButton(cairo_t* cr, double height) {
 
 // A tool button: a rounded tile with the tool's sign.
 void ToolButton(cairo_t* cr, int tool) {
-    RoundedBox(cr, 1, 1, 38, 48, 8);
+    ADArtRoundedBox(cr, 1, 1, 38, 48, 8);
     ADArtSet(cr, kSun);
     cairo_fill_preserve(cr);
     ADArtSet(cr, kInk);
@@ -225,18 +209,27 @@ void ToolButton(cairo_t* cr, int tool) {
     }
 }
 
-// The help pages' forward arrow (40 x 55) and back arrow (80 x 55).
+// The help pages' forward arrow (40 x 55) and back arrow (80 x 55). The forward arrow is short and
+// stands on a light tag: the screen writes the next page's cost in black over the tag's place.
 void Arrow(cairo_t* cr, double width, bool forward) {
-    const double h = 55;
+    const double h = forward ? 30 : 55;
+    if (forward) {
+        ADArtRoundedBox(cr, 1.5, 27.5, width - 3, 26, 5);
+        ADArtSet(cr, kPaper);
+        cairo_fill_preserve(cr);
+        ADArtSet(cr, kInk);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
     cairo_new_path(cr);
     if (forward) {
-        cairo_move_to(cr, 2, 12);
-        cairo_line_to(cr, width * 0.45, 12);
-        cairo_line_to(cr, width * 0.45, 2);
+        cairo_move_to(cr, 2, 9);
+        cairo_line_to(cr, width * 0.5, 9);
+        cairo_line_to(cr, width * 0.5, 2);
         cairo_line_to(cr, width - 2, h / 2);
-        cairo_line_to(cr, width * 0.45, h - 2);
-        cairo_line_to(cr, width * 0.45, h - 12);
-        cairo_line_to(cr, 2, h - 12);
+        cairo_line_to(cr, width * 0.5, h - 2);
+        cairo_line_to(cr, width * 0.5, h - 9);
+        cairo_line_to(cr, 2, h - 9);
     } else {
         cairo_move_to(cr, width - 2, 12);
         cairo_line_to(cr, width * 0.45, 12);
@@ -257,7 +250,7 @@ void Arrow(cairo_t* cr, double width, bool forward) {
 
 // The panel behind a quick problem: a framed board with room for the question, the answers and the timer.
 void QuickPanel(cairo_t* cr) {
-    RoundedBox(cr, 2, 2, 328, 230, 18);
+    ADArtRoundedBox(cr, 2, 2, 328, 230, 18);
     ADArtSet(cr, kInk);
     cairo_fill_preserve(cr);
     ADArtSet(cr, kSun);
@@ -350,7 +343,7 @@ bool ADQuizArtwork::DrawAll(const ADGamePalette& palette, ADGameFiles& files, st
     Add(palette, files, "Images/Quiz/Paper.bmp", ADArtPaint(palette, 640, 480, false, Paper));
     Add(palette, files, "Images/Quiz/Book.bmp", ADArtPaint(palette, 640, 480, false, Book));
     Add(palette, files, "Images/Quiz/Board.bmp", ADArtPaint(palette, 640, 480, false, Board));
-    Add(palette, files, "Images/Quiz/Map.bmp", ADArtPaint(palette, 640, 480, false, Map));
+    Add(palette, files, "Images/Quiz/Card.bmp", ADArtPaint(palette, 240, 96, true, Card));
     Add(palette, files, "Images/Quiz/Button.bmp",
         ADArtPaint(palette, 160, 40, true, [](cairo_t* cr) { MenuButton(cr, 40); }));
     Add(palette, files, "Images/Quiz/TallButton.bmp",

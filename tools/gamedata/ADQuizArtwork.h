@@ -1,6 +1,7 @@
 #pragma once
-// Pictures of the problem screens: backgrounds (paper, book, board, map), the menu button, the tool
-// buttons, the help arrows, the quick-problem panel and its timer, the characters' cut scenes.
+// Pictures of the problem screens: backgrounds (paper, book, board; the maps are ADMapArtwork's), the
+// menu button, the tool buttons, the help arrows, the quick-problem panel and its timer, the
+// characters' cut scenes.
 #include "ADGameFiles.h"
 
 #include <string>

@@ -1,7 +1,8 @@
 #include "ADTestSound.h"
 
-#include "ADLittleEndian.h"
+#include "ADWaveFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -30,21 +31,7 @@ double Voice(const Note& note, double t) {
 } // namespace
 
 std::vector<uint8_t> ADTestSound::Wave() {
-    const uint32_t dataSize = kSamples * 2;
-    std::vector<uint8_t> out;
-    out.reserve(44 + dataSize);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
-    PutLe32(out, 36 + dataSize);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    PutLe32(out, 16);
-    PutLe16(out, 1); // PCM
-    PutLe16(out, 1); // mono
-    PutLe32(out, kSampleRate);
-    PutLe32(out, kSampleRate * 2);
-    PutLe16(out, 2);
-    PutLe16(out, 16);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
-    PutLe32(out, dataSize);
+    std::vector<double> samples(kSamples);
     for (int i = 0; i < kSamples; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         double value = 0.0;
@@ -53,8 +40,7 @@ std::vector<uint8_t> ADTestSound::Wave() {
         }
         // Fade the last 20 ms so the sound ends without a click.
         const double tail = std::min(1.0, (kSamples - 1 - i) / (0.02 * kSampleRate));
-        const auto sample = static_cast<int16_t>(std::lround(value * tail * 0.35 * 32767.0));
-        PutLe16(out, static_cast<uint16_t>(sample));
+        samples[static_cast<size_t>(i)] = value * tail * 0.35;
     }
-    return out;
+    return ADWaveFile::Encode(samples);
 }

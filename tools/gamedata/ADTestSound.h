@@ -1,13 +1,15 @@
 #pragma once
 // The settings dialog's test sound: a short rising two-note chime.
+#include "ADWaveFile.h"
+
 #include <cstdint>
 #include <vector>
 
 class ADTestSound {
 public:
-    static constexpr int kSampleRate = 22050;
+    static constexpr int kSampleRate = ADWaveFile::kSampleRate;
     static constexpr int kSamples = kSampleRate / 2; // half a second
 
-    // A RIFF WAVE file: PCM, 16 bits, mono, 22050 Hz.
+    // The sound as a WAVE file of ADWaveFile's form.
     static std::vector<uint8_t> Wave();
 };

@@ -3,12 +3,14 @@
 #include "ADTestSound.h"
 #include "GameDataFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
+#include <vector>
 
 #include <zip.h>
 
@@ -158,4 +160,49 @@ TEST_F(GameDataTest, TestSoundIsHalfASecondOfAudibleMonoPcm) {
     EXPECT_GT(peak, 8000) << "too quiet to hear";
     EXPECT_LT(peak, 32767) << "clipped";
     EXPECT_LT(std::abs(static_cast<int16_t>(Le16(wav, 44 + 2 * (samples - 1)))), 200) << "ends with a click";
+}
+
+// Every sound of the data, read back from its file: a mono 16-bit PCM wave that is loud enough to hear,
+// never clipped (a signal held at full scale shows as a flat run at the loudest value) and that starts
+// and ends near silence, so it neither clicks when it starts nor when it stops.
+TEST_F(GameDataTest, EverySoundIsAudibleUnclippedAndStartsAndEndsQuietly) {
+    int sounds = 0;
+    for (const auto& [name, bytes] : files) {
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".wav") != 0) {
+            continue;
+        }
+        SCOPED_TRACE(name);
+        ++sounds;
+        const std::string wav(bytes.begin(), bytes.end());
+        ASSERT_GE(wav.size(), 44u);
+        EXPECT_EQ(wav.substr(0, 4), "RIFF");
+        EXPECT_EQ(Le16(wav, 20), 1);
+        EXPECT_EQ(Le16(wav, 22), 1);
+        EXPECT_EQ(Le16(wav, 34), 16);
+        const uint32_t dataSize = Le32(wav, 40);
+        ASSERT_EQ(wav.size(), 44u + dataSize);
+        const size_t samples = dataSize / 2;
+        const double seconds = static_cast<double>(samples) / Le32(wav, 24);
+        EXPECT_GT(seconds, 0.05);
+        EXPECT_LT(seconds, 5.0);
+        std::vector<int> values(samples);
+        int peak = 0;
+        for (size_t i = 0; i < samples; ++i) {
+            values[i] = static_cast<int16_t>(Le16(wav, 44 + 2 * i));
+            peak = std::max(peak, std::abs(values[i]));
+        }
+        EXPECT_GT(peak, 3000) << "too quiet to hear";
+        EXPECT_LT(peak, 32767) << "at full scale";
+        size_t run = 0;
+        size_t longest = 0;
+        for (const int value : values) {
+            run = std::abs(value) == peak ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        EXPECT_LT(longest, 3u) << "clipped: " << longest << " samples in a row at the loudest value";
+        ASSERT_FALSE(values.empty());
+        EXPECT_LT(std::abs(values.front()), 200) << "starts with a click";
+        EXPECT_LT(std::abs(values.back()), 200) << "ends with a click";
+    }
+    EXPECT_GE(sounds, 5) << "the data has its sounds";
 }
