@@ -8,7 +8,10 @@
 
 namespace {
 constexpr const char* kArtFont = "Comic Neue Bold";
-}
+constexpr ADArtColour kBoardWood = ADArtRgb(160, 110, 60);
+constexpr ADArtColour kBoardWoodDark = ADArtRgb(120, 80, 40);
+constexpr ADArtColour kBoardInk = ADArtRgb(30, 40, 80);
+} // namespace
 
 ADIndexedPicture ADArtPaint(const ADGamePalette& palette, int width, int height, bool transparent,
                             const ADArtPainter& paint, bool dither) {
@@ -43,6 +46,35 @@ void ADArtRoundedBox(cairo_t* cr, double x, double y, double w, double h, double
     cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
     cairo_arc(cr, x + r, y + r, r, kPi, 1.5 * kPi);
     cairo_close_path(cr);
+}
+
+void ADArtSignBoard(cairo_t* cr, double x, double y, double w, double h, double groundY) {
+    const auto outline = [cr](double width) {
+        ADArtSet(cr, kBoardInk);
+        cairo_set_line_width(cr, width);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    };
+    for (const double post : {x + 38, x + w - 68}) {
+        cairo_rectangle(cr, post, y + h - 10, 10, groundY - (y + h - 10));
+        ADArtSet(cr, kBoardWood);
+        cairo_fill_preserve(cr);
+        outline(2);
+    }
+    ADArtRoundedBox(cr, x, y, w, h, 10);
+    ADArtSet(cr, kBoardWood);
+    cairo_fill_preserve(cr);
+    outline(2.5);
+    ADArtRoundedBox(cr, x + 8, y + 8, w - 16, h - 16, 6);
+    ADArtSet(cr, kBoardInk);
+    cairo_fill(cr);
+    ADArtSet(cr, kBoardWoodDark);
+    for (const double nx : {x + 4, x + w - 4}) {
+        for (const double ny : {y + 4, y + h - 4}) {
+            cairo_arc(cr, nx, ny, 2, 0, 2 * std::numbers::pi);
+            cairo_fill(cr);
+        }
+    }
 }
 
 void ADArtOutlinedText(cairo_t* cr, const std::string& text, double pixelSize, double cx, double top,

@@ -32,6 +32,9 @@ void ADArtSet(cairo_t* cr, const ADArtColour& colour);
 void ADArtOval(cairo_t* cr, double cx, double cy, double rx, double ry);
 // A new sub-path: the rectangle at (x, y), w x h, with corners rounded to radius r.
 void ADArtRoundedBox(cairo_t* cr, double x, double y, double w, double h, double r);
+// A dark board in a wooden frame on two posts that reach down to groundY: a menu's white lines and its
+// red chosen line both read on it. The board's outer edge is the rectangle x, y, w, h.
+void ADArtSignBoard(cairo_t* cr, double x, double y, double w, double h, double groundY);
 // Text in the art font with an outline, centred on cx, its top at top.
 void ADArtOutlinedText(cairo_t* cr, const std::string& text, double pixelSize, double cx, double top,
                        const ADArtColour& fill, const ADArtColour& outline, double outlineWidth);

@@ -231,9 +231,10 @@ void BackgroundScene(cairo_t* cr) {
     const double w = 640;
     const double h = 480;
     Sky(cr, w, h);
-    Sun(cr, 560, 70, 34);
+    // The sun and the clouds keep clear of the titles and lines screens write across the sky.
+    Sun(cr, 592, 52, 28);
     Cloud(cr, 60, 60, 1.0);
-    Cloud(cr, 300, 40, 0.8);
+    Cloud(cr, 140, 26, 0.8);
     Cloud(cr, 420, 130, 0.6);
     Hill(cr, w, h, 360, 22, 0.3, kHillFar);
     Hill(cr, w, h, 410, 16, 2.0, kHillNear);
@@ -252,6 +253,12 @@ void BackgroundScene(cairo_t* cr) {
         Flower(cr, 20 + i * 45 + (i % 3) * 7, 455 + (i % 2) * 12,
                i % 3 == 0 ? kPink : (i % 3 == 1 ? kWhite : kLavender));
     }
+}
+
+// The landscape with a sign board behind the main menu's lines (from 200, 110, ten lines).
+void MenuScene(cairo_t* cr) {
+    BackgroundScene(cr);
+    ADArtSignBoard(cr, 176, 96, 270, 316, 444);
 }
 
 void Button(cairo_t* cr, const std::string& text) {
@@ -306,6 +313,7 @@ bool ADArtwork::DrawAll(const ADGamePalette& palette, ADGameFiles& files, std::s
                std::string("Images/Next_") + art.language + ".bmp");
     }
     Encode(palette, Paint(palette, 640, 480, false, BackgroundScene), files, "Images/Background.bmp");
+    Encode(palette, Paint(palette, 640, 480, false, MenuScene), files, "Images/Menu.bmp");
     Encode(palette, Paint(palette, 48, 64, true, [](cairo_t* cr) { Creature(cr, 0, 0, 1.0); }), files,
            "Images/Vollo.bmp");
     for (int frame = 0; frame < kStarFrames; ++frame) {

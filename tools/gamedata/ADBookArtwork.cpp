@@ -25,7 +25,6 @@ constexpr ADArtColour kSun = ADArtRgb(255, 200, 60);
 constexpr ADArtColour kGreen = ADArtRgb(90, 160, 60);
 constexpr ADArtColour kLavender = ADArtRgb(200, 180, 240);
 constexpr ADArtColour kPurple = ADArtRgb(130, 80, 180);
-constexpr ADArtColour kWood = ADArtRgb(160, 110, 60);
 constexpr ADArtColour kCrust = ADArtRgb(200, 140, 100);
 constexpr ADArtColour kCheese = ADArtRgb(255, 220, 180);
 constexpr ADArtColour kSilver = ADArtRgb(204, 204, 204);

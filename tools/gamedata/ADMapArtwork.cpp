@@ -19,7 +19,6 @@ constexpr ADArtColour kSeaDeep = ADArtRgb(70, 130, 200);
 constexpr ADArtColour kSeaShallow = ADArtRgb(100, 160, 220);
 constexpr ADArtColour kFoam = ADArtRgb(173, 216, 240);
 constexpr ADArtColour kSand = ADArtRgb(255, 220, 180);
-constexpr ADArtColour kSandDark = ADArtRgb(240, 190, 150);
 constexpr ADArtColour kMeadow = ADArtRgb(120, 190, 80);
 constexpr ADArtColour kGrass = ADArtRgb(90, 160, 60);
 constexpr ADArtColour kLeaves = ADArtRgb(60, 130, 50);
@@ -165,26 +164,9 @@ void Banner(cairo_t* cr) {
     }
 }
 
-// A dark board on two posts under the map's menu (white lines, the chosen one red, from 40, 360).
+// The board under the map's menu (white lines, the chosen one red, from 40, 360).
 void SignBoard(cairo_t* cr) {
-    for (const double x : {60.0, 250.0}) {
-        cairo_rectangle(cr, x, 440, 10, 36);
-        ADArtSet(cr, kWood);
-        cairo_fill_preserve(cr);
-        Outline(cr, 2);
-    }
-    ADArtRoundedBox(cr, 22, 346, 296, 104, 10);
-    ADArtSet(cr, kWood);
-    cairo_fill_preserve(cr);
-    Outline(cr, 2.5);
-    ADArtRoundedBox(cr, 30, 354, 280, 88, 6);
-    ADArtSet(cr, kInk);
-    cairo_fill(cr);
-    ADArtSet(cr, kWoodDark);
-    for (const Point nail : {Point{26, 350}, Point{314, 350}, Point{26, 446}, Point{314, 446}}) {
-        cairo_arc(cr, nail.x, nail.y, 2, 0, 2 * kPi);
-        cairo_fill(cr);
-    }
+    ADArtSignBoard(cr, 22, 346, 296, 104, 476);
 }
 
 // A round leafy tree seen from the side, its foot at (x, y).

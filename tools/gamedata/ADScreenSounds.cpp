@@ -138,7 +138,7 @@ private:
 
 void ADScreenSounds::MakeAll(ADGameFiles& files) {
     files["Sounds/Right.wav"] = ADWaveFile::RenderToPeak(0.95, Right, 0.55, 0.01);
-    files["Sounds/Wrong.wav"] = ADWaveFile::RenderToPeak(0.8, Wrong, 0.45, 0.02);
+    files["Sounds/Wrong.wav"] = ADWaveFile::RenderToPeak(0.8, Wrong, 0.32, 0.02);
     files["Sounds/Title.wav"] = ADWaveFile::RenderToPeak(2.6, Title, 0.55, 0.02);
     files["Sounds/Page.wav"] = ADWaveFile::RenderToPeak(0.36, Rustle(), 0.3, 0.01);
 }
