@@ -1,12 +1,25 @@
 #!/bin/sh
 # Runs one play test (see VolloPlayTest.cmake):
-#   run-play-test.sh BIN_DIR FAKE_DIR WORK SCRIPT TRACE|"" [STAND_IN ...]
+#   run-play-test.sh [--trace TRACE] [--language LANGUAGE] [--stand-in MODULE ...]
+#                    BIN_DIR FAKE_DIR WORK SCRIPT [SCRIPT ...]
 # Makes WORK a program folder of its own (a copy of the program, links to the build's plug-ins, game data
-# and settings, stand-ins for the named modules the build lacks), plays SCRIPT headless with the event
-# trace on, and compares the trace lines with TRACE (its lines other than blank ones and # remarks).
+# and settings, stand-ins for the named modules the build lacks; with LANGUAGE a vollo.ini of its own
+# that names it), plays each SCRIPT headless with the event trace on, one run after the other in that
+# folder (same settings store, so the pupils' saved progress carries over), and compares the trace
+# lines of all the runs with TRACE (its lines other than blank ones and # remarks).
 set -eu
-bin=$1 fakes=$2 work=$3 script=$4 trace=$5
-shift 5
+trace="" language="" stand_ins=""
+while [ $# -gt 0 ]; do
+    case $1 in
+    --trace) trace=$2 ;;
+    --language) language=$2 ;;
+    --stand-in) stand_ins="$stand_ins $2" ;;
+    *) break ;;
+    esac
+    shift 2
+done
+bin=$1 fakes=$2 work=$3
+shift 3
 
 rm -rf "$work"
 mkdir -p "$work/Plugins"
@@ -14,24 +27,36 @@ cp "$bin/vollo" "$work/"
 for item in GameData GameData.dta vollo.ini fonts.conf; do
     if [ -e "$bin/$item" ]; then ln -s "$bin/$item" "$work/$item"; fi
 done
+if [ -n "$language" ]; then
+    rm -f "$work/vollo.ini"
+    sed "s/^Language=.*/Language=$language/" "$bin/vollo.ini" >"$work/vollo.ini"
+    if ! grep -q "^Language=$language\$" "$work/vollo.ini"; then
+        echo "no Language line in $bin/vollo.ini" >&2
+        exit 1
+    fi
+fi
 for plugin in "$bin"/Plugins/*.so; do
     if [ -e "$plugin" ]; then ln -s "$plugin" "$work/Plugins/"; fi
 done
-for module in "$@"; do
+for module in $stand_ins; do
     if [ ! -e "$work/Plugins/$module.so" ]; then
         if [ ! -e "$fakes/$module.so" ]; then echo "no stand-in for $module in $fakes" >&2; exit 1; fi
         ln -s "$fakes/$module.so" "$work/Plugins/$module.so"
     fi
 done
 
-status=0
-(cd "$work" && VOLLO_TRACE=1 VOLLO_REGISTRY_DIR="$work/registry" ./vollo --play "$script" --headless \
-    >"$work/stdout.txt" 2>"$work/stderr.txt") || status=$?
-if [ "$status" -ne 0 ]; then
-    echo "vollo --play ended with status $status; its standard error:" >&2
-    cat "$work/stderr.txt" >&2
-    exit 1
-fi
+# The runs' standard error follows one another in stderr.txt, so the trace lines are in run order.
+: >"$work/stderr.txt"
+for script in "$@"; do
+    status=0
+    (cd "$work" && VOLLO_TRACE=1 VOLLO_REGISTRY_DIR="$work/registry" ./vollo --play "$script" --headless \
+        >>"$work/stdout.txt" 2>>"$work/stderr.txt") || status=$?
+    if [ "$status" -ne 0 ]; then
+        echo "vollo --play $script ended with status $status; standard error of the runs:" >&2
+        cat "$work/stderr.txt" >&2
+        exit 1
+    fi
+done
 if [ -n "$trace" ]; then
     grep -aE '^(screen|level|answer|quick|play) ' "$work/stderr.txt" >"$work/trace.txt" || true
     grep -avE '^[[:space:]]*(#|$)' "$trace" >"$work/expected.txt" || true
