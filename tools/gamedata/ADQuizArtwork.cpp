@@ -256,7 +256,8 @@ void QuickPanel(cairo_t* cr) {
     ADArtSet(cr, kSun);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
-    ADArtOutlinedText(cr, "?", 40, 28, 8, kSun, kWhite, 2);
+    // In the corner, clear of the question, which starts 36 pixels in for the wide layouts.
+    ADArtOutlinedText(cr, "?", 30, 18, 6, kSun, kWhite, 2);
 }
 
 // A clock face whose coloured sector shrinks from full (frame 0) to empty (the last frame).
