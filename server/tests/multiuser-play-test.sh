@@ -102,10 +102,10 @@ play "$work/first" multiuser_first
 rows=$(grep -c "^$pupil," "$work/answers.csv" || true)
 [ "$rows" -eq 2 ] || fail "expected 2 answers of $pupil in the export, found $rows: $(cat "$work/answers.csv")"
 # (Kari is the only pupil; a question's lines stay inside one quoted field, the verdict ends the row.)
-[ "$(grep -c ',|10|3,Yes'$'\r''\?$' "$work/answers.csv")" -eq 1 ] ||
-    fail "no right answer (2 · 5 and 12 : 4) stored: $(cat "$work/answers.csv")"
-[ "$(grep -c ',|10|13|15,No'$'\r''\?$' "$work/answers.csv")" -eq 1 ] ||
-    fail "no wrong answer (10, 13, 15) stored: $(cat "$work/answers.csv")"
+[ "$(grep -c ',|15\.9|4|69,Yes'$'\r''\?$' "$work/answers.csv")" -eq 1 ] ||
+    fail "no right answer (15.9, 4, 69) stored: $(cat "$work/answers.csv")"
+[ "$(grep -c ',|3|4|7|1,No'$'\r''\?$' "$work/answers.csv")" -eq 1 ] ||
+    fail "no wrong answer (3, 4, 7, 1) stored: $(cat "$work/answers.csv")"
 
 # Her progress from the map screen: 800 points (the right answer's 500 and 300 for energy, as the
 # scoreboard counts them) on map 1, two answers, one right.
