@@ -108,14 +108,14 @@ void ADScreenTools::SwitchOff(int32_t kind) {
 }
 
 void ADScreenTools::KeepOnly(const std::vector<int32_t>& kinds) {
+    std::array<bool, 11> named{};
+    for (const int32_t kind : kinds) {
+        if (const int index = IndexOf(kind); index >= 0) {
+            named[static_cast<size_t>(index)] = true;
+        }
+    }
     for (size_t i = 0; i < switches.size(); ++i) {
-        bool named = false;
-        for (int32_t kind : kinds) {
-            named = named || IndexOf(kind) == static_cast<int>(i);
-        }
-        if (!named) {
-            switches[i] = false;
-        }
+        switches[i] = switches[i] && named[i];
     }
     Recount();
 }

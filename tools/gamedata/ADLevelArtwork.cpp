@@ -15,26 +15,16 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 using Rgb = ADArtColour;
-constexpr Rgb C(int r, int g, int b) {
-    return ADArtRgb(r, g, b);
-}
+constexpr auto C = ADArtRgb;
 
 constexpr Rgb kInk = C(30, 40, 80);
 constexpr Rgb kWhite = C(255, 255, 255);
 
-void Fill(cairo_t* cr, const Rgb& c) {
-    cairo_set_source_rgb(cr, c.r, c.g, c.b);
-}
-
-void Gradient(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom) {
-    ADArtVerticalGradient(cr, y0, y1, top, bottom);
-}
-
 // Fills the current path with a gradient and outlines it in ink.
 void Shade(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom, double outline = 2.0) {
-    Gradient(cr, y0, y1, top, bottom);
+    ADArtVerticalGradient(cr, y0, y1, top, bottom);
     cairo_fill_preserve(cr);
-    Fill(cr, kInk);
+    ADArtSet(cr, kInk);
     cairo_set_line_width(cr, outline);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
@@ -43,11 +33,11 @@ void Shade(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom,
 // Like Shade for a path of overlapping shapes: only the outline of their union is drawn (a wide
 // stroke under the fill), so the inner arcs of a tree's crown or a bush do not show.
 void ShadeUnion(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom, double outline = 2.0) {
-    Fill(cr, kInk);
+    ADArtSet(cr, kInk);
     cairo_set_line_width(cr, 2 * outline);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    Gradient(cr, y0, y1, top, bottom);
+    ADArtVerticalGradient(cr, y0, y1, top, bottom);
     cairo_fill(cr);
 }
 
@@ -60,15 +50,11 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    ADArtRoundedBox(cr, x, y, w, h, r);
-}
-
 void Eye(cairo_t* cr, double x, double y, double r, double look) {
     Ellipse(cr, x, y, r, r * 1.15);
-    Fill(cr, kWhite);
+    ADArtSet(cr, kWhite);
     cairo_fill_preserve(cr);
-    Fill(cr, kInk);
+    ADArtSet(cr, kInk);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     Ellipse(cr, x + look * r * 0.35, y + r * 0.15, r * 0.5, r * 0.55);
@@ -96,11 +82,11 @@ struct Canvas {
 // ---- Scenery ----------------------------------------------------------------------------------
 
 void FarHills(cairo_t* cr, int variant) {
-    Gradient(cr, 0, 480, C(90, 150, 220), C(200, 230, 250));
+    ADArtVerticalGradient(cr, 0, 480, C(90, 150, 220), C(200, 230, 250));
     cairo_paint(cr);
     if (variant == 0) {
         Ellipse(cr, 520, 80, 36, 36);
-        Gradient(cr, 44, 116, C(255, 230, 120), C(255, 170, 40));
+        ADArtVerticalGradient(cr, 44, 116, C(255, 230, 120), C(255, 170, 40));
         cairo_fill(cr);
     }
     for (int i = 0; i < 3; ++i) {
@@ -109,7 +95,7 @@ void FarHills(cairo_t* cr, int variant) {
         for (const auto& p : {std::array<double, 3>{0, 0, 22}, {24, -10, 26}, {50, 0, 20}, {24, 8, 20}}) {
             Ellipse(cr, cx + p[0], cy + p[1], p[2], p[2] * 0.8);
         }
-        Fill(cr, kWhite);
+        ADArtSet(cr, kWhite);
         cairo_fill(cr);
     }
     const Rgb bands[][2] = {{C(150, 200, 170), C(120, 180, 140)}, {C(110, 180, 90), C(80, 150, 60)}};
@@ -124,16 +110,16 @@ void FarHills(cairo_t* cr, int variant) {
         }
         cairo_line_to(cr, 640, 480);
         cairo_close_path(cr);
-        Gradient(cr, base - 60, 480, bands[b][0], bands[b][1]);
+        ADArtVerticalGradient(cr, base - 60, 480, bands[b][0], bands[b][1]);
         cairo_fill(cr);
     }
 }
 
 void GroundBlock(cairo_t* cr) {
     cairo_rectangle(cr, 0, 10, 160, 70);
-    Gradient(cr, 10, 80, C(170, 110, 60), C(110, 70, 40));
+    ADArtVerticalGradient(cr, 10, 80, C(170, 110, 60), C(110, 70, 40));
     cairo_fill(cr);
-    Fill(cr, C(140, 100, 70));
+    ADArtSet(cr, C(140, 100, 70));
     for (const auto& s : {std::array<double, 3>{30, 40, 7}, {90, 60, 9}, {130, 35, 6}, {60, 70, 5}}) {
         Ellipse(cr, s[0], s[1], s[2], s[2] * 0.7);
         cairo_fill(cr);
@@ -146,14 +132,14 @@ void GroundBlock(cairo_t* cr) {
         cairo_line_to(cr, x, 14 + ((x / 10) % 2) * 6);
     }
     cairo_close_path(cr);
-    Gradient(cr, 0, 20, C(120, 210, 80), C(60, 150, 50));
+    ADArtVerticalGradient(cr, 0, 20, C(120, 210, 80), C(60, 150, 50));
     cairo_fill(cr);
 }
 
 void Plank(cairo_t* cr) {
-    RoundRect(cr, 2, 2, 156, 18, 6);
+    ADArtRoundedBox(cr, 2, 2, 156, 18, 6);
     Shade(cr, 2, 20, C(220, 160, 90), C(150, 100, 50));
-    Fill(cr, C(120, 80, 40));
+    ADArtSet(cr, C(120, 80, 40));
     for (double x : {40.0, 80.0, 120.0}) {
         cairo_move_to(cr, x, 4);
         cairo_line_to(cr, x, 18);
@@ -161,18 +147,18 @@ void Plank(cairo_t* cr) {
     }
     for (double x : {10.0, 150.0}) {
         Ellipse(cr, x, 11, 2, 2);
-        Fill(cr, kInk);
+        ADArtSet(cr, kInk);
         cairo_fill(cr);
     }
 }
 
 void Ladder(cairo_t* cr) {
     for (double x : {6.0, 34.0}) {
-        RoundRect(cr, x - 4, 0, 8, 190, 3);
+        ADArtRoundedBox(cr, x - 4, 0, 8, 190, 3);
         Shade(cr, 0, 190, C(200, 140, 70), C(150, 100, 50), 1.5);
     }
     for (int i = 0; i < 8; ++i) {
-        RoundRect(cr, 6, 12 + i * 23, 28, 6, 2);
+        ADArtRoundedBox(cr, 6, 12 + i * 23, 28, 6, 2);
         Shade(cr, 12, 18, C(220, 170, 100), C(170, 110, 60), 1.5);
     }
 }
@@ -188,7 +174,7 @@ void Tree(cairo_t* cr) {
         Ellipse(cr, b[0], b[1], b[2], b[2] * 0.85);
     }
     ShadeUnion(cr, 10, 140, C(110, 200, 80), C(40, 120, 40));
-    Fill(cr, C(220, 60, 60));
+    ADArtSet(cr, C(220, 60, 60));
     for (const auto& a : {std::array<double, 2>{50, 60}, {95, 75}, {70, 105}, {30, 95}}) {
         Ellipse(cr, a[0], a[1], 5, 5);
         cairo_fill(cr);
@@ -207,7 +193,7 @@ void StoneWall(cairo_t* cr) {
         const double y = 2 + row * 19.5;
         const double off = (row % 2) * 10;
         for (double x = -off; x < 40; x += 20) {
-            RoundRect(cr, std::max(1.0, x + 1), y, std::min(19.0, 39 - std::max(1.0, x + 1)), 18, 4);
+            ADArtRoundedBox(cr, std::max(1.0, x + 1), y, std::min(19.0, 39 - std::max(1.0, x + 1)), 18, 4);
             Shade(cr, y, y + 18, C(190, 190, 200), C(120, 120, 140), 1.5);
         }
     }
@@ -215,7 +201,7 @@ void StoneWall(cairo_t* cr) {
 
 void Gate(cairo_t* cr) {
     for (double x : {8.0, 58.0}) {
-        RoundRect(cr, x - 5, 20, 10, 120, 3);
+        ADArtRoundedBox(cr, x - 5, 20, 10, 120, 3);
         Shade(cr, 20, 140, C(200, 140, 70), C(140, 90, 40));
     }
     cairo_move_to(cr, 10, 24);
@@ -228,7 +214,7 @@ void Gate(cairo_t* cr) {
     for (int i = 0; i < 5; ++i) {
         for (int j = 0; j < 3; ++j) {
             cairo_rectangle(cr, 13 + i * 9, 30 + j * 9, 9, 9);
-            Fill(cr, (i + j) % 2 == 0 ? kInk : kWhite);
+            ADArtSet(cr, (i + j) % 2 == 0 ? kInk : kWhite);
             cairo_fill(cr);
         }
     }
@@ -239,7 +225,7 @@ void Brambles(cairo_t* cr) {
         const double x = 8 + i * 18;
         cairo_move_to(cr, x - 10, 30);
         cairo_curve_to(cr, x - 6, 4, x + 6, 4, x + 10, 30);
-        Fill(cr, C(90, 60, 100));
+        ADArtSet(cr, C(90, 60, 100));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
         for (int t = 0; t < 3; ++t) {
@@ -247,7 +233,7 @@ void Brambles(cairo_t* cr) {
             cairo_move_to(cr, tx, 16);
             cairo_line_to(cr, tx + 3, 9);
             cairo_line_to(cr, tx + 5, 17);
-            Fill(cr, C(220, 60, 60));
+            ADArtSet(cr, C(220, 60, 60));
             cairo_fill(cr);
         }
     }
@@ -272,7 +258,7 @@ void FlowersFront(cairo_t* cr) {
         const double top = 10 + (i % 2) * 6;
         cairo_move_to(cr, x, 40);
         cairo_line_to(cr, x, top);
-        Fill(cr, C(60, 140, 50));
+        ADArtSet(cr, C(60, 140, 50));
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
         for (int p = 0; p < 5; ++p) {
@@ -281,13 +267,13 @@ void FlowersFront(cairo_t* cr) {
         }
         Shade(cr, top - 9, top + 9, petals[i], petals[i], 1);
         Ellipse(cr, x, top, 2.5, 2.5);
-        Fill(cr, C(255, 200, 60));
+        ADArtSet(cr, C(255, 200, 60));
         cairo_fill(cr);
     }
 }
 
 void Sign(cairo_t* cr) {
-    RoundRect(cr, 26, 30, 8, 50, 2);
+    ADArtRoundedBox(cr, 26, 30, 8, 50, 2);
     Shade(cr, 30, 80, C(170, 110, 60), C(120, 80, 40));
     cairo_move_to(cr, 4, 8);
     cairo_line_to(cr, 46, 8);
@@ -301,7 +287,7 @@ void Sign(cairo_t* cr) {
     cairo_move_to(cr, 32, 14);
     cairo_line_to(cr, 40, 20);
     cairo_line_to(cr, 32, 26);
-    Fill(cr, kInk);
+    ADArtSet(cr, kInk);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
 }
@@ -366,7 +352,7 @@ void Player(cairo_t* cr, const Look& look, Pose pose, int phase) {
     Ellipse(cr, 24, bodyCy, 19, 21 * squash);
     Shade(cr, bodyCy - 21, bodyCy + 21, look.bodyTop, look.bodyBottom, 2.5);
     Ellipse(cr, 24, bodyCy + 8 * squash, 10, 9 * squash);
-    Fill(cr, C(255, 240, 210));
+    ADArtSet(cr, C(255, 240, 210));
     cairo_fill(cr);
     if (pose == Pose::Climb) {
         cairo_restore(cr);
@@ -384,7 +370,7 @@ void Player(cairo_t* cr, const Look& look, Pose pose, int phase) {
         const double angle = side > 0 ? armAngle : -armAngle * 0.6;
         cairo_move_to(cr, ax, ay);
         cairo_line_to(cr, ax + side * 7 * std::cos(angle), ay + 9 * std::sin(angle) + 4);
-        Fill(cr, kInk);
+        ADArtSet(cr, kInk);
         cairo_set_line_width(cr, 4);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
@@ -396,14 +382,14 @@ void Player(cairo_t* cr, const Look& look, Pose pose, int phase) {
         if (blink || pose == Pose::Die) {
             cairo_move_to(cr, ex - 4, eyeY);
             cairo_line_to(cr, ex + 4, eyeY);
-            Fill(cr, kInk);
+            ADArtSet(cr, kInk);
             cairo_set_line_width(cr, 2);
             cairo_stroke(cr);
         } else {
             Eye(cr, ex, eyeY, 5, 1);
         }
     }
-    Fill(cr, kInk);
+    ADArtSet(cr, kInk);
     cairo_set_line_width(cr, 2);
     if (pose == Pose::Die || pose == Pose::Fall) {
         Ellipse(cr, 27, eyeY + 10, 3, 3.5);
@@ -414,7 +400,7 @@ void Player(cairo_t* cr, const Look& look, Pose pose, int phase) {
     }
     if (look.guda) {
         Ellipse(cr, 14, eyeY + 6, 3, 2);
-        Fill(cr, C(250, 140, 170));
+        ADArtSet(cr, C(250, 140, 170));
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -440,7 +426,7 @@ void Coin(cairo_t* cr, int phase) {
         cairo_line_to(cr, 16, 24);
         cairo_move_to(cr, 10, 16);
         cairo_line_to(cr, 22, 16);
-        Fill(cr, C(200, 120, 20));
+        ADArtSet(cr, C(200, 120, 20));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
@@ -453,7 +439,7 @@ void Sparkle(cairo_t* cr, int phase) {
         cairo_move_to(cr, 16 + std::cos(a) * r * 0.4, 16 + std::sin(a) * r * 0.4);
         cairo_line_to(cr, 16 + std::cos(a) * r, 16 + std::sin(a) * r);
     }
-    Fill(cr, C(255, 220, 60));
+    ADArtSet(cr, C(255, 220, 60));
     cairo_set_line_width(cr, 3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
@@ -477,7 +463,7 @@ void Hedgehog(cairo_t* cr, int phase, bool rolled) {
     Shade(cr, 20, 36, C(240, 200, 160), C(210, 160, 120));
     Eye(cr, 44, 25, 3, 1);
     Ellipse(cr, 53, 29, 2.5, 2.5);
-    Fill(cr, kInk);
+    ADArtSet(cr, kInk);
     cairo_fill(cr);
     const double step = phase % 2 == 0 ? 3 : -3;
     for (double fx : {16.0 + step, 34.0 - step}) {
@@ -491,7 +477,7 @@ void Bee(cairo_t* cr, int phase) {
         Ellipse(cr, 20 + side * 6, phase % 2 == 0 ? 8 : 12, 7, phase % 2 == 0 ? 8 : 5);
         cairo_set_source_rgba(cr, 0.85, 0.95, 1.0, 0.9);
         cairo_fill_preserve(cr);
-        Fill(cr, kInk);
+        ADArtSet(cr, kInk);
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
     }
@@ -499,7 +485,7 @@ void Bee(cairo_t* cr, int phase) {
     Shade(cr, 12, 32, C(255, 220, 60), C(240, 170, 30));
     for (double sx : {15.0, 22.0}) {
         cairo_rectangle(cr, sx, 13, 3.5, 18);
-        Fill(cr, kInk);
+        ADArtSet(cr, kInk);
         cairo_fill(cr);
     }
     Eye(cr, 30, 20, 3.5, 1);
@@ -518,7 +504,7 @@ void Spider(cairo_t* cr) {
             cairo_line_to(cr, 20 + side * 18, 72 + i * 5);
         }
     }
-    Fill(cr, kInk);
+    ADArtSet(cr, kInk);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     Ellipse(cr, 20, 72, 11, 12);
@@ -538,7 +524,7 @@ void Snail(cairo_t* cr, int phase) {
     for (double side : {0.0, 6.0}) {
         cairo_move_to(cr, 44 + stretch + side, 24);
         cairo_line_to(cr, 46 + stretch + side, 10);
-        Fill(cr, kInk);
+        ADArtSet(cr, kInk);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
         Ellipse(cr, 46 + stretch + side, 9, 2.5, 2.5);
@@ -548,7 +534,7 @@ void Snail(cairo_t* cr, int phase) {
     Shade(cr, 8, 36, C(240, 170, 100), C(190, 110, 60));
     cairo_arc(cr, 24, 22, 8, 0, 1.6 * kPi);
     cairo_arc(cr, 24, 22, 3, 1.6 * kPi, 3 * kPi);
-    Fill(cr, kInk);
+    ADArtSet(cr, kInk);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
 }
@@ -563,13 +549,13 @@ void Puff(cairo_t* cr, int phase) {
 }
 
 void Cactus(cairo_t* cr) {
-    RoundRect(cr, 15, 6, 14, 58, 7);
+    ADArtRoundedBox(cr, 15, 6, 14, 58, 7);
     Shade(cr, 6, 64, C(110, 200, 90), C(50, 130, 50));
-    RoundRect(cr, 3, 22, 8, 22, 4);
+    ADArtRoundedBox(cr, 3, 22, 8, 22, 4);
     Shade(cr, 22, 44, C(110, 200, 90), C(50, 130, 50));
-    RoundRect(cr, 33, 16, 8, 24, 4);
+    ADArtRoundedBox(cr, 33, 16, 8, 24, 4);
     Shade(cr, 16, 40, C(110, 200, 90), C(50, 130, 50));
-    Fill(cr, kInk);
+    ADArtSet(cr, kInk);
     cairo_set_line_width(cr, 1.2);
     for (int i = 0; i < 8; ++i) {
         const double y = 10 + i * 7;
@@ -578,14 +564,14 @@ void Cactus(cairo_t* cr) {
     }
     cairo_stroke(cr);
     Ellipse(cr, 22, 5, 5, 4);
-    Fill(cr, C(250, 120, 160));
+    ADArtSet(cr, C(250, 120, 160));
     cairo_fill(cr);
 }
 
 void SnapPlant(cairo_t* cr, bool shut) {
     cairo_move_to(cr, 28, 40);
     cairo_curve_to(cr, 26, 32, 30, 28, 28, 22);
-    Fill(cr, C(60, 140, 50));
+    ADArtSet(cr, C(60, 140, 50));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     const double open = shut ? 0.1 : 0.7;
@@ -616,7 +602,7 @@ void Book(cairo_t* cr, int phase) {
     Shade(cr, 8, 42, C(255, 250, 235), C(230, 220, 200));
     cairo_move_to(cr, 24, 14);
     cairo_line_to(cr, 24, 42);
-    Fill(cr, kInk);
+    ADArtSet(cr, kInk);
     cairo_stroke(cr);
     cairo_set_line_width(cr, 1);
     for (int i = 0; i < 3; ++i) {
@@ -636,12 +622,12 @@ void Question(cairo_t* cr, int phase) {
     cairo_line_to(cr, 22, 40 + bob);
     cairo_line_to(cr, 26, 40 + bob);
     cairo_close_path(cr);
-    Fill(cr, C(40, 120, 220));
+    ADArtSet(cr, C(40, 120, 220));
     cairo_fill(cr);
     cairo_move_to(cr, 15, 16 + bob);
     cairo_curve_to(cr, 15, 6 + bob, 30, 6 + bob, 29, 16 + bob);
     cairo_curve_to(cr, 28, 22 + bob, 22, 22 + bob, 22, 28 + bob);
-    Fill(cr, kWhite);
+    ADArtSet(cr, kWhite);
     cairo_set_line_width(cr, 4.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
@@ -651,9 +637,9 @@ void Question(cairo_t* cr, int phase) {
 
 void Pit(cairo_t* cr) {
     Ellipse(cr, 50, 20, 46, 16);
-    Gradient(cr, 4, 36, C(30, 20, 20), C(70, 50, 40));
+    ADArtVerticalGradient(cr, 4, 36, C(30, 20, 20), C(70, 50, 40));
     cairo_fill_preserve(cr);
-    Fill(cr, C(110, 70, 40));
+    ADArtSet(cr, C(110, 70, 40));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
 }
