@@ -120,16 +120,7 @@ void ADVollo::MakeCharacter() {
     SetAction(11);
     width = character->Width();
     height = character->Height();
-    vy = 0;
-    onGround = false;
-    lastStepTime = 0;
-    mode = MODE_PLAYING;
-    canClimbUp = canClimbDown = false;
-    recovering = true;
-    blinkHidden = false;
-    recoverTime = 2000;
-    hitTime = 0;
-    energy = maxEnergy = 100;
+    ResetRun();
     if (ADBaseSound* sound = context.soundSystem) {
         stepSound = sound->SoundId("Step", 100);
         hurtSound = sound->SoundId("VolloHurt", 100);
@@ -720,6 +711,11 @@ void ADVollo::Respawn() {
     }
     state = nextState = 1;
     SetAction(0);
+    ResetRun();
+    level.camera.ResetView();
+}
+
+void ADVollo::ResetRun() {
     vy = 0;
     onGround = false;
     lastStepTime = 0;
@@ -730,7 +726,6 @@ void ADVollo::Respawn() {
     hitTime = 0;
     energy = maxEnergy = 100;
     mode = MODE_PLAYING;
-    level.camera.ResetView();
 }
 
 void ADVollo::Draw() {

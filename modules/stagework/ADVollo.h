@@ -91,6 +91,8 @@ public:
     ADBaseCharacter* character = nullptr;
 
 private:
+    // A fresh start at full energy: still, falling, not climbing, blinking through its first two seconds.
+    void ResetRun();
     void Update(ADCharacterList* characters);
     void ReadInput();
     void SetAction(int32_t action);
