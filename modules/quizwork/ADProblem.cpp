@@ -3,6 +3,7 @@
 #include "ADIniTable.h"
 #include "ADQuizRandom.h"
 #include "ADQuizText.h"
+#include "ADScreenTools.h"
 #include "Encoding.h"
 #include "FieldOf.h"
 
@@ -123,17 +124,21 @@ std::string ADProblem::QuestionText() const {
 }
 
 std::vector<std::string> ADProblem::Drawings() const {
-    std::vector<std::string> out;
-    for (int32_t i = 0; i < drawings; ++i) {
-        out.push_back(DataField(questions + AnswerFieldCount() + i));
-    }
-    return out;
+    return DrawingTexts(questions + AnswerFieldCount(), drawings);
 }
 
 std::vector<std::string> ADProblem::SheetDrawings() const {
+    return DrawingTexts(questions + AnswerFieldCount() + drawings, sheetDrawings);
+}
+
+std::vector<std::string> ADProblem::DrawingTexts(int32_t first, int32_t count) const {
+    // On a work sheet with the spreadsheet, the first drawing field names the spreadsheet's file.
+    const int32_t fileField = SheetHasSpreadsheet() ? SpreadsheetFileField() : -1;
     std::vector<std::string> out;
-    for (int32_t i = 0; i < sheetDrawings; ++i) {
-        out.push_back(DataField(questions + AnswerFieldCount() + drawings + i));
+    for (int32_t i = first; i < first + count; ++i) {
+        if (i != fileField) {
+            out.push_back(DataField(i));
+        }
     }
     return out;
 }
@@ -142,14 +147,22 @@ std::string ADProblem::ExpectedAnswer(int32_t j) const {
     return ADTrim(DataField(questions + (plusMinus ? 2 * j : j)));
 }
 
+int32_t ADProblem::SpreadsheetFileField() const {
+    return drawings > 0 || sheetDrawings > 0 ? questions + AnswerFieldCount() : -1;
+}
+
 std::string ADProblem::SpreadsheetFile() const {
-    if (drawings > 0) {
-        return DataField(questions + AnswerFieldCount());
+    const int32_t field = SpreadsheetFileField();
+    return field >= 0 ? DataField(field) : std::string();
+}
+
+bool ADProblem::SheetHasSpreadsheet() const {
+    for (const std::string& toolName : ADScreenTools::ToolNames(sheetTools)) {
+        if (ADScreenTools::ToolKindOf(toolName) == TOOL_SPREADSHEET) {
+            return true;
+        }
     }
-    if (sheetDrawings > 0) {
-        return DataField(questions + AnswerFieldCount() + drawings);
-    }
-    return {};
+    return false;
 }
 
 std::string ADCleanAnswer(const std::string& text) {

@@ -34,7 +34,10 @@ public:
     std::vector<std::string> SheetDrawings() const;
     // The expected answer of cell j, trimmed (as written in the data).
     std::string ExpectedAnswer(int32_t j) const;
+    // The file the work sheet's spreadsheet loads: the first drawing field (not a drawing text when
+    // the sheet's tools name the spreadsheet).
     std::string SpreadsheetFile() const;
+    bool SheetHasSpreadsheet() const;
 
     // What the problem shows (its drawings are moved by the drawing offset through a second engine
     // that owner obtains from the host).
@@ -90,6 +93,9 @@ private:
     void RunDrawings(const std::vector<std::string>& texts, ADBaseDrawEngine* engine, ADBaseFileSystem* files,
                      ADQuizwork& owner);
     int32_t AnswerFieldCount() const { return plusMinus ? answers * 2 : answers; }
+    int32_t SpreadsheetFileField() const;
+    // The drawing texts of count data fields from first on, without the spreadsheet's file.
+    std::vector<std::string> DrawingTexts(int32_t first, int32_t count) const;
 };
 
 // Reads a cleaned answer text ("12", "2,5") as a number; false when it is not one.

@@ -27,6 +27,7 @@
 namespace {
 constexpr uint32_t kFrameMs = 40;
 constexpr int32_t kClearIndex = 254;
+constexpr int32_t kBookChapters = 9;
 // Scripted play repeats itself exactly: the chance of the problem screens starts from a fixed seed.
 constexpr uint32_t kScriptedSeed = 20261212;
 } // namespace
@@ -139,6 +140,7 @@ void ADQuizwork::FreeScreens() {
     screens.clear();
     problems.reset();
     current = lastSheetScreen = lastProblemScreen = levelScreen = nullptr;
+    levelStarter.clear();
 }
 
 void ADQuizwork::StartAtProblem(const std::string& problemCode) {
@@ -172,6 +174,11 @@ int32_t ADQuizwork::ChapterOfName(const std::string& screenName) {
     }
     const std::string digits = ADTrim(screenName.substr(at, 2));
     return ParseInt(digits, -1);
+}
+
+std::string ADQuizwork::BookTarget(int32_t chapter) {
+    return chapter == -1 || chapter > kBookChapters ? "Book Index"
+                                                    : "Book Chapter" + std::to_string(chapter) + "_1";
 }
 
 void ADQuizwork::SetCursor(int16_t cursor) {
@@ -302,12 +309,16 @@ void ADQuizwork::SwitchScreen() {
             problems->correctAnswers = 0;
         }
     }
-    bool oldLeft = false;
-    if (next->type == SCREEN_PROBLEMINGRESS) {
+    // The old screen is left first, while the draw engine still holds what it made (a scoreboard's
+    // total, the cells of its answer form): leaving an earlier screen clears the engine. A problem
+    // screen dropped for a new introduction leaves without keeping an empty copy of its drawing.
+    const bool dropDrawings = next->type == SCREEN_PROBLEMINGRESS;
+    const bool oldDropped = dropDrawings && (old == lastSheetScreen || old == lastProblemScreen);
+    old->LeaveScreen(!oldDropped);
+    if (dropDrawings) {
         for (ADScreen* s : {lastSheetScreen, lastProblemScreen}) {
-            if (s != nullptr) {
+            if (s != nullptr && s != old) {
                 s->LeaveScreen(false);
-                oldLeft = oldLeft || s == old;
             }
         }
     }
@@ -317,10 +328,6 @@ void ADQuizwork::SwitchScreen() {
     next->practiceMode = practiceMode;
     if (sound != nullptr) {
         sound->StopAll();
-    }
-    // A problem screen already left without its drawing must not keep an empty copy of it.
-    if (!oldLeft) {
-        old->LeaveScreen(true);
     }
     // A quick problem's objects live in the draw engine, which the next screen clears: a quick problem
     // still showing its answer when the level screen is left ends here.
@@ -350,6 +357,7 @@ void ADQuizwork::SwitchScreen() {
                                   gameImageCache, files, sound, currentUser);
             }
             levelScreen = next;
+            levelStarter = old->name;
         }
     } else {
         SetCursor(CURSOR_DEFAULT);
@@ -386,9 +394,7 @@ bool ADQuizwork::LevelStep() {
     case -1:
         return false;
     case 80: {
-        const int32_t chapter = ChapterOfName(current->name);
-        current->Finish(chapter == -1 || chapter > 9 ? "Book Index"
-                                                     : "Book Chapter" + std::to_string(chapter) + "_1");
+        current->Finish(BookTarget(ChapterOfName(current->name)));
         return false;
     }
     case 81:
@@ -397,13 +403,20 @@ bool ADQuizwork::LevelStep() {
         return false;
     case 98:
         return true;
-    default:
-        current->Finish(current->defaultNext);
+    default: {
+        // A lost level goes back to the screen that started it, not on to the next map; it is unloaded
+        // so that choosing it again starts it afresh.
+        const bool lost = result == LEVEL_LOST && !levelStarter.empty();
+        current->Finish(lost ? levelStarter : current->defaultNext);
         if (sound != nullptr) {
             sound->StopAll();
         }
         quick.ClearHistory();
+        if (lost) {
+            ClearLevel();
+        }
         return false;
+    }
     }
 }
 

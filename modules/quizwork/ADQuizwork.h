@@ -57,6 +57,8 @@ public:
     ADScreen* FindScreen(const std::string& screenName);
     // The chapter number in a screen name ("Problem 3", "Level 12"); -1 when there is none.
     static int32_t ChapterOfName(const std::string& screenName);
+    // The book screen of a chapter: "Book Chapter<n>_1", or "Book Index" for no chapter of the book.
+    static std::string BookTarget(int32_t chapter);
 
     // Messages to the host.
     void SetCursor(int16_t cursor);
@@ -104,6 +106,8 @@ public:
     ADScreen* lastSheetScreen = nullptr;
     ADScreen* lastProblemScreen = nullptr;
     ADScreen* levelScreen = nullptr;
+    // The name of the screen that started the loaded level (where a lost level goes back to).
+    std::string levelStarter;
     ADQuickProblemRun quick{*this};
     bool toolBusy = false;
     bool calculatorFocus = false;

@@ -16,7 +16,6 @@
 #include "ADQuizText.h"
 #include "ADQuizwork.h"
 #include "ADTicks.h"
-#include "FieldOf.h"
 #include "ParseInt.h"
 
 #include <algorithm>
@@ -48,18 +47,6 @@ int32_t ButtonImageOf(int32_t kind) {
         return 215;
     default:
         return 0;
-    }
-}
-
-// The names of a '|'-separated tool list up to the first empty one.
-std::vector<std::string> ToolNames(const std::string& list) {
-    std::vector<std::string> names;
-    for (int i = 0;; ++i) {
-        std::string field = FieldOf(list, i, '|');
-        if (field.empty()) {
-            return names;
-        }
-        names.push_back(std::move(field));
     }
 }
 
@@ -195,7 +182,7 @@ void ADScreen::EnterScreen() {
         }
     }
     for (const ADScreenText& text : texts) {
-        if (!text.visible) {
+        if (!text.visible || (practiceMode && text.hiddenInPractice)) {
             continue;
         }
         std::string shown = text.text;
@@ -213,6 +200,8 @@ void ADScreen::EnterScreen() {
         scriptObject = engine->ScriptObject();
         scriptDone = scriptObject == nullptr;
     }
+    // Entering a problem screen may have taken the problem only now.
+    problem = owner.problems ? owner.problems->Current() : nullptr;
     if (answerForm) {
         if (answerForm->Show(engine, owner.tableTool)) {
             tools.SwitchOn(TOOL_TABLE);
@@ -272,7 +261,7 @@ bool ADScreen::EnterProblem() {
         return false;
     }
     problem->ShowProblem(owner.drawEngine, owner.files, owner);
-    const std::vector<std::string> names = ToolNames(problem->problemTools);
+    const std::vector<std::string> names = ADScreenTools::ToolNames(problem->problemTools);
     tools.KeepOnly(KindsOf(names));
     for (size_t k = 0; k < names.size(); ++k) {
         const int32_t kind = ADScreenTools::ToolKindOf(names[k]);
@@ -290,7 +279,7 @@ bool ADScreen::EnterProblemSheet() {
         return false;
     }
     problem->ShowAnswerSheet(owner.drawEngine, owner.files, owner);
-    const std::vector<std::string> names = ToolNames(problem->sheetTools);
+    const std::vector<std::string> names = ADScreenTools::ToolNames(problem->sheetTools);
     tools.KeepOnly(KindsOf(names));
     for (size_t k = 0; k < names.size(); ++k) {
         const int32_t kind = ADScreenTools::ToolKindOf(names[k]);
@@ -347,9 +336,9 @@ bool ADScreen::EnterHelp() {
     }
     if (name == "Help") {
         problem->helpPage = 0;
-        // Texts 4 to 6 tell about the cost of help, which practice does not charge; they come back
-        // when the pupil returns outside practice.
-        if (texts.size() > 4) {
+        // Without "PracticeHide", texts 4 to 6 tell about the cost of help, which practice does not
+        // charge; they come back when the pupil returns outside practice.
+        if (texts.size() > 4 && !practiceHideGiven) {
             for (size_t i = 3; i < 6 && i < texts.size(); ++i) {
                 texts[i].visible = !practiceMode;
             }

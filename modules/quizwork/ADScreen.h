@@ -100,6 +100,7 @@ public:
     std::unique_ptr<ADScreenTextInput> answerForm;
     std::unique_ptr<ADScreenImageMenu> imageMenu;
     std::vector<ADScreenText> texts;
+    bool practiceHideGiven = false;
     std::string menuText;
     std::vector<std::string> menuTargets;
     int32_t menuA = 0;

@@ -130,8 +130,11 @@ void ADScreen::ScreenKeyDown(int32_t key) {
             Finish(previous);
         }
     } else if (problemScreen && key == VK_F1_KEY) {
-        const int32_t chapter = ADQuizwork::ChapterOfName(name);
-        Finish(chapter == -1 || chapter > 9 ? "Book Index" : "Book Chapter" + std::to_string(chapter) + "_1");
+        // A work sheet's name holds no chapter: it opens the chapter of the problem it belongs to.
+        const ADProblem* problem = owner.problems ? owner.problems->Current() : nullptr;
+        const int32_t chapter =
+            type == SCREEN_PROBLEMARK && problem != nullptr ? problem->set : ADQuizwork::ChapterOfName(name);
+        Finish(ADQuizwork::BookTarget(chapter));
     } else if (problemScreen && key == VK_F2_KEY) {
         Finish("Help");
     } else if (key == VK_F7_KEY) {

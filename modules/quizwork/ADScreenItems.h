@@ -42,6 +42,7 @@ struct ADScreenText {
     int32_t size = 15;
     uint32_t colour = 0; // RGB: 0xFFFFFF white or 0 black
     bool visible = true;
+    bool hiddenInPractice = false; // named by the screen's "PracticeHide"
 };
 
 struct ADScreenMouse {

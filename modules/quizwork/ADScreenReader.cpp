@@ -81,6 +81,19 @@ void ADScreen::Read(const ADIniTable& table) {
     for (const std::string& value : Numbered(table, s, "Text.")) {
         texts.push_back(ADScreenItemReader::Text(value));
     }
+    // Texts that practice mode hides (it charges nothing for help, for one): "PracticeHide=3|4".
+    const std::string practiceHide = table.ReadString(s, "PracticeHide", "");
+    practiceHideGiven = !practiceHide.empty();
+    for (int i = 0;; ++i) {
+        const std::string field = FieldOf(practiceHide, i, '|');
+        if (field.empty()) {
+            break;
+        }
+        const int32_t n = ParseInt(field, 0);
+        if (n >= 1 && static_cast<size_t>(n) <= texts.size()) {
+            texts[static_cast<size_t>(n - 1)].hiddenInPractice = true;
+        }
+    }
     time = table.ReadInteger(s, "Time", 0);
     const std::string menu = table.ReadString(s, "Menu", "");
     if (!menu.empty()) {

@@ -47,6 +47,17 @@ int32_t ADScreenTools::ToolKindOf(const std::string& name) {
     return TOOL_NONE;
 }
 
+std::vector<std::string> ADScreenTools::ToolNames(const std::string& list) {
+    std::vector<std::string> names;
+    for (int i = 0;; ++i) {
+        std::string field = FieldOf(list, i, '|');
+        if (field.empty()) {
+            return names;
+        }
+        names.push_back(std::move(field));
+    }
+}
+
 int ADScreenTools::IndexOf(int32_t kind) {
     for (int i = 0; i < 11; ++i) {
         if (kKinds[i] == kind) {

@@ -27,6 +27,8 @@ public:
     // The kind of a tool name of the data files ("passare", "linjal", ...), trimmed and without regard
     // to case; 0 for any other name.
     static int32_t ToolKindOf(const std::string& name);
+    // The names of a '|'-separated tool list up to the first empty one.
+    static std::vector<std::string> ToolNames(const std::string& list);
 
     // Switches on every kind listed as '|'-separated decimal numbers.
     void SwitchOnTools(const std::string& list);

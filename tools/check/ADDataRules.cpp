@@ -37,6 +37,7 @@ const ADKeyRule kScreenKeys[] = {
     {"Sound", K::FILE_NAME},
     {"Type", K::SCREEN_TYPE},
     {"StatusBar", K::TEXT, L::NONE, nullptr, 0, true},
+    {"PracticeHide", K::TEXT_NUMBERS},
 };
 
 // Keys of a problem section ("Problem." + set + number + difficulty).

@@ -37,6 +37,7 @@ enum class ADValueKind {
     HELP_LINE,       // a line of the help pages (placeholders replaced, "###" ends a page)
     QUICK_ANSWER,    // an answer of a quick problem, '#' marks the right one
     QUICK_LAYOUT,    // a quick-problem layout 1-5
+    TEXT_NUMBERS,    // numbers n of the screen's own Text.n separated by '|'
 };
 
 // How the numbers n of a numbered key are read.

@@ -177,7 +177,8 @@ void ScreensFile::CheckImplicitTargets(const std::string& screen, int32_t type) 
                           false);
         }
     }
-    // The chapter of "Problem n" and "Level n" screens: F1 and a book in the level open its first page.
+    // The chapter of "Problem n" and "Level n" screens (of a work sheet: its problem set): F1 and a book
+    // in the level open its first page.
     const bool problemScreen = type == ST_PROBLEM || type == ST_PROBLEMARK;
     const bool levelScreen = !file.Ini().ReadString(screen, "LevelData", "").empty();
     if (problemScreen || levelScreen) {
@@ -190,6 +191,10 @@ void ScreensFile::CheckImplicitTargets(const std::string& screen, int32_t type) 
         int32_t chapter = -1;
         if (at != std::string::npos) {
             chapter = ParseInt(TrimBlanks(screen.substr(at + skip, 2)), -1);
+        }
+        if (type == ST_PROBLEMARK) {
+            // F1 on a work sheet opens the chapter of its problem's set.
+            chapter = ParseInt(TrimBlanks(file.Ini().ReadString(screen, "Problem", "")), chapter);
         }
         const std::string page =
             chapter >= 0 && chapter <= 9 ? "Book Chapter" + std::to_string(chapter) + "_1" : "Book Index";
@@ -342,6 +347,16 @@ void ScreensFile::CheckValue(const std::string& screen, int32_t type, const ADRe
         }
         break;
     }
+    case ADValueKind::TEXT_NUMBERS:
+        for (const std::string& number : ADListFields(value)) {
+            if (!IsInteger(number)) {
+                context.Error(place, ADQuote(key.key) + " names texts by number, not " + ADQuote(number));
+            } else if (file.Ini().ReadString(screen, "Text." + TrimBlanks(number), "").empty()) {
+                context.Error(place, ADQuote(key.key) + " names \"Text." + TrimBlanks(number) +
+                                         "\", which the screen does not have");
+            }
+        }
+        break;
     case ADValueKind::FILE_NAME:
         context.RequireFile(place, "file", value);
         break;

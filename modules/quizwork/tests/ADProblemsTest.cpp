@@ -52,6 +52,30 @@ Data1=10|0,5|7|
     EXPECT_EQ(plain.CheckAnswers({"2,5", "2501", "0", "3"}), 0);
 }
 
+TEST(Problem, TheSpreadsheetsFileOfAWorkSheetIsNoDrawing) {
+    struct Case {
+        const char* keys;
+        std::vector<std::string> drawings;
+        std::vector<std::string> sheetDrawings;
+    };
+    const Case cases[] = {
+        {"ArkDrawings=1\nProblemArkTools=excel", {}, {}},
+        {"ArkDrawings=2\nProblemArkTools=passare|excel", {}, {"line 0 0 9 9"}},
+        {"Drawings=1\nArkDrawings=1\nProblemArkTools=excel", {}, {"line 0 0 9 9"}},
+        {"ArkDrawings=2\nProblemTools=excel", {}, {"Sheets\\Bike.txt", "line 0 0 9 9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const ADIniTable table = Table(
+            std::string("[Problem.111]\nAnswers=1\nDataCount=1\nData1=7|Sheets\\Bike.txt|line 0 0 9 9\n") +
+            c.keys + "\n");
+        const ADProblem p(table, 1, 1, 1, 1);
+        EXPECT_EQ(p.Drawings(), c.drawings);
+        EXPECT_EQ(p.SheetDrawings(), c.sheetDrawings);
+        EXPECT_EQ(p.SpreadsheetFile(), "Sheets\\Bike.txt");
+    }
+}
+
 TEST(Problem, ReadsItsSectionGroupsHelpPagesAndReplacesPlaceholders) {
     const ADIniTable table = Table(R"([Problem.3122]
 Questions=2

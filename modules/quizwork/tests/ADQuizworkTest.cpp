@@ -206,7 +206,7 @@ TEST_F(LevelTest, LevelResultsLeadToTheBookOrTheDefaultNext) {
     };
     const Case cases[] = {
         {"Level 4", 80, "Book Chapter4_1"}, {"Level 12", 80, "Book Index"}, {"Level 4", 99, "Karta 3"},
-        {"Level 4", -99, "Karta 3"},        {"Level 4", 82, "Karta 3"},     {"Level 4", 0, "Level 4"},
+        {"Level 4", -99, "Menu"},           {"Level 4", 82, "Karta 3"},     {"Level 4", 0, "Level 4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " " + std::to_string(c.result));
@@ -218,6 +218,40 @@ TEST_F(LevelTest, LevelResultsLeadToTheBookOrTheDefaultNext) {
         Step(2);
         EXPECT_EQ(ScreenName(), c.expected);
     }
+}
+
+TEST_F(LevelTest, ALostLevelGoesBackToItsMapAndStartsAfreshAFinishedOneGoesOn) {
+    Start(R"([Global]
+Start=Karta 1
+[Karta 1]
+Action=SaveState
+Next=Level 1
+[Level 1]
+LevelData=Levels\Level1.txt
+Next=Karta 2
+Esc=Karta 1
+[Karta 2]
+Action=SaveState
+Next=Level 2
+)");
+    FakeUser* pupil = users.Make("Pupil");
+    quiz.currentUser = pupil;
+    Step();
+    ASSERT_EQ(pupil->mapNumber, 1);
+    Go("Level 1");
+    const int stops = level.stops;
+    level.results = {LEVEL_LOST};
+    Step(2);
+    EXPECT_EQ(ScreenName(), "Karta 1");
+    EXPECT_EQ(pupil->mapNumber, 1);
+    EXPECT_EQ(level.stops, stops + 1);
+    Go("Level 1");
+    EXPECT_EQ(level.resumes, 0); // the lost level is not resumed where the player died
+    EXPECT_EQ(level.started.size(), 2u);
+    level.results = {LEVEL_FINISHED};
+    Step(2);
+    EXPECT_EQ(ScreenName(), "Karta 2");
+    EXPECT_EQ(pupil->mapNumber, 2);
 }
 
 TEST_F(QuizworkTest, ALevelScreenWithoutALevelObjectIsDrawnAndCanBeLeft) {

@@ -202,6 +202,10 @@ Next=ReturnToSender
 [Help Page]
 Type=help
 Next=ReturnToSender
+[Book Chapter1_1]
+Type=book
+[Book Index]
+Type=book
 )";
 
 const char* kOneProblem = R"([Problem.111]
@@ -337,6 +341,14 @@ TEST_F(ProblemScreenTest, TheDrawingAndAnswerOfProblemAndSheetAreKeptUntilTheNex
     EXPECT_EQ(quiz.FindScreen("Problem 1")->savedDrawing, nullptr);
     EXPECT_EQ(quiz.FindScreen("Sheet")->savedDrawing, nullptr);
     EXPECT_EQ(obtained.size(), 0u);
+}
+
+TEST_F(ProblemScreenTest, F1OnTheWorkSheetOpensTheChapterOfItsProblem) {
+    Go("Problem 1");
+    Go("Sheet");
+    Key(112);
+    Step();
+    EXPECT_EQ(ScreenName(), "Book Chapter1_1");
 }
 
 TEST_F(ProblemScreenTest, TheNextProblemKeepsOnlyTheToolsItNames) {
@@ -539,6 +551,125 @@ TEST_F(ScreenTest, DrawingsWithAnOffsetAreDrawnOnASecondEngineAndCopiedOver) {
     EXPECT_EQ(returned, 1); // the second engine went back to the host
     EXPECT_TRUE(obtained.empty());
     EXPECT_EQ(draw.Objects<FakeStroke>(DK_STROKE).size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// Leaving for an introduction drops the drawings of the last problem and work sheet; the screen being
+// left is read first, while the draw engine still holds its scoreboard or its answer form.
+TEST_F(ScreenTest, LeavingForAnIntroductionReadsTheOldScreenBeforeTheEngineIsCleared) {
+    const std::string screens = R"([Global]
+Start=Intro
+[Intro]
+Type=problemingress
+Problem=1
+Next=Problem 1
+[Problem 1]
+Type=problem
+Problem=1
+[Pause]
+Time=1
+Next=Board
+[Board]
+Type=scoreboard
+Next=Intro
+[Ask]
+TextInput=200|200|0
+Next=Intro
+)";
+    FakeTableTool table;
+    FakeUser* pupil = users.Make("Pupil");
+    const auto begin = [&] {
+        quiz.FreeScreens();
+        Start(screens, kOneProblem);
+        quiz.SetTools(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                      nullptr, &table);
+        quiz.currentUser = pupil;
+        Step();
+        Go("Problem 1");
+    };
+
+    begin();
+    pupil->points = 100;
+    quiz.problems->seriesPoints = {500, 0, 0};
+    Go("Pause");
+    Step(26); // the timed screen leaves by itself
+    ASSERT_EQ(ScreenName(), "Board");
+    Go("Intro");
+    EXPECT_EQ(ScreenName(), "Intro");
+    EXPECT_EQ(pupil->points, 600);
+
+    begin();
+    Go("Ask");
+    auto* grid = static_cast<FakeGrid*>(table.table);
+    ASSERT_NE(grid, nullptr);
+    grid->cells[{1, 0}] = "42";
+    Go("Intro");
+    EXPECT_EQ(ScreenName(), "Intro");
+    EXPECT_EQ(quiz.FindScreen("Ask")->answerForm->answers, std::vector<std::string>{"42"});
+}
+
+TEST_F(ScreenTest, AProblemScreenEnteredWithoutAProblemTakesOneAndShowsItsAnswerForm) {
+    Start("[Global]\nStart=Menu\n[Menu]\n[Problem 1]\nType=problem\nProblem=1\nNext=Right\n[Right]\n",
+          kOneProblem);
+    FakeTableTool table;
+    quiz.SetTools(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                  &table);
+    Step();
+    Go("Problem 1");
+    ASSERT_NE(quiz.problems->Current(), nullptr);
+    const auto grids = draw.Objects<FakeGrid>(DK_GRID);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(table.table, grids[0]);
+    Type("7");
+    Key(13);
+    Step();
+    EXPECT_EQ(ScreenName(), "Right");
+}
+
+TEST_F(ScreenTest, PracticeHidesTheTextsAScreenNamesElseTextsFourToSixOfHelp) {
+    std::string texts;
+    for (int n = 1; n <= 6; ++n) {
+        texts += "Text." + std::to_string(n) + "=t" + std::to_string(n) + "|0|0|10|0\n";
+    }
+    struct Case {
+        const char* key;
+        const char* screen;
+        std::vector<std::string> shownInPractice;
+    };
+    const Case cases[] = {
+        {"PracticeHide=3|5\n", "Help", {"t1", "t2", "t4", "t6"}},
+        {"PracticeHide=3|5\n", "Help Page", {"t1", "t2", "t4", "t6"}},
+        {"", "Help", {"t1", "t2", "t3"}},
+        {"", "Help Page", {"t1", "t2", "t3", "t4", "t5", "t6"}},
+    };
+    const auto shown = [this] {
+        std::vector<std::string> out;
+        for (const std::string& t : draw.Texts()) {
+            if (t.size() == 2 && t[0] == 't') {
+                out.push_back(t);
+            }
+        }
+        return out;
+    };
+    const std::vector<std::string> all = {"t1", "t2", "t3", "t4", "t5", "t6"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + c.screen);
+        quiz.FreeScreens();
+        Start("[Global]\nStart=Problem 1\n[Problem 1]\nType=problem\nProblem=1\n[Help]\nType=help\n" + texts +
+                  c.key + "[Help Page]\nType=help\n" + texts + c.key,
+              kOneProblem);
+        Step();
+        quiz.practiceMode = true;
+        Go(c.screen);
+        EXPECT_EQ(shown(), c.shownInPractice);
+        quiz.practiceMode = false;
+        Go("Problem 1");
+        Go(c.screen);
+        EXPECT_EQ(shown(), all);
+    }
 }
 
 } // namespace
