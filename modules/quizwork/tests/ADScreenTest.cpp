@@ -559,8 +559,11 @@ namespace {
 
 // Leaving for an introduction drops the drawings of the last problem and work sheet; the screen being
 // left is read first, while the draw engine still holds its scoreboard or its answer form.
-TEST_F(ScreenTest, LeavingForAnIntroductionReadsTheOldScreenBeforeTheEngineIsCleared) {
-    const std::string screens = R"([Global]
+class IntroductionAfterAProblemTest : public QuizFixture {
+protected:
+    void SetUp() override {
+        QuizFixture::SetUp();
+        Start(R"([Global]
 Start=Intro
 [Intro]
 Type=problemingress
@@ -578,21 +581,22 @@ Next=Intro
 [Ask]
 TextInput=200|200|0
 Next=Intro
-)";
-    FakeTableTool table;
-    FakeUser* pupil = users.Make("Pupil");
-    const auto begin = [&] {
-        quiz.FreeScreens();
-        Start(screens, kOneProblem);
+)",
+              kOneProblem);
         quiz.SetTools(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                       nullptr, &table);
+        pupil = users.Make("Pupil");
         quiz.currentUser = pupil;
         Step();
         Go("Problem 1");
-    };
+    }
+    FakeTableTool table;
+    FakeUser* pupil = nullptr;
+};
 
-    begin();
+TEST_F(IntroductionAfterAProblemTest, TheScoreboardsTotalIsTakenBeforeTheBoardIsFreed) {
     pupil->points = 100;
+    pupil->energyTotal = 0;
     quiz.problems->seriesPoints = {500, 0, 0};
     Go("Pause");
     Step(26); // the timed screen leaves by itself
@@ -600,8 +604,9 @@ Next=Intro
     Go("Intro");
     EXPECT_EQ(ScreenName(), "Intro");
     EXPECT_EQ(pupil->points, 600);
+}
 
-    begin();
+TEST_F(IntroductionAfterAProblemTest, AnAnswerFormIsReadBeforeItsGridIsFreed) {
     Go("Ask");
     auto* grid = static_cast<FakeGrid*>(table.table);
     ASSERT_NE(grid, nullptr);
