@@ -206,6 +206,15 @@ Next=ReturnToSender
 Type=book
 [Book Index]
 Type=book
+[Pause]
+Time=1
+Next=Board
+[Board]
+Type=scoreboard
+Next=Ingress
+[Ask]
+TextInput=200|200|0
+Next=Ingress
 )";
 
 const char* kOneProblem = R"([Problem.111]
@@ -559,60 +568,27 @@ namespace {
 
 // Leaving for an introduction drops the drawings of the last problem and work sheet; the screen being
 // left is read first, while the draw engine still holds its scoreboard or its answer form.
-class IntroductionAfterAProblemTest : public QuizFixture {
-protected:
-    void SetUp() override {
-        QuizFixture::SetUp();
-        Start(R"([Global]
-Start=Intro
-[Intro]
-Type=problemingress
-Problem=1
-Next=Problem 1
-[Problem 1]
-Type=problem
-Problem=1
-[Pause]
-Time=1
-Next=Board
-[Board]
-Type=scoreboard
-Next=Intro
-[Ask]
-TextInput=200|200|0
-Next=Intro
-)",
-              kOneProblem);
-        quiz.SetTools(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                      nullptr, &table);
-        pupil = users.Make("Pupil");
-        quiz.currentUser = pupil;
-        Step();
-        Go("Problem 1");
-    }
-    FakeTableTool table;
-    FakeUser* pupil = nullptr;
-};
-
-TEST_F(IntroductionAfterAProblemTest, TheScoreboardsTotalIsTakenBeforeTheBoardIsFreed) {
-    pupil->points = 100;
-    pupil->energyTotal = 0;
+TEST_F(ProblemScreenTest, LeavingAScoreboardForAnIntroductionTakesItsTotalBeforeTheBoardIsFreed) {
+    Go("Problem 1");
+    user->points = 100;
+    user->energyTotal = 0;
     quiz.problems->seriesPoints = {500, 0, 0};
     Go("Pause");
     Step(26); // the timed screen leaves by itself
     ASSERT_EQ(ScreenName(), "Board");
-    Go("Intro");
-    EXPECT_EQ(ScreenName(), "Intro");
-    EXPECT_EQ(pupil->points, 600);
+    Go("Ingress");
+    EXPECT_EQ(ScreenName(), "Ingress");
+    EXPECT_EQ(user->points, 600);
 }
 
-TEST_F(IntroductionAfterAProblemTest, AnAnswerFormIsReadBeforeItsGridIsFreed) {
+TEST_F(ProblemScreenTest, LeavingAnAnswerFormForAnIntroductionReadsItBeforeItsGridIsFreed) {
+    Go("Problem 1");
     Go("Ask");
     auto* grid = static_cast<FakeGrid*>(table.table);
     ASSERT_NE(grid, nullptr);
     grid->cells[{1, 0}] = "42";
-    Go("Intro");
-    EXPECT_EQ(ScreenName(), "Intro");
+    Go("Ingress");
+    EXPECT_EQ(ScreenName(), "Ingress");
     EXPECT_EQ(quiz.FindScreen("Ask")->answerForm->answers, std::vector<std::string>{"42"});
 }
 
