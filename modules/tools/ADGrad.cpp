@@ -105,11 +105,11 @@ bool ADGrad::EdgePoint(ADToolPoint pointer, ADToolPoint& edge) {
     const ADToolPoint origin{0, 0};
     const ADToolPoint segments[2][2] = {{left, top}, {top, right}};
     for (const auto& segment : segments) {
-        // Only the half of the line on the pointer's side counts: the other half meets the edge on the
-        // far side of the centre, which would read the opposite angle.
+        // The whole line through the centre and the pointer counts, as a line drawn through a real
+        // protractor's centre: a pointer below the straight edge reads where the line's other half
+        // meets the scale.
         ADToolPoint crossing = origin;
-        if (!LineCrossing(segment[0], segment[1], origin, pointer, crossing) ||
-            static_cast<int64_t>(crossing.x) * pointer.x + static_cast<int64_t>(crossing.y) * pointer.y < 0) {
+        if (!LineCrossing(segment[0], segment[1], origin, pointer, crossing)) {
             crossing = origin;
         }
         if (OnSegment(segment[0], segment[1], crossing)) {
