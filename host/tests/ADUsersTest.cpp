@@ -114,15 +114,6 @@ TEST(ADUsers, MultiUserLoginReadsProgressFromTheServer) {
     EXPECT_EQ(again->mapNumber, 0);
     EXPECT_EQ(users.Count(), 2);
 
-    // Fetching again, after a game that used up every life, gives a full start.
-    server.progress = "abc40|2";
-    again->lives = 0;
-    again->energyTotal = 0;
-    ASSERT_TRUE(again->Fetch());
-    EXPECT_EQ(again->points, 40);
-    EXPECT_EQ(again->lives, 3);
-    EXPECT_EQ(again->energyTotal, 300);
-
     // Save stores every log-in's progress on the server under its own session.
     user->points = 1500;
     user->mapNumber = 3;
@@ -133,6 +124,16 @@ TEST(ADUsers, MultiUserLoginReadsProgressFromTheServer) {
     EXPECT_EQ(server.sent[1], "6 Kari;17;0;0");
     server.reachable = false;
     EXPECT_FALSE(users.Save());
+
+    // Fetching again, after a game that used up every life, gives a full start.
+    server.reachable = true;
+    server.progress = "abc40|2";
+    again->lives = 0;
+    again->energyTotal = 0;
+    ASSERT_TRUE(again->Fetch());
+    EXPECT_EQ(again->points, 40);
+    EXPECT_EQ(again->lives, 3);
+    EXPECT_EQ(again->energyTotal, 300);
 }
 
 TEST(ADUsers, FailedMultiUserLoginLeavesNoRecord) {
