@@ -1,8 +1,10 @@
 #include "ADPlayMain.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <glibmm/main.h>
+#include <glibmm/miscutils.h>
 #include <gtkmm/application.h>
 #include <iostream>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "ADPlayScript.h"
 #include "ADTicks.h"
 #include "ADVolloHost.h"
+#include "Encoding.h"
 #include "TVollo.h"
 
 namespace {
@@ -19,6 +22,32 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kStartFailed = 1;
 constexpr int kScriptFailed = 2;
+
+// A termination signal (a CI job's time limit, Ctrl+C) stops the script between two pieces of work,
+// so the game still closes as its window's close does: teardown, users saved.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+void StopOnTerminationSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+// True (and said on standard error) when a signal asked the run to stop.
+bool StopRequested(const ADPlayRunner& runner) {
+    if (stopSignal == 0) {
+        return false;
+    }
+    std::cerr << "vollo: play script: stopped by " << (stopSignal == SIGINT ? "SIGINT" : "SIGTERM")
+              << " at line " << runner.Line() << '\n';
+    return true;
+}
 
 struct PlayArguments {
     std::string script;
@@ -74,6 +103,9 @@ int RunHeadless(const std::string& programFolder, std::vector<ADPlayCommand> com
         return StartFailure(host);
     }
     while (runner.Step()) {
+        if (StopRequested(runner)) {
+            return kScriptFailed;
+        }
     }
     runner.Finish();
     // Leaving here ends the program as the window's close does: teardown, modules unloaded, users saved.
@@ -87,6 +119,7 @@ int RunInWindow(const std::string& programFolder, std::vector<ADPlayCommand> com
     if (!owned->Create()) {
         return kStartFailed;
     }
+    Glib::set_application_name(Cp1252ToUtf8(owned->ApplicationTitle()));
     ADVolloHost& host = *owned;
     TVollo window(std::move(owned));
     std::optional<ADPlayRunner> runner(std::in_place, host, std::move(commands), &window);
@@ -112,6 +145,13 @@ int RunInWindow(const std::string& programFolder, std::vector<ADPlayCommand> com
                     return false;
                 }
                 return true;
+            }
+            if (StopRequested(*runner)) {
+                // The window goes as with its close button; its owner tears the game down.
+                finished = true;
+                status = kScriptFailed;
+                window.CloseWindow();
+                return false;
             }
             if (runner->Step()) {
                 return true;
@@ -148,6 +188,7 @@ int ADPlayMain(const std::string& programFolder, int argc, char** argv) {
     ADUseVirtualClock(true, 0);
     // A scripted run never stops at a dialog: message boxes go to standard error.
     setenv("VOLLO_NONINTERACTIVE", "1", 1);
+    StopOnTerminationSignals();
 
     PlayArguments arguments;
     std::string error;

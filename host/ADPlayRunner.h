@@ -42,6 +42,8 @@ public:
     int ClosedAtLine() const { return closedAtLine; }
     // A command that failed: "line N: ...". Empty when none did.
     const std::string& Error() const { return error; }
+    // The script line of the command in progress or next to run; 0 once the script ran out.
+    int Line() const { return next < commands.size() ? commands[next].line : 0; }
 
 private:
     bool Over() const;

@@ -78,6 +78,9 @@ bool ADUser::Fetch() {
             const std::string fields = progress.size() > 3 ? progress.substr(3) : std::string();
             points = ParseInt(FieldOf(fields, 0, '|'), 0);
             mapNumber = ParseInt(FieldOf(fields, 1, '|'), 0);
+            // A game goes on from the kept points and map, always with full lives and energy.
+            lives = kStartLives;
+            energyTotal = kStartEnergyTotal;
         }
     }
     return serverId > 0;

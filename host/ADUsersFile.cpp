@@ -16,21 +16,17 @@ constexpr int kVersion = 1;
 // A class's list is a few kilobytes; anything much larger is not ours.
 constexpr off_t kMaxFileSize = 4 * 1024 * 1024;
 
+// The progress a pupil keeps from game to game. Lives and energy are not among it: every start gives
+// the full ones, as a fresh record has them (files written before keep a "lives" that is ignored).
 struct IntField {
     const char* key;
     int32_t ADBaseUser::*field;
 };
 const IntField kIntFields[] = {
-    {"points", &ADBaseUser::points},
-    {"mapNumber", &ADBaseUser::mapNumber},
-    {"isGuda", &ADBaseUser::isGuda},
-    {"lives", &ADBaseUser::lives},
-    {"quickProblemsSolved", &ADBaseUser::quickProblemsSolved},
-    {"hitsTaken", &ADBaseUser::hitsTaken},
-    {"itemsTaken", &ADBaseUser::itemsTaken},
-    {"helpCost", &ADBaseUser::helpCost},
-    {"score", &ADBaseUser::score},
-    {"energyTotal", &ADBaseUser::energyTotal},
+    {"points", &ADBaseUser::points},       {"mapNumber", &ADBaseUser::mapNumber},
+    {"isGuda", &ADBaseUser::isGuda},       {"quickProblemsSolved", &ADBaseUser::quickProblemsSolved},
+    {"hitsTaken", &ADBaseUser::hitsTaken}, {"itemsTaken", &ADBaseUser::itemsTaken},
+    {"helpCost", &ADBaseUser::helpCost},   {"score", &ADBaseUser::score},
 };
 } // namespace
 

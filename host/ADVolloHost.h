@@ -48,6 +48,8 @@ public:
 
     // "Caption - v major.minor" for the window, and the launcher's texts.
     std::string WindowCaption() const;
+    // The application's own title (what the desktop names the running program): "Caption".
+    std::string ApplicationTitle() const { return Text("Caption"); }
     std::string Text(const std::string& key) const;
     // Bytes of the launcher picture, empty when the data has none.
     std::string LauncherPictureBytes();

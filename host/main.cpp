@@ -58,10 +58,10 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    // The names task switchers and the desktop show; the application id below matches the menu
-    // entry's file name (no.vollo.game.desktop).
+    // The name task switchers and the desktop know the program by; the application id below matches
+    // the menu entry's file name (no.vollo.game.desktop). The application's title follows the game's
+    // language once its table is read.
     Glib::set_prgname("vollo");
-    Glib::set_application_name("Vollo");
     int gtkArgc = 1;
     auto app = Gtk::Application::create(gtkArgc, argv, "no.vollo.game", Gio::APPLICATION_NON_UNIQUE);
     ADSetMessageBoxHandler(GtkMessageBox);
@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
         // The message box has been shown; the window never opens.
         return 1;
     }
+    Glib::set_application_name(Cp1252ToUtf8(host->ApplicationTitle()));
     TVollo window(std::move(host));
     ADGuardWindow(&window);
     const int status = app->run(window);

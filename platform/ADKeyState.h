@@ -49,10 +49,20 @@ enum ADVirtualKey : int {
     VK_F10 = 121,
     VK_F11 = 122,
     VK_F12 = 123,
+    // The keys beside the letters and digits, named as Windows names them; which key is which follows
+    // the Norwegian layout (ADInputMap.cpp).
+    VK_OEM_1 = 186,
     VK_OEM_PLUS = 187,
     VK_OEM_COMMA = 188,
     VK_OEM_MINUS = 189,
     VK_OEM_PERIOD = 190,
+    VK_OEM_2 = 191,
+    VK_OEM_3 = 192,
+    VK_OEM_4 = 219,
+    VK_OEM_5 = 220,
+    VK_OEM_6 = 221,
+    VK_OEM_7 = 222,
+    VK_OEM_102 = 226,
 };
 
 // Codes outside 0-255 are ignored (set) or never down (ask).

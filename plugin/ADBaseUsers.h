@@ -8,6 +8,10 @@ class ADBaseUsers;
 
 class ADBaseUser {
 public:
+    // What every game starts with: a lost life or spent energy never carries over to the next start.
+    static constexpr int32_t kStartLives = 3;
+    static constexpr int32_t kStartEnergyTotal = 300;
+
     virtual std::string Name() { return {}; }
     virtual std::string Password() { return {}; }
     // One statistics line per answered problem (reported to the server in multi-user mode).
@@ -18,13 +22,13 @@ public:
     int32_t points = 0;
     int32_t mapNumber = 0;
     int32_t isGuda = 0; // 0 Vollo, 1 Guda
-    int32_t lives = 3;
+    int32_t lives = kStartLives;
     int32_t quickProblemsSolved = 0;
     int32_t hitsTaken = 0;
     int32_t itemsTaken = 0;
     int32_t helpCost = 0;
     int32_t score = 0;
-    int32_t energyTotal = 300;
+    int32_t energyTotal = kStartEnergyTotal;
 
 protected:
     ~ADBaseUser() = default;

@@ -14,7 +14,26 @@ TEST(ADInputMap, VirtualKeysOfTheKeysTheGameUses) {
         {GDK_KEY_Left, 37},    {GDK_KEY_Up, 38},     {GDK_KEY_Right, 39},    {GDK_KEY_Down, 40},
         {GDK_KEY_Escape, 27},  {GDK_KEY_Return, 13}, {GDK_KEY_BackSpace, 8}, {GDK_KEY_Tab, 9},
         {GDK_KEY_Shift_R, 16}, {GDK_KEY_Delete, 46}, {GDK_KEY_Home, 36},     {GDK_KEY_Page_Down, 34},
-        {GDK_KEY_F12, 123},    {GDK_KEY_space, 32},  {GDK_KEY_period, 190},  {GDK_KEY_aring, 0},
+        {GDK_KEY_F12, 123},    {GDK_KEY_space, 32},  {GDK_KEY_period, 190},  {GDK_KEY_Greek_alpha, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ADVirtualKeyFromKeyval(c.keyval), c.virtualKey) << c.keyval;
+    }
+}
+
+TEST(ADInputMap, KeysBesideTheLettersHaveTheCodesOfTheNorwegianLayout) {
+    // Each key by what it types unshifted and shifted, with the code Windows gives it.
+    struct Case {
+        unsigned int keyval;
+        int virtualKey;
+    } cases[] = {
+        {GDK_KEY_oslash, 192},     {GDK_KEY_Oslash, 192},    {GDK_KEY_ae, 222},
+        {GDK_KEY_AE, 222},         {GDK_KEY_aring, 221},     {GDK_KEY_Aring, 221},
+        {GDK_KEY_plus, 187},       {GDK_KEY_question, 187},  {GDK_KEY_comma, 188},
+        {GDK_KEY_semicolon, 188},  {GDK_KEY_minus, 189},     {GDK_KEY_colon, 190},
+        {GDK_KEY_apostrophe, 191}, {GDK_KEY_asterisk, 191},  {GDK_KEY_bar, 220},
+        {GDK_KEY_section, 220},    {GDK_KEY_backslash, 219}, {GDK_KEY_dead_acute, 219},
+        {GDK_KEY_less, 226},       {GDK_KEY_greater, 226},   {GDK_KEY_dead_diaeresis, 186},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ADVirtualKeyFromKeyval(c.keyval), c.virtualKey) << c.keyval;

@@ -2,10 +2,15 @@
 // state, shots, the game closing itself), then the vollo program itself for its exit statuses.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 #include "ADKeyState.h"
 #include "ADPlayRunner.h"
@@ -149,9 +154,9 @@ TEST_F(PlayRunnerTest, InputReachesTheGameInOrderAndSetsTheKeyState) {
     const std::vector<std::string> expected = {
         "KeyDown 13",      "KeyPress 13",     "KeyUp 13",        "KeyDown 37",      "Tick",
         "KeyUp 37",        "KeyDown 65",      "KeyPress 97",     "KeyUp 65",        "KeyDown 49",
-        "KeyPress 49",     "KeyUp 49",        "KeyPress 248",    "MouseMove 3,4",   "MouseMove 5,6",
-        "MouseDown 5,6",   "MouseUp 5,6",     "MouseMove 10,20", "MouseDown 10,20", "MouseMove 16,17",
-        "MouseMove 23,14", "MouseMove 30,10", "MouseUp 30,10",
+        "KeyPress 49",     "KeyUp 49",        "KeyDown 192",     "KeyPress 248",    "KeyUp 192",
+        "MouseMove 3,4",   "MouseMove 5,6",   "MouseDown 5,6",   "MouseUp 5,6",     "MouseMove 10,20",
+        "MouseDown 10,20", "MouseMove 16,17", "MouseMove 23,14", "MouseMove 30,10", "MouseUp 30,10",
     };
     EXPECT_EQ(GameCalls(), expected);
 }
@@ -277,4 +282,63 @@ TEST_F(PlayProgramTest, AGameThatCannotStartFailsWithItsText) {
     ProgramWithVollo("Stagework");
     EXPECT_EQ(Run("wait 40\n"), 1);
     EXPECT_NE(Err().find("Could not load Stagework"), std::string::npos) << Err();
+}
+
+TEST_F(PlayProgramTest, ATerminationSignalDuringALongWaitClosesTheGameCleanly) {
+    ProgramWithVollo();
+    unsetenv("VOLLO_FAKE_LOG"); // hours of game time: no log of every tick
+    // The shot says the run is in its waits; they would take far longer than the test.
+    std::string script = "shot started.png\n";
+    for (int i = 0; i < 20; ++i) {
+        script += "wait 3600000\n";
+    }
+    std::ofstream(folder + "script.txt") << script;
+    for (const bool headless : {false, true}) {
+        SCOPED_TRACE(headless ? "headless" : "in a window");
+        if (!headless && std::getenv("DISPLAY") == nullptr) {
+            GTEST_SKIP() << "the window needs a display";
+        }
+        fs::remove_all(folder + "registry");
+        fs::remove(folder + "started.png");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            setenv("VOLLO_TRACE", "1", 1);
+            if (chdir(folder.c_str()) != 0 || !freopen("err.txt", "w", stderr)) {
+                _exit(127);
+            }
+            const std::string program = folder + "vollo";
+            execl(program.c_str(), program.c_str(), "--play", "script.txt", headless ? "--headless" : nullptr,
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 600 && !fs::exists(folder + "started.png"); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_TRUE(fs::exists(folder + "started.png")) << Err();
+        ASSERT_EQ(kill(child, SIGTERM), 0);
+        int status = 0;
+        pid_t ended = 0;
+        for (int i = 0; i < 600 && ended == 0; ++i) {
+            ended = waitpid(child, &status, WNOHANG);
+            if (ended == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+        if (ended == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            FAIL() << "the run went on after SIGTERM";
+        }
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 2) << Err();
+        EXPECT_NE(Err().find("vollo: play script: stopped by SIGTERM at line "), std::string::npos) << Err();
+        EXPECT_EQ(Err().find("play end"), std::string::npos) << "the script did not run to its end";
+        // The teardown ran: the program end saved the users.
+        bool saved = false;
+        for (const auto& entry : fs::recursive_directory_iterator(folder + "registry")) {
+            saved = saved || entry.path().filename() == "users.json";
+        }
+        EXPECT_TRUE(saved);
+    }
 }

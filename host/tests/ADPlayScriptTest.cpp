@@ -135,12 +135,13 @@ TEST(ADPlayScript, KeyNamesGoThroughTheWindowsKeyMapping) {
         int virtualKey;
         int character;
     } cases[] = {
-        {"Return", 13, 13},  {"Escape", 27, 27},  {"BackSpace", 8, 8}, {"Tab", 9, 9},
-        {"space", 32, 32},   {"Left", 37, -1},    {"Up", 38, -1},      {"Right", 39, -1},
-        {"Down", 40, -1},    {"KP_Add", 107, 43}, {"KP_5", 101, 53},   {"KP_Enter", 13, 13},
-        {"F1", 112, -1},     {"F12", 123, -1},    {"a", 65, 97},       {"A", 65, 65},
-        {"0", 48, 48},       {"9", 57, 57},       {"plus", 187, 43},   {"comma", 188, 44},
-        {"Shift_L", 16, -1}, {"oslash", 0, 248},  {"Delete", 46, 127},
+        {"Return", 13, 13},  {"Escape", 27, 27},  {"BackSpace", 8, 8},   {"Tab", 9, 9},
+        {"space", 32, 32},   {"Left", 37, -1},    {"Up", 38, -1},        {"Right", 39, -1},
+        {"Down", 40, -1},    {"KP_Add", 107, 43}, {"KP_5", 101, 53},     {"KP_Enter", 13, 13},
+        {"F1", 112, -1},     {"F12", 123, -1},    {"a", 65, 97},         {"A", 65, 65},
+        {"0", 48, 48},       {"9", 57, 57},       {"plus", 187, 43},     {"comma", 188, 44},
+        {"Shift_L", 16, -1}, {"Delete", 46, 127}, {"oslash", 192, 248},  {"Oslash", 192, 216},
+        {"ae", 222, 230},    {"aring", 221, 229}, {"question", 187, 63}, {"less", 226, 60},
     };
     for (const Case& c : cases) {
         ADPlayKey key;

@@ -124,6 +124,16 @@ TEST(ADUsers, MultiUserLoginReadsProgressFromTheServer) {
     EXPECT_EQ(server.sent[1], "6 Kari;17;0;0");
     server.reachable = false;
     EXPECT_FALSE(users.Save());
+
+    // Fetching again, after a game that used up every life, gives a full start.
+    server.reachable = true;
+    server.progress = "abc40|2";
+    again->lives = 0;
+    again->energyTotal = 0;
+    ASSERT_TRUE(again->Fetch());
+    EXPECT_EQ(again->points, 40);
+    EXPECT_EQ(again->lives, 3);
+    EXPECT_EQ(again->energyTotal, 300);
 }
 
 TEST(ADUsers, FailedMultiUserLoginLeavesNoRecord) {
@@ -199,6 +209,37 @@ TEST_F(ADUsersFileTest, PupilsAndProgressSurviveARestartWithoutPasswordText) {
     EXPECT_EQ(users.Login("Kari \xC5s", "hemmelig,pass;word"), nullptr);
     EXPECT_EQ(users.Login("Demouser", ""), users.At(0));
     EXPECT_EQ(users.Login("Demouser", "x"), nullptr);
+}
+
+TEST_F(ADUsersFileTest, LivesAndEnergyStartFullWhateverTheFileKept) {
+    // A file of a pupil whose last game ended with the last life lost.
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        << R"({"format":"vollo-users","version":1,"users":[{"name":"Ola","points":750,"mapNumber":2,)"
+           R"("isGuda":1,"lives":0,"quickProblemsSolved":4,"hitsTaken":9,"itemsTaken":12,"helpCost":50,)"
+           R"("score":1320,"energyTotal":0}]})";
+    ADUsers users;
+    users.SetFileName(path);
+    ASSERT_TRUE(users.Load());
+    ASSERT_EQ(users.Count(), 1);
+    const ADUser* ola = users.At(0);
+    EXPECT_EQ(ola->lives, 3);
+    EXPECT_EQ(ola->energyTotal, 300);
+    // The rest of the progress is kept: the high-score list and the scoreboard show it.
+    EXPECT_EQ(ola->points, 750);
+    EXPECT_EQ(ola->mapNumber, 2);
+    EXPECT_EQ(ola->isGuda, 1);
+    EXPECT_EQ(ola->quickProblemsSolved, 4);
+    EXPECT_EQ(ola->hitsTaken, 9);
+    EXPECT_EQ(ola->itemsTaken, 12);
+    EXPECT_EQ(ola->helpCost, 50);
+    EXPECT_EQ(ola->score, 1320);
+
+    // Written again, the file no longer keeps a game's lives.
+    ASSERT_TRUE(users.Save());
+    const std::string bytes = ReadAll(path);
+    EXPECT_EQ(bytes.find("\"lives\""), std::string::npos);
+    EXPECT_EQ(bytes.find("\"energyTotal\""), std::string::npos);
+    EXPECT_NE(bytes.find("\"hitsTaken\": 9"), std::string::npos);
 }
 
 TEST_F(ADUsersFileTest, DemouserComesBackAndBadFilesChangeNothing) {

@@ -199,6 +199,10 @@ TEST_F(VolloHostTest, SavedProgressIsThereAfterARestart) {
         // What entering a "SaveState" screen does: the map number into the user, then save.
         pupil->points = 3250;
         pupil->mapNumber = 2;
+        // ... after a level that took the last life.
+        pupil->lives = 0;
+        pupil->energyTotal = 0;
+        pupil->hitsTaken = 6;
         ASSERT_TRUE(host.Users().Save());
     }
     const std::string usersFile = BHRegistry().KeyFolder("SOFTWARE\\Norvik\\Sollmarka") + "/users.json";
@@ -215,6 +219,9 @@ TEST_F(VolloHostTest, SavedProgressIsThereAfterARestart) {
     ASSERT_NE(kari, nullptr);
     EXPECT_EQ(kari->points, 3250);
     EXPECT_EQ(kari->mapNumber, 2);
+    EXPECT_EQ(kari->hitsTaken, 6);
+    EXPECT_EQ(kari->lives, 3); // a new start has every life again
+    EXPECT_EQ(kari->energyTotal, 300);
 }
 
 TEST_F(VolloHostTest, IniLanguageAndRegistryValues) {
@@ -238,6 +245,7 @@ TEST_F(VolloHostTest, IniLanguageAndRegistryValues) {
     EXPECT_EQ(s.serverName, "stats.school");
     EXPECT_EQ(s.resolution, 0);
     EXPECT_EQ(host->Text("Caption"), "Vollo English");
+    EXPECT_EQ(host->ApplicationTitle(), "Vollo English");
     EXPECT_EQ(s.ProblemsFile(), "Problems_English.txt");
     EXPECT_EQ(s.ScreensFile(), "Vollo_English_Demo.txt");
     EXPECT_EQ(s.IdFile(), "idfile_English.txt");

@@ -8,6 +8,26 @@
 
 using namespace ADToolGeometry;
 
+namespace {
+// Where the half line from the centre towards `toward` meets one of the scale's two segments. The
+// other half of the line meets them on the far side of the centre, which reads the opposite angle.
+bool EdgeOnHalfLine(const ADToolPoint (&segments)[2][2], ADToolPoint toward, ADToolPoint& edge) {
+    const ADToolPoint origin{0, 0};
+    for (const auto& segment : segments) {
+        ADToolPoint crossing = origin;
+        if (!LineCrossing(segment[0], segment[1], origin, toward, crossing) ||
+            static_cast<int64_t>(crossing.x) * toward.x + static_cast<int64_t>(crossing.y) * toward.y < 0) {
+            crossing = origin;
+        }
+        if (OnSegment(segment[0], segment[1], crossing)) {
+            edge = crossing;
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
 ADGrad::ADGrad() {
     SetCanvasSize(641, 77);
 }
@@ -102,22 +122,11 @@ bool ADGrad::EdgePoint(ADToolPoint pointer, ADToolPoint& edge) {
         return false;
     }
     const ADToolPoint right = spot->centre;
-    const ADToolPoint origin{0, 0};
     const ADToolPoint segments[2][2] = {{left, top}, {top, right}};
-    for (const auto& segment : segments) {
-        // Only the half of the line on the pointer's side counts: the other half meets the edge on the
-        // far side of the centre, which would read the opposite angle.
-        ADToolPoint crossing = origin;
-        if (!LineCrossing(segment[0], segment[1], origin, pointer, crossing) ||
-            static_cast<int64_t>(crossing.x) * pointer.x + static_cast<int64_t>(crossing.y) * pointer.y < 0) {
-            crossing = origin;
-        }
-        if (OnSegment(segment[0], segment[1], crossing)) {
-            edge = crossing;
-            return true;
-        }
-    }
-    return false;
+    // The half of the line through the centre on the pointer's side first. Below the straight edge that
+    // half meets no scale; the other half does, as a line drawn through a real protractor's centre.
+    const ADToolPoint opposite{-pointer.x, -pointer.y};
+    return EdgeOnHalfLine(segments, pointer, edge) || EdgeOnHalfLine(segments, opposite, edge);
 }
 
 std::optional<int32_t> ADGrad::Reading(ADToolPoint* edgeOut) {

@@ -26,7 +26,8 @@ public:
     void MouseUp(int32_t px, int32_t py) override;
 
     // Where the line from the centre to the pointer point crosses the edge (hot spots 5 to 6, then 6 to
-    // 4), relative to the pivot; false when it crosses neither or a hot spot is missing.
+    // 4), relative to the pivot: on the pointer's side, or for a pointer below the straight edge on the
+    // other side of the centre; false when it crosses neither or a hot spot is missing.
     bool EdgePoint(ADToolPoint pointer, ADToolPoint& edge);
     // The reading in whole degrees for the pointer point, none when no read-out is shown.
     std::optional<int32_t> Reading(ADToolPoint* edgeOut = nullptr);

@@ -278,11 +278,16 @@ TEST_F(MeasuringTools, ProtractorReadings) {
         int32_t reading; // -1: none
     };
     const Case cases[] = {
-        {{100, 0}, TA_NOTHING, 0},    {{0, -100}, TA_NOTHING, 90},
-        {{-100, 0}, TA_NOTHING, 180}, {{70, -70}, TA_NOTHING, 45},
-        {{0, -155}, TA_NOTHING, 90},  {{0, -156}, TA_NOTHING, -1}, // 156 or more from the centre: no reading
-        {{0, -40}, TA_HANDLED, -1},   // over the grip: the first move hides the reading
-        {{-100, 30}, TA_NOTHING, -1}, // below the straight edge
+        {{100, 0}, TA_NOTHING, 0},
+        {{0, -100}, TA_NOTHING, 90},
+        {{-100, 0}, TA_NOTHING, 180},
+        {{70, -70}, TA_NOTHING, 45},
+        {{0, -155}, TA_NOTHING, 90},
+        {{0, -156}, TA_NOTHING, -1}, // 156 or more from the centre: no reading
+        {{0, -40}, TA_HANDLED, -1},  // over the grip: the first move hides the reading
+        // Below the straight edge: the line through the pointer meets the scale on the far side.
+        {{-100, 30}, TA_NOTHING, 16},
+        {{100, 100}, TA_NOTHING, 135},
     };
     for (const Case& c : cases) {
         ADGrad grad;
