@@ -405,7 +405,7 @@ bool ADQuizwork::LevelStep() {
         return true;
     default: {
         // A lost level goes back to the screen that started it, not on to the next map; it is unloaded
-        // so that choosing it again starts it afresh.
+        // so that choosing it again starts it afresh, with the lives and energy of a new start.
         const bool lost = result == LEVEL_LOST && !levelStarter.empty();
         current->Finish(lost ? levelStarter : current->defaultNext);
         if (sound != nullptr) {
@@ -414,9 +414,17 @@ bool ADQuizwork::LevelStep() {
         quick.ClearHistory();
         if (lost) {
             ClearLevel();
+            RefillLives();
         }
         return false;
     }
+    }
+}
+
+void ADQuizwork::RefillLives() {
+    if (currentUser != nullptr) {
+        currentUser->lives = ADBaseUser::kStartLives;
+        currentUser->energyTotal = ADBaseUser::kStartEnergyTotal;
     }
 }
 

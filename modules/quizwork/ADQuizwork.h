@@ -118,6 +118,8 @@ private:
     bool LevelStep();
     void FinishFrame();
     void ClearLevel();
+    // A lost level gives the pupil the lives and energy of a new start for the next try.
+    void RefillLives();
     // The tool of a kind number, or null.
     ADBaseTool* ToolOf(int32_t kind);
     bool ToolOn(int32_t kind);

@@ -240,10 +240,14 @@ Next=Level 2
     ASSERT_EQ(pupil->mapNumber, 1);
     Go("Level 1");
     const int stops = level.stops;
+    pupil->lives = 0;
+    pupil->energyTotal = 0;
     level.results = {LEVEL_LOST};
     Step(2);
     EXPECT_EQ(ScreenName(), "Karta 1");
     EXPECT_EQ(pupil->mapNumber, 1);
+    EXPECT_EQ(pupil->lives, ADBaseUser::kStartLives);
+    EXPECT_EQ(pupil->energyTotal, ADBaseUser::kStartEnergyTotal);
     EXPECT_EQ(level.stops, stops + 1);
     Go("Level 1");
     EXPECT_EQ(level.resumes, 0); // the lost level is not resumed where the player died
