@@ -103,3 +103,17 @@ function(vollo_benchmark name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
   vollo_warnings(${name})
 endfunction()
+
+# vollo_fuzzer(<target>)
+# Makes an executable (its sources compiled in, so the fuzzer sees their branches) a libFuzzer target:
+# libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer, undefined behaviour stopping the run
+# as in the sanitizer build, and the binary in the build's fuzz/ folder, where scripts/fuzz.sh finds
+# it. The code is optimised whatever the build type: unoptimised, the instrumented string and table
+# code runs inputs many times slower, and a fuzzer finds only what it gets to run.
+function(vollo_fuzzer target)
+  set(flags -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
+  target_compile_options(${target} PRIVATE ${flags} -O2 -fno-omit-frame-pointer)
+  target_link_options(${target} PRIVATE ${flags})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  vollo_warnings(${target})
+endfunction()

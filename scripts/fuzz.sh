@@ -48,7 +48,14 @@ for fuzzer in build-clang/fuzz/*; do
     echo "fuzz: $target failed; its findings are in $scratch" >&2
     exit 1
   fi
-  grep -E "^(stat::number_of_executed_units|stat::new_units_added)" "$scratch/log" | sed "s/^/fuzz: $target /" || true
+  # The log holds the inputs' bytes as the fuzzer echoes them: -a reads it as text all the same.
+  stats=$(grep -a -E "^stat::(number_of_executed_units|new_units_added):" "$scratch/log" || true)
+  if [ "$(grep -c . <<<"$stats")" -ne 2 ]; then
+    tail -n 60 "$scratch/log" >&2
+    echo "fuzz: $target printed no executions or new units; its log is $scratch/log" >&2
+    exit 1
+  fi
+  sed "s/^/fuzz: $target /" <<<"$stats"
   rm -rf "$scratch"
 done
 if [ "$found" -eq 0 ]; then

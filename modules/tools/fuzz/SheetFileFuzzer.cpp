@@ -9,6 +9,8 @@
 
 namespace {
 class Owner final : public ADPluginObject {};
+
+constexpr int64_t kRoundTripCells = 64 * 64;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -24,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     // Cell names stop at the column "ZZ" (701); wider sheets cannot be written back under their own names.
-    if (sheet.columns > 702) {
+    // Writing and reading a grid again costs several first readings of it: large grids (up to 1000 by
+    // 1000 cells) are read, but only grids the size of a work sheet go round, so that the reader keeps
+    // most of the time.
+    if (sheet.columns > 702 || static_cast<int64_t>(sheet.columns) * sheet.rows > kRoundTripCells) {
         return 0;
     }
     const std::string written = sheet.WriteSheet();
