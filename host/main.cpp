@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "ADChaosMain.h"
 #include "ADMainLoopGuards.h"
 #include "ADMessageBox.h"
 #include "ADModuleList.h"
@@ -49,6 +50,9 @@ int GtkMessageBox(const std::string& text, const std::string& caption, int butto
 } // namespace
 
 int main(int argc, char** argv) {
+    if (ADChaosRequested(argc, argv)) {
+        return ADChaosMain(ProgramFolder(), argc, argv);
+    }
     if (ADPlayRequested(argc, argv)) {
         return ADPlayMain(ProgramFolder(), argc, argv);
     }

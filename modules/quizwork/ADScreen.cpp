@@ -16,6 +16,7 @@
 #include "ADQuizText.h"
 #include "ADQuizwork.h"
 #include "ADTicks.h"
+#include "ADTrace.h"
 #include "FieldOf.h"
 #include "ParseInt.h"
 
@@ -212,6 +213,12 @@ void ADScreen::EnterScreen() {
         engine->PlayScript(owner.files, drawScript);
         scriptObject = engine->ScriptObject();
         scriptDone = scriptObject == nullptr;
+    }
+    if (answerForm || (type == SCREEN_PROBLEM && problem != nullptr)) {
+        ADTrace("state form", ADTraceChannel::Coverage);
+    }
+    if (type == SCREEN_BOOK || type == SCREEN_HELP) {
+        ADTrace("state page " + name, ADTraceChannel::Coverage);
     }
     if (answerForm) {
         if (answerForm->Show(engine, owner.tableTool)) {
