@@ -23,8 +23,8 @@ constexpr double kFoundFactor = 2.0;
 constexpr double kIdleFactor = 0.97;
 constexpr double kMinWeight = 0.2;
 constexpr double kMaxWeight = 20.0;
-// After this many inputs without anything new, leaving keys and long waits count double, then more,
-// up to kMostRestless times.
+// After this many inputs without anything new, leaving keys count double, then more, up to
+// kMostRestless times.
 constexpr int32_t kIdleSteps = 3;
 constexpr double kMostRestless = 6.0;
 // Short waits let a screen react; long ones outlast the timed screens (up to 4 s in the shipped data).
@@ -87,10 +87,10 @@ void ADChaosPlayer::Reward(bool found) {
 
 ADChaosPlayer::Kind ADChaosPlayer::ChooseKind() {
     std::vector<double> w = WeightsOf(screenType);
-    // A screen that gives nothing new is left sooner: its leaving keys and long waits weigh more.
+    // A screen that gives nothing new is left sooner: its leaving keys weigh more. (Long waits cost the
+    // most game time; they rise only where they found something, on timed screens.)
     const double restless = std::min(kMostRestless, 1.0 + static_cast<double>(idleInputs / kIdleSteps));
     w[KEY_LEAVE] *= restless;
-    w[WAIT_LONG] *= restless;
     std::discrete_distribution<int> pick(w.begin(), w.end());
     return static_cast<Kind>(pick(chance));
 }

@@ -3,7 +3,7 @@
 // game's key table, clicks and drags anywhere on the frame, waits of random length) and learns from the
 // game's coverage trace which inputs find something new. Inputs that found something on a type of
 // screen get more weight there, and the longer a screen gives nothing new the more the player presses
-// the keys that leave screens and waits for timers. Clicks go first to places of the screen not clicked
+// the keys that leave screens. Clicks go first to places of the screen not clicked
 // yet.
 #include <cstdint>
 #include <map>
