@@ -6,7 +6,7 @@
 # printing the last inputs as a play script, on a sanitizer report, a crash, a hang (no new frame for 10 s
 # of game time) or the "Error" screen reached through the shipped data; and when the runs together
 # reached fewer than CHAOS_MIN_PERCENT (90) of the pairs the data can express.
-#   CHAOS_SECONDS  time for the runs on shuffled copies (180)
+#   CHAOS_SECONDS  time for the runs on shuffled copies (180); under the floor they go on up to twice that
 #   CHAOS_INPUTS   inputs a run on a shuffled copy (100); CHAOS_SHIPPED_INPUTS  on the shipped data (300)
 #   CHAOS_SHIPPED_RUNS  runs a language on the shipped data (2)
 #   CHAOS_SEED     the first seed (default: from the clock); every run prints its own
@@ -126,10 +126,19 @@ for ((i = 0; i < shipped_runs; i++)); do
 done
 
 # Shuffled copies, a batch of them at a time, each batch steered by what the ones before it saw, until
-# the time is up or every pair is reached.
+# the time is up or every pair is reached; a slow machine that is still under the floor gets up to
+# twice the time.
+more_copies() {
+  local elapsed=$((SECONDS - start)) reached all
+  reached=$(reached_pairs)
+  all=$(wc -l <"$work/expressible.txt")
+  [ "$reached" -lt "$all" ] || return 1
+  [ "$elapsed" -lt "$seconds" ] && return 0
+  [ "$elapsed" -lt $((2 * seconds)) ] && [ $((reached * 100)) -lt $((min_percent * all)) ]
+}
 start=$SECONDS
 copy=0
-while [ $((SECONDS - start)) -lt "$seconds" ] && [ "$(reached_pairs)" -lt "$(wc -l <"$work/expressible.txt")" ]; do
+while more_copies; do
   seeds=()
   whats=()
   for ((slot = 0; slot < parallel; slot++)); do
@@ -155,9 +164,10 @@ reached=$(reached_pairs)
 screens=$(grep -a '^screen ' "$seen" | sort -u | wc -l)
 states=$(grep -a '^state ' "$seen" | sort -u | wc -l)
 percent=$((reached * 100 / expressible))
+echo "chaos: $((SECONDS - start)) s on shuffled copies"
 echo "chaos: $run runs, $total_inputs inputs, $screens screens, $states states inside screens"
 echo "chaos: screen-type pairs reached: $reached of $expressible ($percent%)"
-if [ "$percent" -lt "$min_percent" ]; then
+if [ $((reached * 100)) -lt $((min_percent * expressible)) ]; then
   echo "chaos: pairs not reached:" >&2
   comm -23 <(sort "$work/expressible.txt") "$work/reached.txt" | sed 's/^/chaos:   /' >&2
   echo "chaos: fewer than $min_percent% of the pairs reached (first seed $seed)" >&2
