@@ -1,5 +1,5 @@
-// The vollo program: the launcher and game window, or with --list-modules the administrator's
-// listing of the plug-in folder.
+// The vollo program: the launcher and game window; with --play a scripted game, with --chaos a game of
+// the random player, with --list-modules the administrator's listing of the plug-in folder.
 #include <cstring>
 #include <glibmm/miscutils.h>
 #include <gtkmm/application.h>
