@@ -82,7 +82,8 @@ check_run() {
   local status made
   status=$(cat "$folder/status")
   grep -a '^seen ' "$folder/out.txt" | sed 's/^seen //' >>"$seen" || true
-  made=$(grep -ac -v '^#' "$folder/play.txt" || true)
+  made=$(grep -ac -v '^#' "$folder/play.txt" 2>/dev/null || true)
+  made=${made:-0}
   total_inputs=$((total_inputs + made))
   echo "chaos: seed $run_seed, $what: $(grep -a '^chaos: [0-9]' "$folder/out.txt" | sed 's/^chaos: //' ||
     echo "$made inputs, stopped")"
