@@ -170,6 +170,23 @@ int ADCharacterFromKeyval(unsigned int keyval) {
     return static_cast<unsigned char>(bytes[0]);
 }
 
+std::vector<std::string> ADGameKeyNames() {
+    std::vector<std::string> names;
+    for (const KeyEntry& entry : kKeys) {
+        names.emplace_back(gdk_keyval_name(entry.keyval));
+    }
+    const auto addRange = [&names](unsigned int first, unsigned int last) {
+        for (unsigned int keyval = first; keyval <= last; ++keyval) {
+            names.emplace_back(gdk_keyval_name(keyval));
+        }
+    };
+    addRange(GDK_KEY_a, GDK_KEY_z);
+    addRange(GDK_KEY_0, GDK_KEY_9);
+    addRange(GDK_KEY_KP_0, GDK_KEY_KP_9);
+    addRange(GDK_KEY_F1, GDK_KEY_F12);
+    return names;
+}
+
 const char* ADCursorName(int16_t cursorId) {
     for (const CursorEntry& entry : kCursors) {
         if (entry.id == cursorId) {

@@ -148,9 +148,11 @@ void ADPlayRunner::Finish() {
     }
 }
 
-void ADPlayRunner::ShowGameLayout(int32_t playWidth, int32_t playHeight, bool windowed) {
+void ADPlayRunner::ShowGameLayout(int32_t width, int32_t height, bool windowed) {
+    playWidth = width;
+    playHeight = height;
     if (window != nullptr) {
-        window->ShowGameLayout(playWidth, playHeight, windowed);
+        window->ShowGameLayout(width, height, windowed);
     }
 }
 
@@ -161,7 +163,15 @@ void ADPlayRunner::ShowLauncherLayout() {
 }
 
 ADGameView* ADPlayRunner::GameView() {
-    return window != nullptr ? window->GameView() : nullptr;
+    return this;
+}
+
+void ADPlayRunner::ShowFrame(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride) {
+    ++framesShown;
+    ADGameView* panel = window != nullptr ? window->GameView() : nullptr;
+    if (panel != nullptr) {
+        panel->ShowFrame(pixels, width, height, stride);
+    }
 }
 
 void ADPlayRunner::WindowPosition(int32_t& top, int32_t& left) {

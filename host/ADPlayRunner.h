@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "ADGameView.h"
 #include "ADPlayScript.h"
 #include "ADVolloView.h"
 
 class ADVolloHost;
 
-class ADPlayRunner final : private ADVolloView {
+class ADPlayRunner final : private ADVolloView, private ADGameView {
 public:
     // One step of the virtual clock, followed by one tick of the game timer. The problem screens pace
     // themselves at 40 ms, so they get every step on its due time.
@@ -36,6 +37,14 @@ public:
     // After the last step: closes the window as its own close does, unless the game closed itself,
     // and writes the trace's closing line.
     void Finish();
+
+    // One more command at the end of the script (a player that makes its input as it goes).
+    void Add(ADPlayCommand command) { commands.push_back(std::move(command)); }
+    // Frames the game has shown so far.
+    uint64_t FramesShown() const { return framesShown; }
+    // The size of the game frame once the game is laid out; 0 before.
+    int32_t PlayWidth() const { return playWidth; }
+    int32_t PlayHeight() const { return playHeight; }
 
     bool GameClosed() const { return gameClosed; }
     // The script line during which the game closed itself; 0 when it did not.
@@ -63,6 +72,8 @@ private:
     bool StatusBarVisible() override;
     void SetStatusText(const std::string& text) override;
     void OpenSettings() override;
+    // ADGameView: counts the frame and hands it to the window's panel, if any.
+    void ShowFrame(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride) override;
 
     ADVolloHost& host;
     std::vector<ADPlayCommand> commands;
@@ -72,5 +83,8 @@ private:
     bool gameClosed = false;
     bool windowClosed = false;
     int closedAtLine = 0;
+    uint64_t framesShown = 0;
+    int32_t playWidth = 0;
+    int32_t playHeight = 0;
     std::string error;
 };

@@ -1,5 +1,5 @@
-// The vollo program: the launcher and game window, or with --list-modules the administrator's
-// listing of the plug-in folder.
+// The vollo program: the launcher and game window; with --play a scripted game, with --chaos a game of
+// the random player, with --list-modules the administrator's listing of the plug-in folder.
 #include <cstring>
 #include <glibmm/miscutils.h>
 #include <gtkmm/application.h>
@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "ADChaosMain.h"
 #include "ADMainLoopGuards.h"
 #include "ADMessageBox.h"
 #include "ADModuleList.h"
@@ -49,6 +50,9 @@ int GtkMessageBox(const std::string& text, const std::string& caption, int butto
 } // namespace
 
 int main(int argc, char** argv) {
+    if (ADChaosRequested(argc, argv)) {
+        return ADChaosMain(ProgramFolder(), argc, argv);
+    }
     if (ADPlayRequested(argc, argv)) {
         return ADPlayMain(ProgramFolder(), argc, argv);
     }

@@ -9,7 +9,20 @@ namespace {
 struct TraceSwitches {
     bool events = false;
     bool frames = false;
+    bool coverage = false;
 };
+
+struct TraceListener {
+    ADTraceListener listener = nullptr;
+    void* context = nullptr;
+};
+
+constexpr size_t kChannels = 3;
+
+TraceListener& ListenerOf(ADTraceChannel channel) {
+    static TraceListener listeners[kChannels];
+    return listeners[static_cast<size_t>(channel)];
+}
 
 TraceSwitches ReadSwitches() {
     TraceSwitches switches;
@@ -24,6 +37,8 @@ TraceSwitches ReadSwitches() {
             switches.events = true;
         } else if (word == "frames") {
             switches.frames = true;
+        } else if (word == "coverage") {
+            switches.coverage = true;
         }
     }
     return switches;
@@ -34,14 +49,34 @@ const TraceSwitches& Switches() {
     return switches;
 }
 
+bool SwitchOn(ADTraceChannel channel) {
+    switch (channel) {
+    case ADTraceChannel::Frames:
+        return Switches().frames;
+    case ADTraceChannel::Coverage:
+        return Switches().coverage;
+    case ADTraceChannel::Events:
+        break;
+    }
+    return Switches().events;
+}
+
 } // namespace
 
 bool ADTraceOn(ADTraceChannel channel) {
-    return channel == ADTraceChannel::Frames ? Switches().frames : Switches().events;
+    return SwitchOn(channel) || ListenerOf(channel).listener != nullptr;
+}
+
+void ADTraceListen(ADTraceChannel channel, ADTraceListener listener, void* context) {
+    ListenerOf(channel) = TraceListener{listener, context};
 }
 
 void ADTrace(const std::string& line, ADTraceChannel channel) {
-    if (!ADTraceOn(channel)) {
+    const TraceListener& listening = ListenerOf(channel);
+    if (listening.listener != nullptr) {
+        listening.listener(line, listening.context);
+    }
+    if (!SwitchOn(channel)) {
         return;
     }
     std::fprintf(stderr, "%s\n", line.c_str());

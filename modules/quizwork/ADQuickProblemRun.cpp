@@ -39,6 +39,7 @@ ADQuickProblemRun::~ADQuickProblemRun() {
 }
 
 void ADQuickProblemRun::Start() {
+    ADTrace("state quick", ADTraceChannel::Coverage);
     running = true;
     step = START;
 }

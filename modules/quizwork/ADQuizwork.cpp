@@ -335,6 +335,11 @@ void ADQuizwork::SwitchScreen() {
         quick.Reset();
     }
     ADTrace("screen " + next->name);
+    if (ADTraceOn(ADTraceChannel::Coverage)) {
+        ADTrace("switch " + ADScreen::TypeName(old->type) + " " + ADScreen::TypeName(next->type) + " " +
+                    next->name,
+                ADTraceChannel::Coverage);
+    }
     next->EnterScreen();
     next->senderName = senderName;
 

@@ -16,6 +16,7 @@
 #include "ADQuizText.h"
 #include "ADQuizwork.h"
 #include "ADTicks.h"
+#include "ADTrace.h"
 #include "ParseInt.h"
 
 #include <algorithm>
@@ -202,6 +203,12 @@ void ADScreen::EnterScreen() {
     }
     // Entering a problem screen may have taken the problem only now.
     problem = owner.problems ? owner.problems->Current() : nullptr;
+    if (answerForm || (type == SCREEN_PROBLEM && problem != nullptr)) {
+        ADTrace("state form", ADTraceChannel::Coverage);
+    }
+    if (type == SCREEN_BOOK || type == SCREEN_HELP) {
+        ADTrace("state page " + name, ADTraceChannel::Coverage);
+    }
     if (answerForm) {
         if (answerForm->Show(engine, owner.tableTool)) {
             tools.SwitchOn(TOOL_TABLE);

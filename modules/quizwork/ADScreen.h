@@ -64,6 +64,8 @@ public:
 
     // The screen type of a "Type" value (without regard to case); 0 for any other word.
     static int32_t TypeOf(const std::string& word);
+    // The "Type" word of a screen type, "plain" for a screen without one.
+    static std::string TypeName(int32_t type);
     // Reads the screen's keys from its section.
     void Read(const ADIniTable& table);
 

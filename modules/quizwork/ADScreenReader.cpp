@@ -54,6 +54,15 @@ int32_t ADScreen::TypeOf(const std::string& word) {
     return SCREEN_PLAIN;
 }
 
+std::string ADScreen::TypeName(int32_t screenType) {
+    for (const NamedType& t : kTypes) {
+        if (screenType == t.type) {
+            return t.word;
+        }
+    }
+    return "plain";
+}
+
 void ADScreen::Read(const ADIniTable& table) {
     const std::string& s = name;
     backgroundColor = table.ReadInteger(s, "BackgroundColor", 254);

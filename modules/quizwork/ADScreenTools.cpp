@@ -1,6 +1,7 @@
 #include "ADScreenTools.h"
 
 #include "ADQuizText.h"
+#include "ADTrace.h"
 #include "Encoding.h"
 #include "FieldOf.h"
 #include "ParseInt.h"
@@ -70,6 +71,9 @@ int ADScreenTools::IndexOf(int32_t kind) {
 void ADScreenTools::Set(int index, bool on) {
     if (index < 0) {
         return;
+    }
+    if (on && !switches[static_cast<size_t>(index)] && ADTraceOn(ADTraceChannel::Coverage)) {
+        ADTrace("state tool " + std::to_string(kKinds[index]), ADTraceChannel::Coverage);
     }
     switches[static_cast<size_t>(index)] = on;
     if (on && IsDrawingKind(kKinds[index])) {
