@@ -6,21 +6,11 @@
 #include <string>
 
 #include "ADIniTable.h"
+#include "ADLevelCodes.h"
 
 class ADBaseCharacter;
 class ADBaseScreen;
 struct ADLevelContext;
-
-// Character types: the effect of a contact with the player.
-enum ADCharacterType : int32_t {
-    CHARACTER_COLLECTABLE = 10,
-    CHARACTER_HAZARD = 20,
-    CHARACTER_PIT = 21,
-    CHARACTER_TRAP = 80,
-    CHARACTER_BOOK = 150,
-    CHARACTER_QUESTION = 160,
-    CHARACTER_TRIGGER = 170,
-};
 
 // The seven state actions, in the order of their file keys.
 enum ADStateAction : int {

@@ -5,6 +5,7 @@
 
 #include "ADBaseCharacter.h"
 #include "ADBaseSound.h"
+#include "ADBaseStagework.h"
 #include "ADBaseUsers.h"
 #include "ADCharacterList.h"
 #include "ADKeyState.h"
@@ -22,6 +23,15 @@ constexpr int32_t kCameraMargin = 200;
 constexpr int32_t kFloor = 400;
 // Sequences that wait for an animation to wrap give up after this many frames.
 constexpr int kMaxSequenceFrames = 200;
+// Steps without a key after which the standing figure chooses again whether to show its idle action.
+constexpr int32_t kIdleChoiceSteps = 25;
+// The pause after walking into an exit wall.
+constexpr uint32_t kExitWallPauseMs = 4000;
+// The walking frames that put a foot down (the step sound).
+constexpr int32_t kStepSoundFrame1 = 1;
+constexpr int32_t kStepSoundFrame2 = 7;
+// Pixels a figure jumping straight up drifts per step while a side key is held.
+constexpr int32_t kJumpUpDrift = 5;
 
 bool In(int32_t value, std::initializer_list<int32_t> set) {
     for (int32_t v : set) {
@@ -115,9 +125,9 @@ void ADVollo::MakeCharacter() {
     }
     x = startX;
     y = startY;
-    state = 1;
-    nextState = 28;
-    SetAction(11);
+    state = PLAYER_STAND_RIGHT;
+    nextState = PLAYER_FALL_RIGHT;
+    SetAction(FIGURE_FALL_RIGHT);
     width = character->Width();
     height = character->Height();
     ResetRun();
@@ -142,11 +152,16 @@ void ADVollo::Point(int32_t& dx, int32_t& dy) {
 }
 
 bool ADVollo::FacesRight() const {
-    return In(state, {1, 11, 12, 15, 17, 20, 27, 28, 115, 119, 120, 220, 420});
+    return In(state,
+              {PLAYER_STAND_RIGHT, PLAYER_SPARE_RIGHT_11, PLAYER_WALK_RIGHT, PLAYER_JUMP_RIGHT,
+               PLAYER_RUN_JUMP_RIGHT, PLAYER_CLIMB_DOWN, PLAYER_CRAWL_RIGHT, PLAYER_FALL_RIGHT,
+               PLAYER_JUMP_UP_RIGHT, PLAYER_CROUCH_RIGHT, PLAYER_CLIMB_UP, PLAYER_CLIMB_RIGHT, PLAYER_HANG});
 }
 
 bool ADVollo::FacesLeft() const {
-    return In(state, {2, 10, 13, 14, 16, 18, 19, 26, 29, 114, 320});
+    return In(state, {PLAYER_STAND_LEFT, PLAYER_SPARE_LEFT_10, PLAYER_WALK_LEFT, PLAYER_JUMP_LEFT,
+                      PLAYER_RUN_JUMP_LEFT, PLAYER_SPARE_LEFT_18, PLAYER_CROUCH_LEFT, PLAYER_CRAWL_LEFT,
+                      PLAYER_FALL_LEFT, PLAYER_JUMP_UP_LEFT, PLAYER_CLIMB_LEFT});
 }
 
 int32_t ADVollo::ReadDirection() {
@@ -155,18 +170,18 @@ int32_t ADVollo::ReadDirection() {
     const bool up = ADIsKeyDown(VK_UP);
     const bool down = ADIsKeyDown(VK_DOWN);
     if (left) {
-        return up ? 1 : down ? 2 : 3;
+        return up ? DIR_LEFT_UP : down ? DIR_LEFT_DOWN : DIR_LEFT;
     }
     if (right) {
-        return up ? 4 : down ? 5 : 6;
+        return up ? DIR_RIGHT_UP : down ? DIR_RIGHT_DOWN : DIR_RIGHT;
     }
-    return up ? 7 : down ? 8 : 0;
+    return up ? DIR_UP : down ? DIR_DOWN : DIR_NONE;
 }
 
 void ADVollo::ReadInput() {
     input = ReadDirection();
-    if (input == 0) {
-        if (++idleSteps > 25) {
+    if (input == DIR_NONE) {
+        if (++idleSteps > kIdleChoiceSteps) {
             idleAnim = IdleRandom() % 3 == 2;
             idleSteps = 0;
         }
@@ -178,21 +193,21 @@ void ADVollo::ReadInput() {
 int32_t ADVollo::Step(ADCharacterList* characters) {
     const uint32_t now = ADGetTickCount();
     if (lastStepTime != 0 && now - lastStepTime < kStepMs) {
-        return 0;
+        return LEVEL_GOES_ON;
     }
     lastStepTime = now;
     switch (mode) {
     case MODE_PLAYING:
         ReadInput();
         if (ADIsKeyDown(VK_ESCAPE)) {
-            return 98;
+            return LEVEL_ESCAPE;
         }
         Update(characters);
         Draw();
         return 0;
     case MODE_END:
         EndSequence();
-        return 99;
+        return LEVEL_FINISHED;
     case MODE_LIFE_LOST:
         DyingSequence();
         Respawn();
@@ -201,15 +216,15 @@ int32_t ADVollo::Step(ADCharacterList* characters) {
     case MODE_LAST_LIFE_LOST:
         DyingSequence();
         mode = MODE_PLAYING;
-        return -99;
+        return LEVEL_LOST;
     case MODE_PIT:
         FallOutSequence();
         Respawn();
         mode = MODE_PLAYING;
         return 0;
     case MODE_EXIT_WALL:
-        ADSleep(4000);
-        return 99;
+        ADSleep(kExitWallPauseMs);
+        return LEVEL_FINISHED;
     case MODE_BOOK:
     case MODE_QUESTION:
     case MODE_TRIGGER: {
@@ -236,18 +251,18 @@ void ADVollo::Update(ADCharacterList* characters) {
             if (type == ADLogicRects::kNoRect) {
                 break;
             }
-            if (type == 1) {
+            if (type == LOGIC_CLIMB_UP) {
                 canClimbUp = true;
-            } else if (type == 2) {
+            } else if (type == LOGIC_CLIMB_DOWN) {
                 canClimbDown = true;
-            } else if (type == 3 && state == 120) {
+            } else if (type == LOGIC_LADDER_TOP && state == PLAYER_CLIMB_UP) {
                 atClimbTop = true;
                 overlap = o;
             }
         }
     }
     if (atClimbTop) {
-        nextState = 1;
+        nextState = PLAYER_STAND_RIGHT;
         ClimbOverSequence(overlap);
         canClimbUp = canClimbDown = atClimbTop = false;
     }
@@ -256,57 +271,67 @@ void ADVollo::Update(ADCharacterList* characters) {
     double newX = x;
     double newY = y;
     bool ready = false;
-    const bool goesOn = In(state, {1,   2,  19, 20, 26, 27, 28, 29, 119, 120, 220,
-                                   320, 12, 13, 14, 15, 16, 17, 80, 81,  114, 115}) &&
-                        character != nullptr && character->Advance();
+    const bool goesOn =
+        In(state,
+           {PLAYER_STAND_RIGHT,   PLAYER_STAND_LEFT,     PLAYER_CROUCH_LEFT,    PLAYER_CLIMB_DOWN,
+            PLAYER_CRAWL_LEFT,    PLAYER_CRAWL_RIGHT,    PLAYER_FALL_RIGHT,     PLAYER_FALL_LEFT,
+            PLAYER_CROUCH_RIGHT,  PLAYER_CLIMB_UP,       PLAYER_CLIMB_RIGHT,    PLAYER_CLIMB_LEFT,
+            PLAYER_WALK_RIGHT,    PLAYER_WALK_LEFT,      PLAYER_JUMP_LEFT,      PLAYER_JUMP_RIGHT,
+            PLAYER_RUN_JUMP_LEFT, PLAYER_RUN_JUMP_RIGHT, PLAYER_OFF_LADDER_TOP, PLAYER_OFF_LADDER_BOTTOM,
+            PLAYER_JUMP_UP_LEFT,  PLAYER_JUMP_UP_RIGHT}) &&
+        character != nullptr && character->Advance();
     switch (state) {
-    case 1:
-    case 2:
-    case 19:
-    case 20:
-    case 26:
-    case 27:
-    case 28:
-    case 29:
-    case 119:
-    case 120:
-    case 220:
-    case 320:
+    case PLAYER_STAND_RIGHT:
+    case PLAYER_STAND_LEFT:
+    case PLAYER_CROUCH_LEFT:
+    case PLAYER_CLIMB_DOWN:
+    case PLAYER_CRAWL_LEFT:
+    case PLAYER_CRAWL_RIGHT:
+    case PLAYER_FALL_RIGHT:
+    case PLAYER_FALL_LEFT:
+    case PLAYER_CROUCH_RIGHT:
+    case PLAYER_CLIMB_UP:
+    case PLAYER_CLIMB_RIGHT:
+    case PLAYER_CLIMB_LEFT:
         ready = true;
         break;
-    case 12:
-    case 13:
+    case PLAYER_WALK_RIGHT:
+    case PLAYER_WALK_LEFT:
         ready = true;
         if (goesOn && character != nullptr &&
-            (character->CurrentFrame() == 1 || character->CurrentFrame() == 7) &&
+            (character->CurrentFrame() == kStepSoundFrame1 ||
+             character->CurrentFrame() == kStepSoundFrame2) &&
             context.soundSystem != nullptr) {
             context.soundSystem->Stop(stepSound);
             context.soundSystem->Play(stepSound, 100, false);
         }
         break;
-    case 14:
-    case 15:
-    case 16:
-    case 17:
+    case PLAYER_JUMP_LEFT:
+    case PLAYER_JUMP_RIGHT:
+    case PLAYER_RUN_JUMP_LEFT:
+    case PLAYER_RUN_JUMP_RIGHT:
         if (!goesOn) {
             ready = true;
-            nextState = state == 14 ? 2 : state == 15 ? 1 : state == 16 ? 13 : 12;
+            nextState = state == PLAYER_JUMP_LEFT       ? PLAYER_STAND_LEFT
+                        : state == PLAYER_JUMP_RIGHT    ? PLAYER_STAND_RIGHT
+                        : state == PLAYER_RUN_JUMP_LEFT ? PLAYER_WALK_LEFT
+                                                        : PLAYER_WALK_RIGHT;
         }
         break;
-    case 80:
-    case 81:
+    case PLAYER_OFF_LADDER_TOP:
+    case PLAYER_OFF_LADDER_BOTTOM:
         if (goesOn) {
             ready = true;
-            nextState = 1;
+            nextState = PLAYER_STAND_RIGHT;
         }
         break;
-    case 114:
-    case 115:
+    case PLAYER_JUMP_UP_LEFT:
+    case PLAYER_JUMP_UP_RIGHT:
         if (falling) {
-            state = nextState = state == 114 ? 29 : 28;
+            state = nextState = state == PLAYER_JUMP_UP_LEFT ? PLAYER_FALL_LEFT : PLAYER_FALL_RIGHT;
         }
         break;
-    case 420:
+    case PLAYER_HANG:
         ready = true;
         break;
     default:
@@ -332,7 +357,9 @@ void ADVollo::Update(ADCharacterList* characters) {
     }
 
     // 6. Gravity.
-    if (!In(state, {20, 120, 220, 320, 420}) && !onGround) {
+    if (!In(state,
+            {PLAYER_CLIMB_DOWN, PLAYER_CLIMB_UP, PLAYER_CLIMB_RIGHT, PLAYER_CLIMB_LEFT, PLAYER_HANG}) &&
+        !onGround) {
         vy += gravityPower * kStepSeconds;
         newY += vy;
     }
@@ -356,11 +383,11 @@ void ADVollo::Update(ADCharacterList* characters) {
     if (characters != nullptr) {
         characters->ActivateNear(*this);
         const int32_t contact = characters->Contact(*this);
-        if (contact == 150) {
+        if (contact == CHARACTER_BOOK) {
             mode = MODE_BOOK;
-        } else if (contact == 160) {
+        } else if (contact == CHARACTER_QUESTION) {
             mode = MODE_QUESTION;
-        } else if (contact == 170) {
+        } else if (contact == CHARACTER_TRIGGER) {
             mode = MODE_TRIGGER;
         }
     }
@@ -373,85 +400,87 @@ void ADVollo::Enter(int32_t n, double& newX, double& newY) {
         SetAction(action);
         Point(dx, dy);
     };
+    const bool leftOfPair = n == PLAYER_STAND_LEFT || n == PLAYER_WALK_LEFT || n == PLAYER_JUMP_LEFT ||
+                            n == PLAYER_RUN_JUMP_LEFT || n == PLAYER_JUMP_UP_LEFT || n == PLAYER_FALL_LEFT;
     switch (n) {
-    case 1:
-    case 2:
+    case PLAYER_STAND_RIGHT:
+    case PLAYER_STAND_LEFT:
         if (falling) {
-            n = n == 1 ? 28 : 29;
+            n = leftOfPair ? PLAYER_FALL_LEFT : PLAYER_FALL_RIGHT;
         } else if (idleAnim) {
             if (context.soundSystem != nullptr) {
                 context.soundSystem->Play(pauseSound, 80, false);
             }
-            act(n == 1 ? 9 : 10);
+            act(leftOfPair ? FIGURE_IDLE_LEFT : FIGURE_IDLE_RIGHT);
         } else {
-            act(n == 1 ? 0 : 1);
+            act(leftOfPair ? FIGURE_STAND_LEFT : FIGURE_STAND_RIGHT);
         }
         break;
-    case 12:
-    case 13:
+    case PLAYER_WALK_RIGHT:
+    case PLAYER_WALK_LEFT:
         if (falling) {
-            n = n == 12 ? 28 : 29;
+            n = leftOfPair ? PLAYER_FALL_LEFT : PLAYER_FALL_RIGHT;
         } else {
-            act(n == 12 ? 2 : 3);
+            act(leftOfPair ? FIGURE_WALK_LEFT : FIGURE_WALK_RIGHT);
             newX += dx;
         }
         break;
-    case 14:
-    case 15:
-        act(n == 14 ? 6 : 5);
+    case PLAYER_JUMP_LEFT:
+    case PLAYER_JUMP_RIGHT:
+        act(leftOfPair ? FIGURE_JUMP_LEFT : FIGURE_JUMP_RIGHT);
         newX += dx;
         vy = -kJumpSpeed;
         break;
-    case 16:
-    case 17:
-        act(n == 16 ? 6 : 5);
+    case PLAYER_RUN_JUMP_LEFT:
+    case PLAYER_RUN_JUMP_RIGHT:
+        act(leftOfPair ? FIGURE_JUMP_LEFT : FIGURE_JUMP_RIGHT);
         newX += dx + dx / 2;
         vy = -kJumpSpeed;
         break;
-    case 114:
-    case 115:
-        act(n == 114 ? 1 : 0);
+    case PLAYER_JUMP_UP_LEFT:
+    case PLAYER_JUMP_UP_RIGHT:
+        act(leftOfPair ? FIGURE_STAND_LEFT : FIGURE_STAND_RIGHT);
         vy = -kJumpSpeed;
         break;
-    case 19:
-        act(14);
+    case PLAYER_CROUCH_LEFT:
+        act(FIGURE_CROUCH_LEFT);
         break;
-    case 119:
-        act(13);
+    case PLAYER_CROUCH_RIGHT:
+        act(FIGURE_CROUCH_RIGHT);
         break;
-    case 26:
-        act(16);
+    case PLAYER_CRAWL_LEFT:
+        act(FIGURE_CRAWL_LEFT);
         newX += dx;
         break;
-    case 27:
-        act(15);
+    case PLAYER_CRAWL_RIGHT:
+        act(FIGURE_CRAWL_RIGHT);
         newX += dx;
         break;
-    case 20:
-        act(4);
+    case PLAYER_CLIMB_DOWN:
+        act(FIGURE_CLIMB);
         newY += dy;
         break;
-    case 120:
-        act(4);
+    case PLAYER_CLIMB_UP:
+        act(FIGURE_CLIMB);
         newY -= dy;
         break;
-    case 220:
-        act(4);
+    case PLAYER_CLIMB_RIGHT:
+        act(FIGURE_CLIMB);
         newX += dx;
         break;
-    case 320:
-        act(4);
+    case PLAYER_CLIMB_LEFT:
+        act(FIGURE_CLIMB);
         newX -= dx;
         break;
-    case 420:
-        act(4);
+    case PLAYER_HANG:
+        act(FIGURE_CLIMB);
         break;
-    case 28:
-    case 29:
+    case PLAYER_FALL_RIGHT:
+    case PLAYER_FALL_LEFT:
         if (falling) {
-            act(n == 28 ? 11 : 12);
+            act(leftOfPair ? FIGURE_FALL_LEFT : FIGURE_FALL_RIGHT);
         } else {
-            n = n == 28 ? 1 : 2;
+            n = leftOfPair ? PLAYER_STAND_LEFT : PLAYER_STAND_RIGHT;
         }
         break;
     default:
@@ -468,64 +497,66 @@ void ADVollo::Continue(double& newX) {
     };
     // Every pair of states below is one rule for the two facings: "ahead" is the direction code of
     // the way the state faces, "back" the other way.
-    const bool right = state == 15 || state == 17 || state == 28 || state == 115;
-    const int32_t ahead = right ? 6 : 3;
-    const int32_t back = right ? 3 : 6;
-    const bool aheadUp = input == ahead || input == (right ? 4 : 1);
-    const bool backUp = input == back || input == (right ? 1 : 4);
+    const bool right = state == PLAYER_JUMP_RIGHT || state == PLAYER_RUN_JUMP_RIGHT ||
+                       state == PLAYER_FALL_RIGHT || state == PLAYER_JUMP_UP_RIGHT;
+    const int32_t ahead = right ? DIR_RIGHT : DIR_LEFT;
+    const int32_t back = right ? DIR_LEFT : DIR_RIGHT;
+    const bool aheadUp = input == ahead || input == (right ? DIR_RIGHT_UP : DIR_LEFT_UP);
+    const bool backUp = input == back || input == (right ? DIR_LEFT_UP : DIR_RIGHT_UP);
     switch (state) {
-    case 14:
-    case 15:
-    case 16:
-    case 17: {
+    case PLAYER_JUMP_LEFT:
+    case PLAYER_JUMP_RIGHT:
+    case PLAYER_RUN_JUMP_LEFT:
+    case PLAYER_RUN_JUMP_RIGHT: {
         // Jumping: steering on, turning round in the air keeps the frame, no key drifts half a step.
-        const int32_t jumpAction = right ? 5 : 6;
+        const int32_t jumpAction = right ? FIGURE_JUMP_RIGHT : FIGURE_JUMP_LEFT;
         if (aheadUp) {
             act(jumpAction);
             newX += dx;
         } else if (backUp) {
             const int32_t frame = character != nullptr ? character->CurrentFrame() : 0;
-            act(right ? 6 : 5);
+            act(right ? FIGURE_JUMP_LEFT : FIGURE_JUMP_RIGHT);
             if (character != nullptr) {
                 character->SetFrame(frame);
             }
             newX += dx;
+            // The same jump facing the other way: the left and right states are neighbours.
             state = state + (right ? -1 : 1);
-        } else if (input == 0) {
+        } else if (input == DIR_NONE) {
             act(jumpAction);
             newX += dx / 2;
         }
         break;
     }
-    case 28:
-    case 29:
+    case PLAYER_FALL_RIGHT:
+    case PLAYER_FALL_LEFT:
         if (!falling) {
-            state = right ? 1 : 2;
+            state = right ? PLAYER_STAND_RIGHT : PLAYER_STAND_LEFT;
             break;
         }
-        act(right ? 11 : 12);
+        act(right ? FIGURE_FALL_RIGHT : FIGURE_FALL_LEFT);
         if (input == ahead) {
             newX += dx;
         } else if (input == back) {
-            state = right ? 29 : 28;
-            act(right ? 12 : 11);
+            state = right ? PLAYER_FALL_LEFT : PLAYER_FALL_RIGHT;
+            act(right ? FIGURE_FALL_LEFT : FIGURE_FALL_RIGHT);
             newX += dx;
         }
         break;
-    case 80:
-    case 81:
-        act(4);
+    case PLAYER_OFF_LADDER_TOP:
+    case PLAYER_OFF_LADDER_BOTTOM:
+        act(FIGURE_CLIMB);
         break;
-    case 114:
-    case 115:
-        // Jumping straight up: the figure may turn and drift 5 pixels a step.
+    case PLAYER_JUMP_UP_LEFT:
+    case PLAYER_JUMP_UP_RIGHT:
+        // Jumping straight up: the figure may turn and drift a few pixels a step.
         if (input == ahead) {
-            act(right ? 0 : 1);
-            newX += right ? 5 : -5;
+            act(right ? FIGURE_STAND_RIGHT : FIGURE_STAND_LEFT);
+            newX += right ? kJumpUpDrift : -kJumpUpDrift;
         } else if (input == back) {
-            state = right ? 114 : 115;
-            act(right ? 1 : 0);
-            newX += right ? -5 : 5;
+            state = right ? PLAYER_JUMP_UP_LEFT : PLAYER_JUMP_UP_RIGHT;
+            act(right ? FIGURE_STAND_LEFT : FIGURE_STAND_RIGHT);
+            newX += right ? -kJumpUpDrift : kJumpUpDrift;
         }
         break;
     default:
@@ -555,7 +586,7 @@ void ADVollo::Sweep(double& newX, double& newY) {
                 }
                 switch (polygon.type) {
                 case GROUND_PLATFORM:
-                    if (!(canClimbDown && state == 20) && y < newY) {
+                    if (!(canClimbDown && state == PLAYER_CLIMB_DOWN) && y < newY) {
                         vy = 0;
                         onGround = true;
                         newY = i - 1;
@@ -565,7 +596,7 @@ void ADVollo::Sweep(double& newX, double& newY) {
                 case GROUND_SOFT:
                     vy = 0;
                     onGround = false;
-                    SetAction(8);
+                    SetAction(FIGURE_DIE_LEFT);
                     break;
                 case GROUND_HARMFUL:
                     vy = 0;
@@ -591,10 +622,10 @@ void ADVollo::Sweep(double& newX, double& newY) {
                 default:
                     break;
                 }
-                if (nextState == 14) {
-                    nextState = 13;
-                } else if (nextState == 15) {
-                    nextState = 12;
+                if (nextState == PLAYER_JUMP_LEFT) {
+                    nextState = PLAYER_WALK_LEFT;
+                } else if (nextState == PLAYER_JUMP_RIGHT) {
+                    nextState = PLAYER_WALK_RIGHT;
                 }
             }
         }
@@ -613,7 +644,7 @@ void ADVollo::Sweep(double& newX, double& newY) {
                     newX = x;
                 } else if (polygon.type == GROUND_EXIT_WALL) {
                     mode = MODE_EXIT_WALL;
-                    SetAction(0);
+                    SetAction(FIGURE_STAND_RIGHT);
                 } else if (polygon.type == GROUND_END) {
                     mode = MODE_END;
                 }
@@ -709,8 +740,8 @@ void ADVollo::Respawn() {
         width = character->Width();
         height = character->Height();
     }
-    state = nextState = 1;
-    SetAction(0);
+    state = nextState = PLAYER_STAND_RIGHT;
+    SetAction(FIGURE_STAND_RIGHT);
     ResetRun();
     level.camera.ResetView();
 }
@@ -734,7 +765,7 @@ void ADVollo::Draw() {
 
 void ADVollo::EndSequence() {
     ADSleep(500);
-    SetAction(2);
+    SetAction(FIGURE_WALK_RIGHT);
     Draw();
     if (ADBaseUser* user = context.user) {
         user->score = points;
@@ -768,7 +799,7 @@ void ADVollo::FallOutSequence() {
 
 void ADVollo::DyingSequence() {
     ADSleep(1000);
-    SetAction(FacesLeft() ? 8 : 7);
+    SetAction(FacesLeft() ? FIGURE_DIE_LEFT : FIGURE_DIE_RIGHT);
     if (character != nullptr) {
         character->Advance();
     }
@@ -783,7 +814,7 @@ void ADVollo::DyingSequence() {
 }
 
 void ADVollo::ClimbOverSequence(int32_t overlap) {
-    SetAction(17);
+    SetAction(FIGURE_CLIMB_OVER);
     Draw();
     for (int32_t i = 0; i < 10; ++i) {
         if (character != nullptr) {
@@ -793,7 +824,7 @@ void ADVollo::ClimbOverSequence(int32_t overlap) {
         y -= Trunc(overlap / 10 + 0.5);
         Draw();
     }
-    SetAction(1);
+    SetAction(FIGURE_STAND_LEFT);
     Draw();
 }
 
@@ -801,11 +832,11 @@ void ADVollo::HandleEdit(int32_t code, int32_t param1, void* record) {
     if (!editing) {
         return;
     }
-    if ((code == 10031 || code == 10032) && record != nullptr) {
+    if ((code == EDIT_GET_PLAYER || code == EDIT_SET_PLAYER) && record != nullptr) {
         auto* five = static_cast<int32_t*>(record);
         int32_t* fields[5] = {&startX, &startY, &jumpPower, &gravityPower, &fallHurt};
         for (int i = 0; i < 5; ++i) {
-            if (code == 10031) {
+            if (code == EDIT_GET_PLAYER) {
                 five[i] = *fields[i];
             } else {
                 *fields[i] = five[i];

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ADLevelCodes.h"
 #include "ADLogicRects.h"
 
 class ADBaseCharacter;
@@ -61,10 +62,10 @@ public:
     bool editing = false;
     uint32_t lastStepTime = 0;
     int32_t startX = 50, startY = 200;
-    int32_t startState = 1;
-    int32_t state = 28;
-    int32_t nextState = 28;
-    int32_t input = 0;
+    int32_t startState = PLAYER_STAND_RIGHT;
+    int32_t state = PLAYER_FALL_RIGHT;
+    int32_t nextState = PLAYER_FALL_RIGHT;
+    int32_t input = DIR_NONE;
     bool falling = false;
     int32_t mode = MODE_PLAYING;
     int32_t points = 0;
