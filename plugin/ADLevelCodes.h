@@ -15,6 +15,19 @@ enum ADCharacterType : int32_t {
     CHARACTER_TRIGGER = 170,
 };
 
+// How a level character moves inside its move bound (key MoveType).
+enum ADMoveType : int32_t {
+    MOVE_STAND = 0,
+    MOVE_RIGHT_AND_REAPPEAR = 1, // walks right out of the bound, disappears, starts again at home
+    MOVE_DOWN_AND_REAPPEAR = 2,
+    MOVE_PATROL_ACROSS = 3, // right and left
+    MOVE_PATROL_UP_DOWN = 4,
+    MOVE_RIGHT_AND_VANISH = 5, // walks right out of the bound and disappears for good
+    MOVE_DOWN_AND_VANISH = 6,
+    MOVE_JITTER = 9,              // random steps
+    MOVE_DROP_AND_RISE_ONCE = 10, // down to the bound's bottom, back up, then holds
+};
+
 // Types of the logic rectangles (key Type of the player file's rectangles).
 enum ADLogicRectType : int32_t {
     LOGIC_CLIMB_UP = 1,

@@ -175,7 +175,7 @@ int32_t ADCharacterList::Contact(ADVollo& player) {
                 player.points += 5;
                 user->itemsTaken += 1;
             }
-            c->state = 900;
+            c->state = CHAR_STRUCK;
             c->handled = true;
             continue;
         case CHARACTER_HAZARD:
@@ -189,7 +189,7 @@ int32_t ADCharacterList::Contact(ADVollo& player) {
             c->handled = true;
             playHurt();
             player.Hit(c->energyLoss, c->kickback);
-            c->state = 950;
+            c->state = CHAR_SPRUNG;
             if (user != nullptr) {
                 user->hitsTaken += 1;
             }
@@ -203,14 +203,14 @@ int32_t ADCharacterList::Contact(ADVollo& player) {
             return CHARACTER_BOOK;
         case CHARACTER_QUESTION:
         case CHARACTER_TRIGGER:
-            c->state = 900;
+            c->state = CHAR_STRUCK;
             c->handled = true;
             return c->type;
         default:
             playHurt();
             c->handled = true;
             player.Hit(c->energyLoss, c->kickback);
-            c->state = 900;
+            c->state = CHAR_STRUCK;
             if (user != nullptr) {
                 user->hitsTaken += 1;
             }
