@@ -12,6 +12,7 @@
 #include "ADLevel.h"
 #include "ADLevelContext.h"
 #include "ADTicks.h"
+#include "ADVolloStates.h"
 #include "ADVolloTransitions.h"
 
 namespace {
@@ -32,21 +33,37 @@ constexpr int32_t kStepSoundFrame1 = 1;
 constexpr int32_t kStepSoundFrame2 = 7;
 // Pixels a figure jumping straight up drifts per step while a side key is held.
 constexpr int32_t kJumpUpDrift = 5;
-
-bool In(int32_t value, std::initializer_list<int32_t> set) {
-    for (int32_t v : set) {
-        if (v == value) {
-            return true;
-        }
-    }
-    return false;
-}
+// What a step on harmful ground costs (three times this much energy).
+constexpr int32_t kHarmfulGroundHurt = 5;
 
 int32_t Trunc(double v) {
     if (!(v > -2147483648.0 && v < 2147483647.0)) {
         return v > 0 ? INT32_MAX : INT32_MIN;
     }
     return static_cast<int32_t>(std::trunc(v));
+}
+
+// Entering a state moves the figure by its action's step point (dx, dy) as the state's row says.
+void MoveByStep(ADStepUse use, int32_t dx, int32_t dy, double& newX, double& newY) {
+    switch (use) {
+    case ADStepUse::None:
+        break;
+    case ADStepUse::Ahead:
+        newX += dx;
+        break;
+    case ADStepUse::AheadAndHalf:
+        newX += dx + dx / 2;
+        break;
+    case ADStepUse::Back:
+        newX -= dx;
+        break;
+    case ADStepUse::Down:
+        newY += dy;
+        break;
+    case ADStepUse::Up:
+        newY -= dy;
+        break;
+    }
 }
 
 uint32_t IdleRandom() {
@@ -152,16 +169,13 @@ void ADVollo::Point(int32_t& dx, int32_t& dy) {
 }
 
 bool ADVollo::FacesRight() const {
-    return In(state,
-              {PLAYER_STAND_RIGHT, PLAYER_SPARE_RIGHT_11, PLAYER_WALK_RIGHT, PLAYER_JUMP_RIGHT,
-               PLAYER_RUN_JUMP_RIGHT, PLAYER_CLIMB_DOWN, PLAYER_CRAWL_RIGHT, PLAYER_FALL_RIGHT,
-               PLAYER_JUMP_UP_RIGHT, PLAYER_CROUCH_RIGHT, PLAYER_CLIMB_UP, PLAYER_CLIMB_RIGHT, PLAYER_HANG});
+    const ADVolloStateRow* row = ADVolloStateRowOf(state);
+    return row != nullptr && row->facing == ADFacing::Right;
 }
 
 bool ADVollo::FacesLeft() const {
-    return In(state, {PLAYER_STAND_LEFT, PLAYER_SPARE_LEFT_10, PLAYER_WALK_LEFT, PLAYER_JUMP_LEFT,
-                      PLAYER_RUN_JUMP_LEFT, PLAYER_SPARE_LEFT_18, PLAYER_CROUCH_LEFT, PLAYER_CRAWL_LEFT,
-                      PLAYER_FALL_LEFT, PLAYER_JUMP_UP_LEFT, PLAYER_CLIMB_LEFT});
+    const ADVolloStateRow* row = ADVolloStateRowOf(state);
+    return row != nullptr && row->facing == ADFacing::Left;
 }
 
 int32_t ADVollo::ReadDirection() {
@@ -238,108 +252,10 @@ int32_t ADVollo::Step(ADCharacterList* characters) {
 }
 
 void ADVollo::Update(ADCharacterList* characters) {
-    // 1. Logic rectangles.
-    canClimbUp = canClimbDown = atClimbTop = false;
-    int32_t overlap = 0;
-    {
-        const int32_t cx = x + width / 2;
-        const int32_t l = cx - width / 4;
-        const int32_t r = cx + width / 4;
-        for (int i = 0;; ++i) {
-            int32_t o = 0;
-            const int32_t type = logicRects.Touch(i, l, y, r, y + height, o);
-            if (type == ADLogicRects::kNoRect) {
-                break;
-            }
-            if (type == LOGIC_CLIMB_UP) {
-                canClimbUp = true;
-            } else if (type == LOGIC_CLIMB_DOWN) {
-                canClimbDown = true;
-            } else if (type == LOGIC_LADDER_TOP && state == PLAYER_CLIMB_UP) {
-                atClimbTop = true;
-                overlap = o;
-            }
-        }
-    }
-    if (atClimbTop) {
-        nextState = PLAYER_STAND_RIGHT;
-        ClimbOverSequence(overlap);
-        canClimbUp = canClimbDown = atClimbTop = false;
-    }
-
-    // 2. The current state's animation.
+    TouchLogicRects();
     double newX = x;
     double newY = y;
-    bool ready = false;
-    const bool goesOn =
-        In(state,
-           {PLAYER_STAND_RIGHT,   PLAYER_STAND_LEFT,     PLAYER_CROUCH_LEFT,    PLAYER_CLIMB_DOWN,
-            PLAYER_CRAWL_LEFT,    PLAYER_CRAWL_RIGHT,    PLAYER_FALL_RIGHT,     PLAYER_FALL_LEFT,
-            PLAYER_CROUCH_RIGHT,  PLAYER_CLIMB_UP,       PLAYER_CLIMB_RIGHT,    PLAYER_CLIMB_LEFT,
-            PLAYER_WALK_RIGHT,    PLAYER_WALK_LEFT,      PLAYER_JUMP_LEFT,      PLAYER_JUMP_RIGHT,
-            PLAYER_RUN_JUMP_LEFT, PLAYER_RUN_JUMP_RIGHT, PLAYER_OFF_LADDER_TOP, PLAYER_OFF_LADDER_BOTTOM,
-            PLAYER_JUMP_UP_LEFT,  PLAYER_JUMP_UP_RIGHT}) &&
-        character != nullptr && character->Advance();
-    switch (state) {
-    case PLAYER_STAND_RIGHT:
-    case PLAYER_STAND_LEFT:
-    case PLAYER_CROUCH_LEFT:
-    case PLAYER_CLIMB_DOWN:
-    case PLAYER_CRAWL_LEFT:
-    case PLAYER_CRAWL_RIGHT:
-    case PLAYER_FALL_RIGHT:
-    case PLAYER_FALL_LEFT:
-    case PLAYER_CROUCH_RIGHT:
-    case PLAYER_CLIMB_UP:
-    case PLAYER_CLIMB_RIGHT:
-    case PLAYER_CLIMB_LEFT:
-        ready = true;
-        break;
-    case PLAYER_WALK_RIGHT:
-    case PLAYER_WALK_LEFT:
-        ready = true;
-        if (goesOn && character != nullptr &&
-            (character->CurrentFrame() == kStepSoundFrame1 ||
-             character->CurrentFrame() == kStepSoundFrame2) &&
-            context.soundSystem != nullptr) {
-            context.soundSystem->Stop(stepSound);
-            context.soundSystem->Play(stepSound, 100, false);
-        }
-        break;
-    case PLAYER_JUMP_LEFT:
-    case PLAYER_JUMP_RIGHT:
-    case PLAYER_RUN_JUMP_LEFT:
-    case PLAYER_RUN_JUMP_RIGHT:
-        if (!goesOn) {
-            ready = true;
-            nextState = state == PLAYER_JUMP_LEFT       ? PLAYER_STAND_LEFT
-                        : state == PLAYER_JUMP_RIGHT    ? PLAYER_STAND_RIGHT
-                        : state == PLAYER_RUN_JUMP_LEFT ? PLAYER_WALK_LEFT
-                                                        : PLAYER_WALK_RIGHT;
-        }
-        break;
-    case PLAYER_OFF_LADDER_TOP:
-    case PLAYER_OFF_LADDER_BOTTOM:
-        if (goesOn) {
-            ready = true;
-            nextState = PLAYER_STAND_RIGHT;
-        }
-        break;
-    case PLAYER_JUMP_UP_LEFT:
-    case PLAYER_JUMP_UP_RIGHT:
-        if (falling) {
-            state = nextState = state == PLAYER_JUMP_UP_LEFT ? PLAYER_FALL_LEFT : PLAYER_FALL_RIGHT;
-        }
-        break;
-    case PLAYER_HANG:
-        ready = true;
-        break;
-    default:
-        break;
-    }
-
-    // 3 - 5. Transition or continuation.
-    if (ready) {
+    if (AnimateState()) {
         bool addStep = false;
         const int32_t n =
             ADVolloTransition(state, input, {canClimbUp, canClimbDown, onGround, falling}, addStep);
@@ -355,212 +271,227 @@ void ADVollo::Update(ADCharacterList* characters) {
     } else {
         Continue(newX);
     }
-
-    // 6. Gravity.
-    if (!In(state,
-            {PLAYER_CLIMB_DOWN, PLAYER_CLIMB_UP, PLAYER_CLIMB_RIGHT, PLAYER_CLIMB_LEFT, PLAYER_HANG}) &&
-        !onGround) {
+    const ADVolloStateRow* row = ADVolloStateRowOf(state);
+    if (!(row != nullptr && row->gravityFree) && !onGround) {
         vy += gravityPower * kStepSeconds;
         newY += vy;
     }
-
-    // 7, 8. The ground.
     Sweep(newX, newY);
-
-    // 9. The floor.
+    // The floor.
     if (y + height > kFloor) {
         y = kFloor - 1 - height;
         newY = y;
         onGround = true;
         vy = 0;
     }
-
-    // 10 - 13.
     MoveWithCamera(Trunc(newX - x), Trunc(newY - y));
     if (character != nullptr) {
         character->SetPosition(1, x, y);
     }
     if (characters != nullptr) {
         characters->ActivateNear(*this);
-        const int32_t contact = characters->Contact(*this);
-        if (contact == CHARACTER_BOOK) {
-            mode = MODE_BOOK;
-        } else if (contact == CHARACTER_QUESTION) {
-            mode = MODE_QUESTION;
-        } else if (contact == CHARACTER_TRIGGER) {
-            mode = MODE_TRIGGER;
-        }
+        TakeContact(characters->Contact(*this));
     }
     falling = vy > 0.5;
 }
 
-void ADVollo::Enter(int32_t n, double& newX, double& newY) {
-    int32_t dx = 0, dy = 0;
-    const auto act = [&](int32_t action) {
-        SetAction(action);
-        Point(dx, dy);
-    };
-    const bool leftOfPair = n == PLAYER_STAND_LEFT || n == PLAYER_WALK_LEFT || n == PLAYER_JUMP_LEFT ||
-                            n == PLAYER_RUN_JUMP_LEFT || n == PLAYER_JUMP_UP_LEFT || n == PLAYER_FALL_LEFT;
-    switch (n) {
-    case PLAYER_STAND_RIGHT:
-    case PLAYER_STAND_LEFT:
-        if (falling) {
-            n = leftOfPair ? PLAYER_FALL_LEFT : PLAYER_FALL_RIGHT;
-        } else if (idleAnim) {
-            if (context.soundSystem != nullptr) {
-                context.soundSystem->Play(pauseSound, 80, false);
-            }
-            act(leftOfPair ? FIGURE_IDLE_LEFT : FIGURE_IDLE_RIGHT);
-        } else {
-            act(leftOfPair ? FIGURE_STAND_LEFT : FIGURE_STAND_RIGHT);
+void ADVollo::TouchLogicRects() {
+    canClimbUp = canClimbDown = atClimbTop = false;
+    int32_t overlap = 0;
+    const int32_t cx = x + width / 2;
+    const int32_t l = cx - width / 4;
+    const int32_t r = cx + width / 4;
+    for (int i = 0;; ++i) {
+        int32_t o = 0;
+        const int32_t type = logicRects.Touch(i, l, y, r, y + height, o);
+        if (type == ADLogicRects::kNoRect) {
+            break;
         }
-        break;
-    case PLAYER_WALK_RIGHT:
-    case PLAYER_WALK_LEFT:
-        if (falling) {
-            n = leftOfPair ? PLAYER_FALL_LEFT : PLAYER_FALL_RIGHT;
-        } else {
-            act(leftOfPair ? FIGURE_WALK_LEFT : FIGURE_WALK_RIGHT);
-            newX += dx;
+        if (type == LOGIC_CLIMB_UP) {
+            canClimbUp = true;
+        } else if (type == LOGIC_CLIMB_DOWN) {
+            canClimbDown = true;
+        } else if (type == LOGIC_LADDER_TOP && state == PLAYER_CLIMB_UP) {
+            atClimbTop = true;
+            overlap = o;
         }
-        break;
-    case PLAYER_JUMP_LEFT:
-    case PLAYER_JUMP_RIGHT:
-        act(leftOfPair ? FIGURE_JUMP_LEFT : FIGURE_JUMP_RIGHT);
-        newX += dx;
-        vy = -kJumpSpeed;
-        break;
-    case PLAYER_RUN_JUMP_LEFT:
-    case PLAYER_RUN_JUMP_RIGHT:
-        act(leftOfPair ? FIGURE_JUMP_LEFT : FIGURE_JUMP_RIGHT);
-        newX += dx + dx / 2;
-        vy = -kJumpSpeed;
-        break;
-    case PLAYER_JUMP_UP_LEFT:
-    case PLAYER_JUMP_UP_RIGHT:
-        act(leftOfPair ? FIGURE_STAND_LEFT : FIGURE_STAND_RIGHT);
-        vy = -kJumpSpeed;
-        break;
-    case PLAYER_CROUCH_LEFT:
-        act(FIGURE_CROUCH_LEFT);
-        break;
-    case PLAYER_CROUCH_RIGHT:
-        act(FIGURE_CROUCH_RIGHT);
-        break;
-    case PLAYER_CRAWL_LEFT:
-        act(FIGURE_CRAWL_LEFT);
-        newX += dx;
-        break;
-    case PLAYER_CRAWL_RIGHT:
-        act(FIGURE_CRAWL_RIGHT);
-        newX += dx;
-        break;
-    case PLAYER_CLIMB_DOWN:
-        act(FIGURE_CLIMB);
-        newY += dy;
-        break;
-    case PLAYER_CLIMB_UP:
-        act(FIGURE_CLIMB);
-        newY -= dy;
-        break;
-    case PLAYER_CLIMB_RIGHT:
-        act(FIGURE_CLIMB);
-        newX += dx;
-        break;
-    case PLAYER_CLIMB_LEFT:
-        act(FIGURE_CLIMB);
-        newX -= dx;
-        break;
-    case PLAYER_HANG:
-        act(FIGURE_CLIMB);
-        break;
-    case PLAYER_FALL_RIGHT:
-    case PLAYER_FALL_LEFT:
-        if (falling) {
-            act(leftOfPair ? FIGURE_FALL_LEFT : FIGURE_FALL_RIGHT);
-        } else {
-            n = leftOfPair ? PLAYER_STAND_LEFT : PLAYER_STAND_RIGHT;
-        }
-        break;
-    default:
-        break;
     }
+    if (atClimbTop) {
+        nextState = PLAYER_STAND_RIGHT;
+        ClimbOverSequence(overlap);
+        canClimbUp = canClimbDown = atClimbTop = false;
+    }
+}
+
+bool ADVollo::AnimateState() {
+    const ADVolloStateRow* row = ADVolloStateRowOf(state);
+    if (row == nullptr) {
+        return false;
+    }
+    const bool advances = row->ready != ADReady::Never && row->ready != ADReady::WithoutAdvance;
+    const bool goesOn = advances && character != nullptr && character->Advance();
+    switch (row->ready) {
+    case ADReady::Always:
+        if (row->stepSound && goesOn) {
+            PlayStepSound();
+        }
+        return true;
+    case ADReady::WithoutAdvance:
+        return true;
+    case ADReady::AfterAnimation:
+    case ADReady::WhileAnimation:
+        if (goesOn == (row->ready == ADReady::WhileAnimation)) {
+            nextState = row->then;
+            return true;
+        }
+        return false;
+    case ADReady::UntilFalling:
+        if (falling) {
+            state = nextState = row->then;
+        }
+        return false;
+    case ADReady::Never:
+        return false;
+    }
+    return false;
+}
+
+void ADVollo::PlayStepSound() {
+    const int32_t frame = character != nullptr ? character->CurrentFrame() : -1;
+    if ((frame == kStepSoundFrame1 || frame == kStepSoundFrame2) && context.soundSystem != nullptr) {
+        context.soundSystem->Stop(stepSound);
+        context.soundSystem->Play(stepSound, 100, false);
+    }
+}
+
+void ADVollo::TakeContact(int32_t contact) {
+    if (contact == CHARACTER_BOOK) {
+        mode = MODE_BOOK;
+    } else if (contact == CHARACTER_QUESTION) {
+        mode = MODE_QUESTION;
+    } else if (contact == CHARACTER_TRIGGER) {
+        mode = MODE_TRIGGER;
+    }
+}
+
+void ADVollo::Enter(int32_t n, double& newX, double& newY) {
     state = n;
+    const ADVolloStateRow* row = ADVolloStateRowOf(n);
+    if (row == nullptr || row->action == kNoAction) {
+        return;
+    }
+    if ((row->insteadWhen == ADInstead::WhenFalling && falling) ||
+        (row->insteadWhen == ADInstead::UnlessFalling && !falling)) {
+        state = row->instead;
+        return;
+    }
+    int32_t action = row->action;
+    if (row->idleAction != kNoAction && idleAnim) {
+        if (context.soundSystem != nullptr) {
+            context.soundSystem->Play(pauseSound, 80, false);
+        }
+        action = row->idleAction;
+    }
+    SetAction(action);
+    int32_t dx = 0, dy = 0;
+    Point(dx, dy);
+    MoveByStep(row->step, dx, dy, newX, newY);
+    if (row->jumps) {
+        vy = -kJumpSpeed;
+    }
 }
 
 void ADVollo::Continue(double& newX) {
-    int32_t dx = 0, dy = 0;
-    const auto act = [&](int32_t action) {
-        SetAction(action);
-        Point(dx, dy);
-    };
-    // Every pair of states below is one rule for the two facings: "ahead" is the direction code of
-    // the way the state faces, "back" the other way.
-    const bool right = state == PLAYER_JUMP_RIGHT || state == PLAYER_RUN_JUMP_RIGHT ||
-                       state == PLAYER_FALL_RIGHT || state == PLAYER_JUMP_UP_RIGHT;
-    const int32_t ahead = right ? DIR_RIGHT : DIR_LEFT;
-    const int32_t back = right ? DIR_LEFT : DIR_RIGHT;
-    const bool aheadUp = input == ahead || input == (right ? DIR_RIGHT_UP : DIR_LEFT_UP);
-    const bool backUp = input == back || input == (right ? DIR_LEFT_UP : DIR_RIGHT_UP);
-    switch (state) {
-    case PLAYER_JUMP_LEFT:
-    case PLAYER_JUMP_RIGHT:
-    case PLAYER_RUN_JUMP_LEFT:
-    case PLAYER_RUN_JUMP_RIGHT: {
-        // Jumping: steering on, turning round in the air keeps the frame, no key drifts half a step.
-        const int32_t jumpAction = right ? FIGURE_JUMP_RIGHT : FIGURE_JUMP_LEFT;
-        if (aheadUp) {
-            act(jumpAction);
-            newX += dx;
-        } else if (backUp) {
-            const int32_t frame = character != nullptr ? character->CurrentFrame() : 0;
-            act(right ? FIGURE_JUMP_LEFT : FIGURE_JUMP_RIGHT);
-            if (character != nullptr) {
-                character->SetFrame(frame);
-            }
-            newX += dx;
-            // The same jump facing the other way: the left and right states are neighbours.
-            state = state + (right ? -1 : 1);
-        } else if (input == DIR_NONE) {
-            act(jumpAction);
-            newX += dx / 2;
-        }
+    const ADVolloStateRow* row = ADVolloStateRowOf(state);
+    if (row == nullptr) {
+        return;
+    }
+    switch (row->continues) {
+    case ADContinue::Nothing:
+        break;
+    case ADContinue::Jump:
+        ContinueJump(*row, newX);
+        break;
+    case ADContinue::Fall:
+        ContinueFall(*row, newX);
+        break;
+    case ADContinue::OffLadder:
+        SetAction(FIGURE_CLIMB);
+        break;
+    case ADContinue::JumpUp:
+        ContinueJumpUp(*row, newX);
         break;
     }
-    case PLAYER_FALL_RIGHT:
-    case PLAYER_FALL_LEFT:
-        if (!falling) {
-            state = right ? PLAYER_STAND_RIGHT : PLAYER_STAND_LEFT;
-            break;
+}
+
+// The direction codes of the way a state faces ("ahead") and of the other way ("back").
+namespace {
+struct Ways {
+    int32_t ahead, aheadUp, back, backUp;
+};
+Ways WaysOf(const ADVolloStateRow& row) {
+    if (row.facing == ADFacing::Right) {
+        return {DIR_RIGHT, DIR_RIGHT_UP, DIR_LEFT, DIR_LEFT_UP};
+    }
+    return {DIR_LEFT, DIR_LEFT_UP, DIR_RIGHT, DIR_RIGHT_UP};
+}
+int32_t MirrorAction(const ADVolloStateRow& row) {
+    const ADVolloStateRow* mirror = ADVolloStateRowOf(row.mirror);
+    return mirror != nullptr ? mirror->action : kNoAction;
+}
+} // namespace
+
+int32_t ADVollo::ActionStep(int32_t action) {
+    SetAction(action);
+    int32_t dx = 0, dy = 0;
+    Point(dx, dy);
+    return dx;
+}
+
+void ADVollo::ContinueJump(const ADVolloStateRow& row, double& newX) {
+    // Steering on, turning round in the air keeps the frame, no key drifts half a step.
+    const Ways ways = WaysOf(row);
+    if (input == ways.ahead || input == ways.aheadUp) {
+        newX += ActionStep(row.action);
+    } else if (input == ways.back || input == ways.backUp) {
+        const int32_t frame = character != nullptr ? character->CurrentFrame() : 0;
+        const int32_t dx = ActionStep(MirrorAction(row));
+        if (character != nullptr) {
+            character->SetFrame(frame);
         }
-        act(right ? FIGURE_FALL_RIGHT : FIGURE_FALL_LEFT);
-        if (input == ahead) {
-            newX += dx;
-        } else if (input == back) {
-            state = right ? PLAYER_FALL_LEFT : PLAYER_FALL_RIGHT;
-            act(right ? FIGURE_FALL_LEFT : FIGURE_FALL_RIGHT);
-            newX += dx;
-        }
-        break;
-    case PLAYER_OFF_LADDER_TOP:
-    case PLAYER_OFF_LADDER_BOTTOM:
-        act(FIGURE_CLIMB);
-        break;
-    case PLAYER_JUMP_UP_LEFT:
-    case PLAYER_JUMP_UP_RIGHT:
-        // Jumping straight up: the figure may turn and drift a few pixels a step.
-        if (input == ahead) {
-            act(right ? FIGURE_STAND_RIGHT : FIGURE_STAND_LEFT);
-            newX += right ? kJumpUpDrift : -kJumpUpDrift;
-        } else if (input == back) {
-            state = right ? PLAYER_JUMP_UP_LEFT : PLAYER_JUMP_UP_RIGHT;
-            act(right ? FIGURE_STAND_LEFT : FIGURE_STAND_RIGHT);
-            newX += right ? -kJumpUpDrift : kJumpUpDrift;
-        }
-        break;
-    default:
-        break;
+        newX += dx;
+        state = row.mirror;
+    } else if (input == DIR_NONE) {
+        newX += ActionStep(row.action) / 2;
+    }
+}
+
+void ADVollo::ContinueFall(const ADVolloStateRow& row, double& newX) {
+    if (!falling) {
+        state = row.instead;
+        return;
+    }
+    const int32_t dx = ActionStep(row.action);
+    const Ways ways = WaysOf(row);
+    if (input == ways.ahead) {
+        newX += dx;
+    } else if (input == ways.back) {
+        state = row.mirror;
+        newX += ActionStep(MirrorAction(row));
+    }
+}
+
+void ADVollo::ContinueJumpUp(const ADVolloStateRow& row, double& newX) {
+    // Jumping straight up: the figure may turn and drift a few pixels a step.
+    const Ways ways = WaysOf(row);
+    const int32_t drift = row.facing == ADFacing::Right ? kJumpUpDrift : -kJumpUpDrift;
+    if (input == ways.ahead) {
+        SetAction(row.action);
+        newX += drift;
+    } else if (input == ways.back) {
+        state = row.mirror;
+        SetAction(MirrorAction(row));
+        newX -= drift;
     }
 }
 
@@ -577,78 +508,88 @@ void ADVollo::Sweep(double& newX, double& newY) {
     ADGround& ground = level.ground;
     for (int p = 0; p < ground.Count(); ++p) {
         ADGroundPolygon& polygon = *ground.At(p);
+        // A rising figure passes through all ground.
         if (y <= newY) {
-            for (int32_t i = y; i < newY + 1; ++i) {
-                const Segment probe{L + (R - L) / 3, i + height, R - (R - L) / 3, i + height};
-                const auto hit = polygon.polygon.FirstHit(probe);
-                if (!hit) {
-                    continue;
-                }
-                switch (polygon.type) {
-                case GROUND_PLATFORM:
-                    if (!(canClimbDown && state == PLAYER_CLIMB_DOWN) && y < newY) {
-                        vy = 0;
-                        onGround = true;
-                        newY = i - 1;
-                        i = Trunc(newY);
+            SweepDown(polygon, L, R, newY);
+        }
+        SweepAcross(polygon, T, B, newX);
+    }
+}
+
+void ADVollo::SweepDown(ADGroundPolygon& polygon, int32_t L, int32_t R, double& newY) {
+    for (int32_t i = y; i < newY + 1; ++i) {
+        const Segment probe{L + (R - L) / 3, i + height, R - (R - L) / 3, i + height};
+        const auto hit = polygon.polygon.FirstHit(probe);
+        if (!hit) {
+            continue;
+        }
+        switch (polygon.type) {
+        case GROUND_PLATFORM:
+            if (!(canClimbDown && state == PLAYER_CLIMB_DOWN) && y < newY) {
+                vy = 0;
+                onGround = true;
+                newY = i - 1;
+                i = Trunc(newY);
+            }
+            break;
+        case GROUND_SOFT:
+            vy = 0;
+            onGround = false;
+            SetAction(FIGURE_DIE_LEFT);
+            break;
+        case GROUND_HARMFUL:
+            vy = 0;
+            Hurt(kHarmfulGroundHurt);
+            break;
+        case GROUND_SOLID:
+            if (y < newY) {
+                if (vy > fallHurt) {
+                    if (context.soundSystem != nullptr) {
+                        context.soundSystem->Play(hurtSound, 80, false);
                     }
-                    break;
-                case GROUND_SOFT:
-                    vy = 0;
-                    onGround = false;
-                    SetAction(FIGURE_DIE_LEFT);
-                    break;
-                case GROUND_HARMFUL:
-                    vy = 0;
-                    Hurt(5);
-                    break;
-                case GROUND_SOLID:
-                    if (y < newY) {
-                        if (vy > fallHurt) {
-                            if (context.soundSystem != nullptr) {
-                                context.soundSystem->Play(hurtSound, 80, false);
-                            }
-                            Hurt(Trunc(vy - fallHurt));
-                        }
-                        vy = 0;
-                        onGround = true;
-                        newY = hit->y1 - height - 1;
-                        i = Trunc(newY);
-                    }
-                    break;
-                case GROUND_END:
-                    mode = MODE_END;
-                    break;
-                default:
-                    break;
+                    Hurt(Trunc(vy - fallHurt));
                 }
-                if (nextState == PLAYER_JUMP_LEFT) {
-                    nextState = PLAYER_WALK_LEFT;
-                } else if (nextState == PLAYER_JUMP_RIGHT) {
-                    nextState = PLAYER_WALK_RIGHT;
-                }
+                vy = 0;
+                onGround = true;
+                newY = hit->y1 - height - 1;
+                i = Trunc(newY);
+            }
+            break;
+        case GROUND_END:
+            mode = MODE_END;
+            break;
+        default:
+            break;
+        }
+        // A jump that meets ground goes on as walking.
+        if (nextState == PLAYER_JUMP_LEFT) {
+            nextState = PLAYER_WALK_LEFT;
+        } else if (nextState == PLAYER_JUMP_RIGHT) {
+            nextState = PLAYER_WALK_RIGHT;
+        }
+    }
+}
+
+void ADVollo::SweepAcross(const ADGroundPolygon& polygon, int32_t T, int32_t B, double& newX) {
+    if (x > newX) {
+        for (int32_t k = x; k > newX; --k) {
+            if (polygon.type == GROUND_WALL && polygon.polygon.FirstHit({k, T, k, B})) {
+                newX = x;
             }
         }
-        if (x > newX) {
-            for (int32_t k = x; k > newX; --k) {
-                if (polygon.type == GROUND_WALL && polygon.polygon.FirstHit({k, T, k, B})) {
-                    newX = x;
-                }
-            }
-        } else {
-            for (int32_t j = x; j < newX; ++j) {
-                if (!polygon.polygon.FirstHit({j + width, T, j + width, B})) {
-                    continue;
-                }
-                if (polygon.type == GROUND_WALL) {
-                    newX = x;
-                } else if (polygon.type == GROUND_EXIT_WALL) {
-                    mode = MODE_EXIT_WALL;
-                    SetAction(FIGURE_STAND_RIGHT);
-                } else if (polygon.type == GROUND_END) {
-                    mode = MODE_END;
-                }
-            }
+        return;
+    }
+    for (int32_t j = x; j < newX; ++j) {
+        if (!polygon.polygon.FirstHit({j + width, T, j + width, B})) {
+            continue;
+        }
+        if (polygon.type == GROUND_WALL) {
+            newX = x;
+        } else if (polygon.type == GROUND_EXIT_WALL) {
+            mode = MODE_EXIT_WALL;
+            SetAction(FIGURE_STAND_RIGHT);
+        } else if (polygon.type == GROUND_END) {
+            mode = MODE_END;
         }
     }
 }
