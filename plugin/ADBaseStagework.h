@@ -26,6 +26,37 @@ enum StageworkMessage : int32_t {
     SW_EDIT_VALUE = 10001,      // param1: value
     SW_EDIT_MODE = 10002,       // param1: 0 .. 9
     SW_QUESTION_SOLVED = 10033, // the player gains 15 points
+    SW_EDIT_PASSED = 40000,     // goes to the level's edit dispatch like an editor code; answered true
+};
+
+// The level editor's codes: messages of the level object that its edit dispatch hands to the
+// editable planes (tiles, characters), the ground and the player (logic rectangles). Positions
+// and moves come in the record (param2) as x, y.
+enum StageworkEditCode : int32_t {
+    EDIT_PICK = 10003,           // select the item under (x, y) and start dragging it
+    EDIT_DROP = 10004,           // the dragged item drops at (x, y)
+    EDIT_POINT_DROP = 10005,     // ground: the selected point moves to (x, y)
+    EDIT_DRAG = 10006,           // the dragged item follows (x, y)
+    EDIT_POINT_DRAG = 10007,     // ground: the selected point follows (x, y)
+    EDIT_NUDGE = 10008,          // a selected item moves by (dx, dy)
+    EDIT_COPY = 10009,           // a selected item into the clipboard
+    EDIT_CUT = 10010,            // a selected item into the clipboard, then deleted
+    EDIT_PASTE = 10011,          // a copy of the clipboard appended
+    EDIT_DUPLICATE = 10012,      // a copy of a selected item appended at +10, +10
+    EDIT_DELETE = 10013,         // the first selected item (ground: its selected point) deleted
+    EDIT_TO_FRONT = 10014,       // the first selected item goes last in its list (drawn last)
+    EDIT_BACK_ONE = 10015,       // every selected item swaps with its predecessor
+    EDIT_ADD_POLYGON = 10016,    // ground: the record's polygon appended
+    EDIT_DELETE_POLYGON = 10017, // ground: the first selected polygon deleted
+    EDIT_ADD_RECT = 10018,       // logic rectangles: a new one from the record, type param1
+    EDIT_GET_CHARACTER = 10020,  // characters: fill the character settings record
+    EDIT_SET_CHARACTER = 10021,  // characters: set from the character settings record
+    EDIT_GET_ITEM = 10025,       // fill the edit item record
+    EDIT_SET_ITEM = 10026,       // set from the edit item record
+    EDIT_SET_RECT = 10029,       // logic rectangles: set left, top, right, bottom, type (five int32)
+    EDIT_GET_RECT = 10030,       // logic rectangles: fill those five int32
+    EDIT_GET_PLAYER = 10031,     // player: fill startX, startY, jumpPower, gravityPower, fallHurt
+    EDIT_SET_PLAYER = 10032,     // player: set those five from the record
 };
 
 // Level results of LevelTick.

@@ -2,6 +2,7 @@
 
 #include "ADBaseCharacter.h"
 #include "ADBaseSound.h"
+#include "ADBaseStagework.h"
 #include "ADBaseUsers.h"
 #include "ADDeviceContext.h"
 #include "ADEditItem.h"
@@ -174,7 +175,7 @@ int32_t ADCharacterList::Contact(ADVollo& player) {
                 player.points += 5;
                 user->itemsTaken += 1;
             }
-            c->state = 900;
+            c->state = CHAR_STRUCK;
             c->handled = true;
             continue;
         case CHARACTER_HAZARD:
@@ -182,13 +183,13 @@ int32_t ADCharacterList::Contact(ADVollo& player) {
             player.Hit(c->energyLoss, c->kickback);
             return 0;
         case CHARACTER_PIT:
-            player.mode = 9;
+            player.mode = MODE_PIT;
             return 0;
         case CHARACTER_TRAP:
             c->handled = true;
             playHurt();
             player.Hit(c->energyLoss, c->kickback);
-            c->state = 950;
+            c->state = CHAR_SPRUNG;
             if (user != nullptr) {
                 user->hitsTaken += 1;
             }
@@ -202,14 +203,14 @@ int32_t ADCharacterList::Contact(ADVollo& player) {
             return CHARACTER_BOOK;
         case CHARACTER_QUESTION:
         case CHARACTER_TRIGGER:
-            c->state = 900;
+            c->state = CHAR_STRUCK;
             c->handled = true;
             return c->type;
         default:
             playHurt();
             c->handled = true;
             player.Hit(c->energyLoss, c->kickback);
-            c->state = 900;
+            c->state = CHAR_STRUCK;
             if (user != nullptr) {
                 user->hitsTaken += 1;
             }
@@ -251,7 +252,7 @@ void ADCharacterList::HandleEdit(int32_t code, int32_t, void* record) {
         }
     };
     switch (code) {
-    case 10003:
+    case EDIT_PICK:
         picked = nullptr;
         for (auto& c : list) {
             c->selected = false;
@@ -268,38 +269,38 @@ void ADCharacterList::HandleEdit(int32_t code, int32_t, void* record) {
             }
         }
         return;
-    case 10004:
-    case 10006:
+    case EDIT_DROP:
+    case EDIT_DRAG:
         if (picked != nullptr) {
             moveTo(*picked, p->x - pickX, p->y - pickY);
-            if (code == 10004) {
+            if (code == EDIT_DROP) {
                 picked->dragging = false;
                 picked = nullptr;
             }
         }
         return;
-    case 10008:
+    case EDIT_NUDGE:
         if (ADLevelCharacter* c = FirstSelected()) {
             moveTo(*c, c->x + p->x, c->y + p->y);
         }
         return;
-    case 10009:
-    case 10010:
+    case EDIT_COPY:
+    case EDIT_CUT:
         if (ADLevelCharacter* c = FirstSelected()) {
             clipboard.reset(c->Copy());
-            if (code == 10010) {
+            if (code == EDIT_CUT) {
                 eraseFirstSelected();
             }
         }
         return;
-    case 10011:
+    case EDIT_PASTE:
         if (clipboard) {
             ADLevelCharacter* copy = clipboard->Copy();
             copy->charId = static_cast<int32_t>(ADGetTickCount());
             list.emplace_back(copy);
         }
         return;
-    case 10012:
+    case EDIT_DUPLICATE:
         if (ADLevelCharacter* c = FirstSelected()) {
             ADLevelCharacter* copy = c->Copy();
             copy->charId = static_cast<int32_t>(ADGetTickCount());
@@ -307,10 +308,10 @@ void ADCharacterList::HandleEdit(int32_t code, int32_t, void* record) {
             list.emplace_back(copy);
         }
         return;
-    case 10013:
+    case EDIT_DELETE:
         eraseFirstSelected();
         return;
-    case 10014:
+    case EDIT_TO_FRONT:
         for (size_t i = 0; i < list.size(); ++i) {
             if (list[i]->selected) {
                 for (size_t j = i; j + 1 < list.size(); ++j) {
@@ -320,7 +321,7 @@ void ADCharacterList::HandleEdit(int32_t code, int32_t, void* record) {
             }
         }
         return;
-    case 10015:
+    case EDIT_BACK_ONE:
         for (size_t i = 0; i < list.size(); ++i) {
             if (list[i]->selected) {
                 if (i == 0) {
@@ -340,8 +341,8 @@ void ADCharacterList::HandleEdit(int32_t code, int32_t, void* record) {
         auto* settings = static_cast<int32_t*>(record);
         auto* item = static_cast<ADEditItem*>(record);
         ADBox* boxes[2] = {&c->perimeter, &c->moveBound};
-        if (code == 10020 || code == 10021) {
-            const bool fill = code == 10020;
+        if (code == EDIT_GET_CHARACTER || code == EDIT_SET_CHARACTER) {
+            const bool fill = code == EDIT_GET_CHARACTER;
             const auto sync = [&](int index, int32_t& value) {
                 if (fill) {
                     settings[index] = value;
@@ -367,13 +368,13 @@ void ADCharacterList::HandleEdit(int32_t code, int32_t, void* record) {
             sync(21, c->spare);
             sync(25, c->kickback);
             c->PlaceBounds();
-        } else if (code == 10025) {
+        } else if (code == EDIT_GET_ITEM) {
             item->id = c->charId;
             ADEditItem::Put(item->name, c->name);
             ADEditItem::Put(item->text, c->file);
             item->x = c->x;
             item->y = c->y;
-        } else if (code == 10026) {
+        } else if (code == EDIT_SET_ITEM) {
             c->charId = item->id;
             c->name = ADEditItem::Get(item->name);
             moveTo(*c, item->x, item->y);

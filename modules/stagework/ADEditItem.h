@@ -1,6 +1,6 @@
 #pragma once
 // The record the level editor exchanges with tiles, characters, ground polygons and logic
-// rectangles (codes 10025 fill, 10026 set).
+// rectangles (codes EDIT_GET_ITEM fill, EDIT_SET_ITEM set).
 #include <cstdint>
 #include <cstring>
 #include <string>

@@ -1,5 +1,6 @@
 #include "ADGround.h"
 
+#include "ADBaseStagework.h"
 #include "ADEditItem.h"
 #include "ADLevelContext.h"
 
@@ -65,7 +66,7 @@ void ADGround::HandleEdit(int32_t code, int32_t param1, void* record) {
     }
     const auto* point = static_cast<const ADEditPoint*>(record);
     switch (code) {
-    case 10003:
+    case EDIT_PICK:
         for (auto& item : items) {
             if (ADGPolygonItem* near = item->PointNear(point->x, point->y)) {
                 for (auto& other : items) {
@@ -80,8 +81,8 @@ void ADGround::HandleEdit(int32_t code, int32_t param1, void* record) {
             }
         }
         return;
-    case 10005:
-    case 10007:
+    case EDIT_POINT_DROP:
+    case EDIT_POINT_DRAG:
         for (auto& item : items) {
             if (item->selected) {
                 for (ADGPolygonItem& p : item->points) {
@@ -96,7 +97,7 @@ void ADGround::HandleEdit(int32_t code, int32_t param1, void* record) {
             }
         }
         return;
-    case 10016: {
+    case EDIT_ADD_POLYGON: {
         // The editor names the new polygon, its first point and (in param1) its type.
         const auto* item = static_cast<const ADEditItem*>(record);
         ADGroundPolygon& added = Add(ADEditItem::Get(item->name));
@@ -105,7 +106,7 @@ void ADGround::HandleEdit(int32_t code, int32_t param1, void* record) {
         added.BuildPolygon();
         return;
     }
-    case 10017:
+    case EDIT_DELETE_POLYGON:
         for (auto it = items.begin(); it != items.end(); ++it) {
             if ((*it)->selected) {
                 items.erase(it);
@@ -118,7 +119,7 @@ void ADGround::HandleEdit(int32_t code, int32_t param1, void* record) {
     }
     for (auto& item : items) {
         auto* edit = static_cast<ADEditItem*>(record);
-        if (code == 10013) {
+        if (code == EDIT_DELETE) {
             for (auto p = item->points.begin(); p != item->points.end(); ++p) {
                 if (p->selected) {
                     item->points.erase(p);
@@ -126,11 +127,11 @@ void ADGround::HandleEdit(int32_t code, int32_t param1, void* record) {
                 }
             }
             item->BuildPolygon();
-        } else if (code == 10025) {
+        } else if (code == EDIT_GET_ITEM) {
             ADEditItem::Put(edit->name, item->name);
             edit->x = item->points.empty() ? 0 : item->points[0].x;
             edit->y = item->points.empty() ? 0 : item->points[0].y;
-        } else if (code == 10026 && item->selected) {
+        } else if (code == EDIT_SET_ITEM && item->selected) {
             item->name = ADEditItem::Get(edit->name);
             if (!item->points.empty()) {
                 item->points[0].x = edit->x;

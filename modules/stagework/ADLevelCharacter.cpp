@@ -9,6 +9,9 @@ namespace {
 const char* const kStateKeys[7] = {"StateWaiting",  "StateDisappear", "StateCollision", "StateMoveUp",
                                    "StateMoveDown", "StateMoveLeft",  "StateMoveRight"};
 
+// A struck character rises this many pixels a step while it plays its collision action.
+constexpr int32_t kRiseStep = 4;
+
 // The jitter of move type 9: one uniform generator for every character of the process.
 uint32_t NextRandom() {
     static std::minstd_rand generator(20261212);
@@ -40,16 +43,16 @@ void ADLevelCharacter::Make(const std::string& newName, const std::string& newFi
     width = character->Width();
     height = character->Height();
     active = true;
-    type = 10;
+    type = CHARACTER_COLLECTABLE;
     energyLoss = 10;
-    moveType = 0;
+    moveType = MOVE_STAND;
     perimeter = {-100, -100, 100, 100};
     absPerimeter = {x - 100, y - 100, x + width + 100, y + height + 100};
     moveBound = {-50, -50, 50, 50};
     absMoveBound = {x - 50, y - 50, x + width + 50, y + height + 50};
     speedX = speedY = 0;
     activated = handled = touching = false;
-    state = 0;
+    state = CHAR_ASLEEP;
 }
 
 void ADLevelCharacter::ReadKeys(const std::string& s, const ADIniTable& ini) {
@@ -157,7 +160,7 @@ bool ADLevelCharacter::Advance() {
 void ADLevelCharacter::Wait() {
     Show(STATE_WAITING);
     if (!Advance()) {
-        phase = 1;
+        phase = PHASE_FORTH;
     }
 }
 
@@ -176,54 +179,54 @@ void ADLevelCharacter::Step() {
     width = character->Width();
     height = character->Height();
     switch (state) {
-    case 0:
+    case CHAR_ASLEEP:
         Show(STATE_WAITING);
         if (!activated) {
             return;
         }
         if (!Advance()) {
-            state = 1;
+            state = CHAR_WAKING;
         }
         break;
-    case 1:
+    case CHAR_WAKING:
         Show(STATE_WAITING);
         if (!Advance()) {
-            state = 2;
+            state = CHAR_MOVING;
         }
         break;
-    case 2:
+    case CHAR_MOVING:
         Move();
         break;
-    case 900:
+    case CHAR_STRUCK:
         if (character->Action() != stateActions[STATE_COLLISION]) {
             Show(STATE_COLLISION);
-            state = 901;
-            y -= 4;
+            state = CHAR_RISING_AWAY;
+            y -= kRiseStep;
         }
         break;
-    case 901:
-        y -= 4;
+    case CHAR_RISING_AWAY:
+        y -= kRiseStep;
         if (!Advance()) {
             active = false;
-            state = -1;
+            state = CHAR_GONE;
         }
         break;
-    case 950:
+    case CHAR_SPRUNG:
         Show(STATE_COLLISION);
-        state = 951;
+        state = CHAR_SPRUNG_PLAYING;
         break;
-    case 951:
-    case 1000:
+    case CHAR_SPRUNG_PLAYING:
+    case CHAR_VANISH_PLAYING:
         if (!Advance()) {
             active = false;
-            state = -1;
+            state = CHAR_GONE;
         }
         break;
-    case 999:
+    case CHAR_VANISHING:
         Show(STATE_DISAPPEAR);
-        state = 1000;
+        state = CHAR_VANISH_PLAYING;
         break;
-    case 1200:
+    case CHAR_HOLDING:
         Advance();
         break;
     default:
@@ -233,145 +236,188 @@ void ADLevelCharacter::Step() {
 }
 
 void ADLevelCharacter::Move() {
-    // Out of the bound and "disappearing" phases are shared by the walkers (1, 2).
-    const auto disappearThenReturn = [&](bool horizontal) {
-        if (phase == 2) {
-            if (!Advance()) {
-                phase = 3;
-            }
-        } else if (phase == 3) {
-            (horizontal ? x : y) = horizontal ? homeX : homeY;
-            phase = 0;
-        }
-    };
     switch (moveType) {
-    case 0:
-        Show(STATE_WAITING);
-        if (!Advance()) {
-            phase = 0;
-        }
+    case MOVE_STAND:
+        MoveStand();
         break;
-    case 1:
-    case 2: {
-        const bool horizontal = moveType == 1;
-        if (phase == 0) {
-            if (!horizontal) {
-                phase = 1;
-            }
-            Wait();
-        } else if (phase == 1) {
-            (horizontal ? x : y) += horizontal ? speedX : speedY;
-            if (horizontal ? OutX() : OutY()) {
-                phase = 2;
-                Show(STATE_DISAPPEAR);
-            } else {
-                Show(horizontal ? STATE_MOVE_RIGHT : STATE_MOVE_DOWN);
-                Advance();
-            }
+    case MOVE_RIGHT_AND_REAPPEAR:
+        MoveAndReappear(true);
+        break;
+    case MOVE_DOWN_AND_REAPPEAR:
+        MoveAndReappear(false);
+        break;
+    case MOVE_PATROL_ACROSS:
+        MovePatrolAcross();
+        break;
+    case MOVE_PATROL_UP_DOWN:
+    case MOVE_DROP_AND_RISE_ONCE:
+        MovePatrolUpDown();
+        break;
+    case MOVE_RIGHT_AND_VANISH:
+        MoveAndVanish(true);
+        break;
+    case MOVE_DOWN_AND_VANISH:
+        MoveAndVanish(false);
+        break;
+    case MOVE_JITTER:
+        MoveJitter();
+        break;
+    default:
+        break;
+    }
+}
+
+void ADLevelCharacter::MoveStand() {
+    Show(STATE_WAITING);
+    if (!Advance()) {
+        phase = PHASE_START;
+    }
+}
+
+void ADLevelCharacter::MoveAndReappear(bool horizontal) {
+    switch (phase) {
+    case PHASE_START:
+        if (!horizontal) {
+            phase = PHASE_FORTH;
+        }
+        Wait();
+        break;
+    case PHASE_FORTH:
+        (horizontal ? x : y) += horizontal ? speedX : speedY;
+        if (horizontal ? OutX() : OutY()) {
+            phase = PHASE_DISAPPEARING;
+            Show(STATE_DISAPPEAR);
         } else {
-            disappearThenReturn(horizontal);
+            Show(horizontal ? STATE_MOVE_RIGHT : STATE_MOVE_DOWN);
+            Advance();
         }
+        break;
+    case PHASE_DISAPPEARING:
+        if (!Advance()) {
+            phase = PHASE_GONE;
+        }
+        break;
+    case PHASE_GONE:
+        (horizontal ? x : y) = horizontal ? homeX : homeY;
+        phase = PHASE_START;
+        break;
+    default:
         break;
     }
-    case 3:
-        if (phase == 0) {
-            phase = 1;
-            Wait();
-        } else if (phase == 1) {
-            x += speedX;
-            if (x > absMoveBound.right - width) {
-                phase = 2;
-            } else {
-                Show(STATE_MOVE_RIGHT);
-                Advance();
-            }
-        } else if (phase == 2) {
-            x -= speedX;
-            if (x < absMoveBound.left) {
-                phase = 1;
-            } else {
-                Show(STATE_MOVE_LEFT);
-                Advance();
-            }
+}
+
+void ADLevelCharacter::MovePatrolAcross() {
+    switch (phase) {
+    case PHASE_START:
+        phase = PHASE_FORTH;
+        Wait();
+        break;
+    case PHASE_FORTH:
+        x += speedX;
+        if (x > absMoveBound.right - width) {
+            phase = PHASE_BACK;
+        } else {
+            Show(STATE_MOVE_RIGHT);
+            Advance();
         }
         break;
-    case 4:
-    case 10:
-        if (phase == 0) {
-            Wait();
-        } else if (phase == 1) {
-            y += speedY;
-            if (y > absMoveBound.bottom - height) {
-                phase = 2;
-            } else {
-                Show(STATE_MOVE_DOWN);
-                Advance();
-            }
-        } else if (phase == 2) {
-            y -= speedY;
-            if (y < absMoveBound.top) {
-                if (moveType == 10) {
-                    state = 1200;
-                    phase = 1;
-                    character->SetAction(stateActions[STATE_WAITING]);
-                } else {
-                    phase = 1;
-                }
-            } else {
-                Show(STATE_MOVE_UP);
-                Advance();
-            }
-        }
-        break;
-    case 5:
-    case 6: {
-        const bool horizontal = moveType == 5;
-        if (phase == 0) {
-            phase = 1;
-            Wait();
-        } else if (phase == 1) {
-            (horizontal ? x : y) += horizontal ? speedX : speedY;
-            if (horizontal ? OutX() : OutY()) {
-                state = 999;
-            } else {
-                Show(horizontal ? STATE_MOVE_RIGHT : STATE_MOVE_DOWN);
-                Advance();
-            }
-        }
-        break;
-    }
-    case 9:
-        if (phase == 0) {
-            Wait();
-        } else if (phase == 1) {
-            // A remainder by a speed of 0 or less has no meaning: such a character stands still.
-            if (speedX <= 0 || speedY <= 0) {
-                Advance();
-                break;
-            }
-            const int32_t x0 = x;
-            const int32_t y0 = y;
-            const int32_t dy = static_cast<int32_t>(NextRandom() % static_cast<uint32_t>(speedY));
-            const int32_t dx = static_cast<int32_t>(NextRandom() % static_cast<uint32_t>(speedX));
-            if (NextRandom() % 2 == 1) {
-                y += dy;
-                x += dx;
-            } else {
-                y -= dy;
-                x -= dx;
-            }
-            if (OutY()) {
-                y = y0;
-            }
-            if (OutX()) {
-                x = x0;
-            }
+    case PHASE_BACK:
+        x -= speedX;
+        if (x < absMoveBound.left) {
+            phase = PHASE_FORTH;
+        } else {
+            Show(STATE_MOVE_LEFT);
             Advance();
         }
         break;
     default:
         break;
     }
+}
+
+void ADLevelCharacter::MovePatrolUpDown() {
+    switch (phase) {
+    case PHASE_START:
+        Wait();
+        break;
+    case PHASE_FORTH:
+        y += speedY;
+        if (y > absMoveBound.bottom - height) {
+            phase = PHASE_BACK;
+        } else {
+            Show(STATE_MOVE_DOWN);
+            Advance();
+        }
+        break;
+    case PHASE_BACK:
+        y -= speedY;
+        if (y >= absMoveBound.top) {
+            Show(STATE_MOVE_UP);
+            Advance();
+            break;
+        }
+        phase = PHASE_FORTH;
+        if (moveType == MOVE_DROP_AND_RISE_ONCE) {
+            state = CHAR_HOLDING;
+            character->SetAction(stateActions[STATE_WAITING]);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ADLevelCharacter::MoveAndVanish(bool horizontal) {
+    switch (phase) {
+    case PHASE_START:
+        phase = PHASE_FORTH;
+        Wait();
+        break;
+    case PHASE_FORTH:
+        (horizontal ? x : y) += horizontal ? speedX : speedY;
+        if (horizontal ? OutX() : OutY()) {
+            state = CHAR_VANISHING;
+        } else {
+            Show(horizontal ? STATE_MOVE_RIGHT : STATE_MOVE_DOWN);
+            Advance();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ADLevelCharacter::MoveJitter() {
+    if (phase == PHASE_START) {
+        Wait();
+        return;
+    }
+    if (phase != PHASE_FORTH) {
+        return;
+    }
+    // A remainder by a speed of 0 or less has no meaning: such a character stands still.
+    if (speedX <= 0 || speedY <= 0) {
+        Advance();
+        return;
+    }
+    const int32_t x0 = x;
+    const int32_t y0 = y;
+    const int32_t dy = static_cast<int32_t>(NextRandom() % static_cast<uint32_t>(speedY));
+    const int32_t dx = static_cast<int32_t>(NextRandom() % static_cast<uint32_t>(speedX));
+    if (NextRandom() % 2 == 1) {
+        y += dy;
+        x += dx;
+    } else {
+        y -= dy;
+        x -= dx;
+    }
+    if (OutY()) {
+        y = y0;
+    }
+    if (OutX()) {
+        x = x0;
+    }
+    Advance();
 }
 
 void ADLevelCharacter::Draw(ADBaseScreen* screen, int32_t left, int32_t top, int32_t right, int32_t bottom,

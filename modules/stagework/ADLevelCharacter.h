@@ -6,20 +6,34 @@
 #include <string>
 
 #include "ADIniTable.h"
+#include "ADLevelCodes.h"
 
 class ADBaseCharacter;
 class ADBaseScreen;
 struct ADLevelContext;
 
-// Character types: the effect of a contact with the player.
-enum ADCharacterType : int32_t {
-    CHARACTER_COLLECTABLE = 10,
-    CHARACTER_HAZARD = 20,
-    CHARACTER_PIT = 21,
-    CHARACTER_TRAP = 80,
-    CHARACTER_BOOK = 150,
-    CHARACTER_QUESTION = 160,
-    CHARACTER_TRIGGER = 170,
+// States of a level character's behaviour.
+enum ADLevelCharacterState : int32_t {
+    CHAR_GONE = -1,
+    CHAR_ASLEEP = 0,   // waits for the player to come near
+    CHAR_WAKING = 1,   // plays its waiting action once
+    CHAR_MOVING = 2,   // moves by its move type
+    CHAR_STRUCK = 900, // touched: shows its collision action, then rises away
+    CHAR_RISING_AWAY = 901,
+    CHAR_SPRUNG = 950, // a trap that went off: shows its collision action once
+    CHAR_SPRUNG_PLAYING = 951,
+    CHAR_VANISHING = 999, // left its move bound for good: shows its disappearing action
+    CHAR_VANISH_PLAYING = 1000,
+    CHAR_HOLDING = 1200, // done moving: plays its waiting action on
+};
+
+// Phases of a move type.
+enum ADMovePhase : int32_t {
+    PHASE_START = 0,        // waits for its waiting action to end
+    PHASE_FORTH = 1,        // right or down
+    PHASE_BACK = 2,         // left or up
+    PHASE_DISAPPEARING = 2, // out of the bound, plays its disappearing action
+    PHASE_GONE = 3,         // goes back home
 };
 
 // The seven state actions, in the order of their file keys.
@@ -69,17 +83,17 @@ public:
     int32_t homeX = 0, homeY = 0;
     int32_t x = 0, y = 0;
     int32_t width = 0, height = 0;
-    int32_t state = 0;
-    int32_t phase = 0;
+    int32_t state = CHAR_ASLEEP;
+    int32_t phase = PHASE_START;
     bool active = false;
     bool handled = false;
     bool touching = false;
     bool activated = false;
     bool selected = false;
     bool dragging = false;
-    int32_t type = 10;
+    int32_t type = CHARACTER_COLLECTABLE;
     int32_t energyLoss = 5;
-    int32_t moveType = 0;
+    int32_t moveType = MOVE_STAND;
     int32_t speedX = 0, speedY = 0;
     int32_t kickback = 0;
     bool loop = false;
@@ -99,4 +113,10 @@ private:
     bool OutX() const;
     bool OutY() const;
     void Move();
+    void MoveStand();
+    void MoveAndReappear(bool horizontal);
+    void MovePatrolAcross();
+    void MovePatrolUpDown();
+    void MoveAndVanish(bool horizontal);
+    void MoveJitter();
 };

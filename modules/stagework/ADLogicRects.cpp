@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ADBaseStagework.h"
 #include "ADDeviceContext.h"
 #include "ADEditItem.h"
 #include "ADGroundPolygon.h"
@@ -163,7 +164,7 @@ void ADLogicRects::HandleEdit(int32_t code, int32_t param1, void* record) {
     const auto* p = static_cast<const ADEditPoint*>(record);
     const auto tickName = [] { return std::to_string(ADGetTickCount()); };
     switch (code) {
-    case 10003:
+    case EDIT_PICK:
         if (!ADIsKeyDown(VK_SHIFT)) {
             for (auto& r : rects) {
                 r->selected = false;
@@ -196,18 +197,18 @@ void ADLogicRects::HandleEdit(int32_t code, int32_t param1, void* record) {
             }
         }
         return;
-    case 10004:
+    case EDIT_DROP:
         if (ADLogicRect* r = LastSelected()) {
             Follow(*r, p->x, p->y);
         }
         dragged = nullptr;
         return;
-    case 10006:
+    case EDIT_DRAG:
         if (dragged != nullptr) {
             Follow(*dragged, p->x, p->y);
         }
         return;
-    case 10008:
+    case EDIT_NUDGE:
         if (ADLogicRect* r = LastSelected()) {
             r->left += p->x;
             r->right += p->x;
@@ -215,32 +216,32 @@ void ADLogicRects::HandleEdit(int32_t code, int32_t param1, void* record) {
             r->bottom += p->y;
         }
         return;
-    case 10009:
-    case 10010:
+    case EDIT_COPY:
+    case EDIT_CUT:
         if (ADLogicRect* r = LastSelected()) {
             clipboard = std::make_unique<ADLogicRect>(*r);
             clipboard->selected = false;
         }
-        if (code == 10010) {
-            code = 10013;
+        if (code == EDIT_CUT) {
+            code = EDIT_DELETE;
             break;
         }
         return;
-    case 10011:
+    case EDIT_PASTE:
         if (clipboard) {
             ADLogicRect& r = Add(clipboard->name + ":" + tickName(), clipboard->id, clipboard->left,
                                  clipboard->top, clipboard->right, clipboard->bottom, clipboard->type);
             (void)r;
         }
         return;
-    case 10012:
+    case EDIT_DUPLICATE:
         if (ADLogicRect* s = LastSelected()) {
             const ADLogicRect copy = *s;
             Add(copy.name + ":" + tickName(), copy.id, copy.left + 10, copy.top + 10, copy.right, copy.bottom,
                 copy.type);
         }
         return;
-    case 10014:
+    case EDIT_TO_FRONT:
         for (size_t i = 0; i < rects.size(); ++i) {
             if (rects[i]->selected) {
                 for (size_t j = i; j + 1 < rects.size(); ++j) {
@@ -250,7 +251,7 @@ void ADLogicRects::HandleEdit(int32_t code, int32_t param1, void* record) {
             }
         }
         return;
-    case 10015:
+    case EDIT_BACK_ONE:
         for (size_t i = 0; i < rects.size(); ++i) {
             if (rects[i]->selected) {
                 if (i == 0) {
@@ -260,7 +261,7 @@ void ADLogicRects::HandleEdit(int32_t code, int32_t param1, void* record) {
             }
         }
         return;
-    case 10018: {
+    case EDIT_ADD_RECT: {
         const auto* box = static_cast<const int32_t*>(record);
         const uint32_t now = ADGetTickCount();
         Add(std::to_string(now), static_cast<int32_t>(now), box[0], box[1], box[2], box[3], param1);
@@ -269,7 +270,7 @@ void ADLogicRects::HandleEdit(int32_t code, int32_t param1, void* record) {
     default:
         break;
     }
-    if (code == 10013) {
+    if (code == EDIT_DELETE) {
         for (auto it = rects.begin(); it != rects.end(); ++it) {
             if ((*it)->selected) {
                 if (dragged == it->get()) {
@@ -287,22 +288,22 @@ void ADLogicRects::HandleEdit(int32_t code, int32_t param1, void* record) {
         }
         auto* item = static_cast<ADEditItem*>(record);
         auto* five = static_cast<int32_t*>(record);
-        if (code == 10025) {
+        if (code == EDIT_GET_ITEM) {
             item->id = r->id;
             ADEditItem::Put(item->name, r->name);
             item->x = r->left;
             item->y = r->top;
-        } else if (code == 10026) {
+        } else if (code == EDIT_SET_ITEM) {
             r->name = ADEditItem::Get(item->name);
             r->left = item->x;
             r->top = item->y;
-        } else if (code == 10029) {
+        } else if (code == EDIT_SET_RECT) {
             r->left = five[0];
             r->top = five[1];
             r->right = five[2];
             r->bottom = five[3];
             r->type = five[4];
-        } else if (code == 10030) {
+        } else if (code == EDIT_GET_RECT) {
             five[0] = r->left;
             five[1] = r->top;
             five[2] = r->right;

@@ -2,6 +2,7 @@
 
 #include "ADBaseAnimation.h"
 #include "ADBaseAnimations.h"
+#include "ADBaseStagework.h"
 #include "ADDeviceContext.h"
 #include "ADEditItem.h"
 #include "ADKeyState.h"
@@ -148,34 +149,34 @@ void ADPageTiles::HandleEdit(int32_t code, int32_t, void* record) {
         return "Animation ID:" + std::to_string(t.animationId) + ":" + std::to_string(ADGetTickCount());
     };
     switch (code) {
-    case 10003:
+    case EDIT_PICK:
         PickAt(p->x, p->y);
         return;
-    case 10009:
-    case 10010:
+    case EDIT_COPY:
+    case EDIT_CUT:
         if (ADPageTile* t = LastSelected()) {
             clipboard = std::make_unique<ADPageTile>(context, t->name, t->animationId, t->x, t->y);
             clipboard->inFront = t->inFront;
-            if (code == 10010) {
+            if (code == EDIT_CUT) {
                 EraseFirstSelected();
             }
         }
         return;
-    case 10011:
+    case EDIT_PASTE:
         if (clipboard) {
             Append(*clipboard, copyName(*clipboard), clipboard->x, clipboard->y);
         }
         return;
-    case 10012:
+    case EDIT_DUPLICATE:
         if (ADPageTile* t = LastSelected()) {
             const ADPageTile& source = *t;
             Append(source, copyName(source), source.x + 10, source.y + 10);
         }
         return;
-    case 10013:
+    case EDIT_DELETE:
         EraseFirstSelected();
         return;
-    case 10014:
+    case EDIT_TO_FRONT:
         for (size_t i = 0; i < tiles.size(); ++i) {
             if (tiles[i]->selected) {
                 for (size_t j = i; j + 1 < tiles.size(); ++j) {
@@ -185,7 +186,7 @@ void ADPageTiles::HandleEdit(int32_t code, int32_t, void* record) {
             }
         }
         return;
-    case 10015:
+    case EDIT_BACK_ONE:
         for (size_t i = 0; i < tiles.size(); ++i) {
             if (tiles[i]->selected) {
                 if (i == 0) {
@@ -203,14 +204,14 @@ void ADPageTiles::HandleEdit(int32_t code, int32_t, void* record) {
             continue;
         }
         auto* item = static_cast<ADEditItem*>(record);
-        if (code == 10025) {
+        if (code == EDIT_GET_ITEM) {
             item->id = t->animationId;
             ADEditItem::Put(item->name, t->name);
             ADEditItem::Put(item->text, t->text);
             item->x = t->x;
             item->y = t->y;
             item->flag = t->inFront ? 1 : 0;
-        } else if (code == 10026) {
+        } else if (code == EDIT_SET_ITEM) {
             t->name = ADEditItem::Get(item->name);
             t->x = item->x;
             t->y = item->y;

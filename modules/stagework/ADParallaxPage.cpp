@@ -1,5 +1,6 @@
 #include "ADParallaxPage.h"
 
+#include "ADBaseStagework.h"
 #include "ADEditItem.h"
 #include "ADLevelContext.h"
 
@@ -48,9 +49,9 @@ void ADParallaxPage::HandleEdit(int32_t code, int32_t param1, void* record) {
         return;
     }
     const auto* p = static_cast<const ADEditPoint*>(record);
-    if (tiles.editing && code >= 10003 && code <= 10008) {
+    if (tiles.editing && code >= EDIT_PICK && code <= EDIT_NUDGE) {
         switch (code) {
-        case 10003:
+        case EDIT_PICK:
             pickedTile = tiles.PickAt(p->x, p->y);
             if (pickedTile != nullptr) {
                 pickX = p->x - pickedTile->x;
@@ -58,18 +59,18 @@ void ADParallaxPage::HandleEdit(int32_t code, int32_t param1, void* record) {
                 pickedTile->dragging = true;
             }
             break;
-        case 10004:
-        case 10006:
+        case EDIT_DROP:
+        case EDIT_DRAG:
             if (pickedTile != nullptr) {
                 pickedTile->x = p->x - pickX;
                 pickedTile->y = p->y - pickY;
-                if (code == 10004) {
+                if (code == EDIT_DROP) {
                     pickedTile->dragging = false;
                     pickedTile = nullptr;
                 }
             }
             break;
-        case 10008:
+        case EDIT_NUDGE:
             if (ADPageTile* t = tiles.LastSelected()) {
                 t->x += p->x;
                 t->y += p->y;
@@ -82,7 +83,7 @@ void ADParallaxPage::HandleEdit(int32_t code, int32_t param1, void* record) {
     }
     if (tiles.editing) {
         // A tile given away must not stay picked.
-        if (code == 10010 || code == 10013) {
+        if (code == EDIT_CUT || code == EDIT_DELETE) {
             pickedTile = nullptr;
         }
         tiles.HandleEdit(code, param1, record);

@@ -7,6 +7,11 @@
 #include "ADBaseSound.h"
 #include "ADTicks.h"
 
+namespace {
+// Points for a question solved on its problem screen.
+constexpr int32_t kSolvedQuestionPoints = 15;
+} // namespace
+
 bool ADStagework::SetHostCallback(HostCallbackFn function, void* hostContext) {
     ADBaseStagework::SetHostCallback(function, hostContext);
     context.callback = hostCallback;
@@ -116,29 +121,29 @@ void ADStagework::ResumeLevel() {
 
 bool ADStagework::HandleMessage(int32_t message, int32_t param1, void* param2) {
     switch (message) {
-    case 10000:
+    case SW_SAVE_LEVEL:
         if (level != nullptr && param2 != nullptr) {
             level->Save(std::string(static_cast<const char*>(param2)));
         }
         return false;
-    case 10001:
+    case SW_EDIT_VALUE:
         editValue = param1;
         return false;
-    case 10002:
+    case SW_EDIT_MODE:
         editMode = param1;
         if (level != nullptr) {
             level->SetEditMode(param1);
         }
         return false;
-    case 10033:
+    case SW_QUESTION_SOLVED:
         if (level != nullptr) {
-            level->player.AddPoints(15);
+            level->player.AddPoints(kSolvedQuestionPoints);
         }
         return true;
     case OM_HOOK:
     case OM_ALIVE:
         return true;
-    case 40000:
+    case SW_EDIT_PASSED:
         if (level != nullptr) {
             level->HandleEdit(message, param1, param2);
         }

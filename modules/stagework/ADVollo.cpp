@@ -5,12 +5,14 @@
 
 #include "ADBaseCharacter.h"
 #include "ADBaseSound.h"
+#include "ADBaseStagework.h"
 #include "ADBaseUsers.h"
 #include "ADCharacterList.h"
 #include "ADKeyState.h"
 #include "ADLevel.h"
 #include "ADLevelContext.h"
 #include "ADTicks.h"
+#include "ADVolloStates.h"
 #include "ADVolloTransitions.h"
 
 namespace {
@@ -22,21 +24,46 @@ constexpr int32_t kCameraMargin = 200;
 constexpr int32_t kFloor = 400;
 // Sequences that wait for an animation to wrap give up after this many frames.
 constexpr int kMaxSequenceFrames = 200;
-
-bool In(int32_t value, std::initializer_list<int32_t> set) {
-    for (int32_t v : set) {
-        if (v == value) {
-            return true;
-        }
-    }
-    return false;
-}
+// Steps without a key after which the standing figure chooses again whether to show its idle action.
+constexpr int32_t kIdleChoiceSteps = 25;
+// The pause after walking into an exit wall.
+constexpr uint32_t kExitWallPauseMs = 4000;
+// The walking frames that put a foot down (the step sound).
+constexpr int32_t kStepSoundFrame1 = 1;
+constexpr int32_t kStepSoundFrame2 = 7;
+// Pixels a figure jumping straight up drifts per step while a side key is held.
+constexpr int32_t kJumpUpDrift = 5;
+// What a step on harmful ground costs (three times this much energy).
+constexpr int32_t kHarmfulGroundHurt = 5;
 
 int32_t Trunc(double v) {
     if (!(v > -2147483648.0 && v < 2147483647.0)) {
         return v > 0 ? INT32_MAX : INT32_MIN;
     }
     return static_cast<int32_t>(std::trunc(v));
+}
+
+// Entering a state moves the figure by its action's step point (dx, dy) as the state's row says.
+void MoveByStep(ADStepUse use, int32_t dx, int32_t dy, double& newX, double& newY) {
+    switch (use) {
+    case ADStepUse::None:
+        break;
+    case ADStepUse::Ahead:
+        newX += dx;
+        break;
+    case ADStepUse::AheadAndHalf:
+        newX += dx + dx / 2;
+        break;
+    case ADStepUse::Back:
+        newX -= dx;
+        break;
+    case ADStepUse::Down:
+        newY += dy;
+        break;
+    case ADStepUse::Up:
+        newY -= dy;
+        break;
+    }
 }
 
 uint32_t IdleRandom() {
@@ -115,9 +142,9 @@ void ADVollo::MakeCharacter() {
     }
     x = startX;
     y = startY;
-    state = 1;
-    nextState = 28;
-    SetAction(11);
+    state = PLAYER_STAND_RIGHT;
+    nextState = PLAYER_FALL_RIGHT;
+    SetAction(FIGURE_FALL_RIGHT);
     width = character->Width();
     height = character->Height();
     ResetRun();
@@ -142,11 +169,13 @@ void ADVollo::Point(int32_t& dx, int32_t& dy) {
 }
 
 bool ADVollo::FacesRight() const {
-    return In(state, {1, 11, 12, 15, 17, 20, 27, 28, 115, 119, 120, 220, 420});
+    const ADVolloStateRow* row = ADVolloStateRowOf(state);
+    return row != nullptr && row->facing == ADFacing::Right;
 }
 
 bool ADVollo::FacesLeft() const {
-    return In(state, {2, 10, 13, 14, 16, 18, 19, 26, 29, 114, 320});
+    const ADVolloStateRow* row = ADVolloStateRowOf(state);
+    return row != nullptr && row->facing == ADFacing::Left;
 }
 
 int32_t ADVollo::ReadDirection() {
@@ -155,18 +184,18 @@ int32_t ADVollo::ReadDirection() {
     const bool up = ADIsKeyDown(VK_UP);
     const bool down = ADIsKeyDown(VK_DOWN);
     if (left) {
-        return up ? 1 : down ? 2 : 3;
+        return up ? DIR_LEFT_UP : down ? DIR_LEFT_DOWN : DIR_LEFT;
     }
     if (right) {
-        return up ? 4 : down ? 5 : 6;
+        return up ? DIR_RIGHT_UP : down ? DIR_RIGHT_DOWN : DIR_RIGHT;
     }
-    return up ? 7 : down ? 8 : 0;
+    return up ? DIR_UP : down ? DIR_DOWN : DIR_NONE;
 }
 
 void ADVollo::ReadInput() {
     input = ReadDirection();
-    if (input == 0) {
-        if (++idleSteps > 25) {
+    if (input == DIR_NONE) {
+        if (++idleSteps > kIdleChoiceSteps) {
             idleAnim = IdleRandom() % 3 == 2;
             idleSteps = 0;
         }
@@ -178,21 +207,21 @@ void ADVollo::ReadInput() {
 int32_t ADVollo::Step(ADCharacterList* characters) {
     const uint32_t now = ADGetTickCount();
     if (lastStepTime != 0 && now - lastStepTime < kStepMs) {
-        return 0;
+        return LEVEL_GOES_ON;
     }
     lastStepTime = now;
     switch (mode) {
     case MODE_PLAYING:
         ReadInput();
         if (ADIsKeyDown(VK_ESCAPE)) {
-            return 98;
+            return LEVEL_ESCAPE;
         }
         Update(characters);
         Draw();
         return 0;
     case MODE_END:
         EndSequence();
-        return 99;
+        return LEVEL_FINISHED;
     case MODE_LIFE_LOST:
         DyingSequence();
         Respawn();
@@ -201,15 +230,15 @@ int32_t ADVollo::Step(ADCharacterList* characters) {
     case MODE_LAST_LIFE_LOST:
         DyingSequence();
         mode = MODE_PLAYING;
-        return -99;
+        return LEVEL_LOST;
     case MODE_PIT:
         FallOutSequence();
         Respawn();
         mode = MODE_PLAYING;
         return 0;
     case MODE_EXIT_WALL:
-        ADSleep(4000);
-        return 99;
+        ADSleep(kExitWallPauseMs);
+        return LEVEL_FINISHED;
     case MODE_BOOK:
     case MODE_QUESTION:
     case MODE_TRIGGER: {
@@ -223,98 +252,10 @@ int32_t ADVollo::Step(ADCharacterList* characters) {
 }
 
 void ADVollo::Update(ADCharacterList* characters) {
-    // 1. Logic rectangles.
-    canClimbUp = canClimbDown = atClimbTop = false;
-    int32_t overlap = 0;
-    {
-        const int32_t cx = x + width / 2;
-        const int32_t l = cx - width / 4;
-        const int32_t r = cx + width / 4;
-        for (int i = 0;; ++i) {
-            int32_t o = 0;
-            const int32_t type = logicRects.Touch(i, l, y, r, y + height, o);
-            if (type == ADLogicRects::kNoRect) {
-                break;
-            }
-            if (type == 1) {
-                canClimbUp = true;
-            } else if (type == 2) {
-                canClimbDown = true;
-            } else if (type == 3 && state == 120) {
-                atClimbTop = true;
-                overlap = o;
-            }
-        }
-    }
-    if (atClimbTop) {
-        nextState = 1;
-        ClimbOverSequence(overlap);
-        canClimbUp = canClimbDown = atClimbTop = false;
-    }
-
-    // 2. The current state's animation.
+    TouchLogicRects();
     double newX = x;
     double newY = y;
-    bool ready = false;
-    const bool goesOn = In(state, {1,   2,  19, 20, 26, 27, 28, 29, 119, 120, 220,
-                                   320, 12, 13, 14, 15, 16, 17, 80, 81,  114, 115}) &&
-                        character != nullptr && character->Advance();
-    switch (state) {
-    case 1:
-    case 2:
-    case 19:
-    case 20:
-    case 26:
-    case 27:
-    case 28:
-    case 29:
-    case 119:
-    case 120:
-    case 220:
-    case 320:
-        ready = true;
-        break;
-    case 12:
-    case 13:
-        ready = true;
-        if (goesOn && character != nullptr &&
-            (character->CurrentFrame() == 1 || character->CurrentFrame() == 7) &&
-            context.soundSystem != nullptr) {
-            context.soundSystem->Stop(stepSound);
-            context.soundSystem->Play(stepSound, 100, false);
-        }
-        break;
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-        if (!goesOn) {
-            ready = true;
-            nextState = state == 14 ? 2 : state == 15 ? 1 : state == 16 ? 13 : 12;
-        }
-        break;
-    case 80:
-    case 81:
-        if (goesOn) {
-            ready = true;
-            nextState = 1;
-        }
-        break;
-    case 114:
-    case 115:
-        if (falling) {
-            state = nextState = state == 114 ? 29 : 28;
-        }
-        break;
-    case 420:
-        ready = true;
-        break;
-    default:
-        break;
-    }
-
-    // 3 - 5. Transition or continuation.
-    if (ready) {
+    if (AnimateState()) {
         bool addStep = false;
         const int32_t n =
             ADVolloTransition(state, input, {canClimbUp, canClimbDown, onGround, falling}, addStep);
@@ -330,206 +271,227 @@ void ADVollo::Update(ADCharacterList* characters) {
     } else {
         Continue(newX);
     }
-
-    // 6. Gravity.
-    if (!In(state, {20, 120, 220, 320, 420}) && !onGround) {
+    const ADVolloStateRow* row = ADVolloStateRowOf(state);
+    if (!(row != nullptr && row->gravityFree) && !onGround) {
         vy += gravityPower * kStepSeconds;
         newY += vy;
     }
-
-    // 7, 8. The ground.
     Sweep(newX, newY);
-
-    // 9. The floor.
+    // The floor.
     if (y + height > kFloor) {
         y = kFloor - 1 - height;
         newY = y;
         onGround = true;
         vy = 0;
     }
-
-    // 10 - 13.
     MoveWithCamera(Trunc(newX - x), Trunc(newY - y));
     if (character != nullptr) {
         character->SetPosition(1, x, y);
     }
     if (characters != nullptr) {
         characters->ActivateNear(*this);
-        const int32_t contact = characters->Contact(*this);
-        if (contact == 150) {
-            mode = MODE_BOOK;
-        } else if (contact == 160) {
-            mode = MODE_QUESTION;
-        } else if (contact == 170) {
-            mode = MODE_TRIGGER;
-        }
+        TakeContact(characters->Contact(*this));
     }
     falling = vy > 0.5;
 }
 
-void ADVollo::Enter(int32_t n, double& newX, double& newY) {
-    int32_t dx = 0, dy = 0;
-    const auto act = [&](int32_t action) {
-        SetAction(action);
-        Point(dx, dy);
-    };
-    switch (n) {
-    case 1:
-    case 2:
-        if (falling) {
-            n = n == 1 ? 28 : 29;
-        } else if (idleAnim) {
-            if (context.soundSystem != nullptr) {
-                context.soundSystem->Play(pauseSound, 80, false);
-            }
-            act(n == 1 ? 9 : 10);
-        } else {
-            act(n == 1 ? 0 : 1);
+void ADVollo::TouchLogicRects() {
+    canClimbUp = canClimbDown = atClimbTop = false;
+    int32_t overlap = 0;
+    const int32_t cx = x + width / 2;
+    const int32_t l = cx - width / 4;
+    const int32_t r = cx + width / 4;
+    for (int i = 0;; ++i) {
+        int32_t o = 0;
+        const int32_t type = logicRects.Touch(i, l, y, r, y + height, o);
+        if (type == ADLogicRects::kNoRect) {
+            break;
         }
-        break;
-    case 12:
-    case 13:
-        if (falling) {
-            n = n == 12 ? 28 : 29;
-        } else {
-            act(n == 12 ? 2 : 3);
-            newX += dx;
+        if (type == LOGIC_CLIMB_UP) {
+            canClimbUp = true;
+        } else if (type == LOGIC_CLIMB_DOWN) {
+            canClimbDown = true;
+        } else if (type == LOGIC_LADDER_TOP && state == PLAYER_CLIMB_UP) {
+            atClimbTop = true;
+            overlap = o;
         }
-        break;
-    case 14:
-    case 15:
-        act(n == 14 ? 6 : 5);
-        newX += dx;
-        vy = -kJumpSpeed;
-        break;
-    case 16:
-    case 17:
-        act(n == 16 ? 6 : 5);
-        newX += dx + dx / 2;
-        vy = -kJumpSpeed;
-        break;
-    case 114:
-    case 115:
-        act(n == 114 ? 1 : 0);
-        vy = -kJumpSpeed;
-        break;
-    case 19:
-        act(14);
-        break;
-    case 119:
-        act(13);
-        break;
-    case 26:
-        act(16);
-        newX += dx;
-        break;
-    case 27:
-        act(15);
-        newX += dx;
-        break;
-    case 20:
-        act(4);
-        newY += dy;
-        break;
-    case 120:
-        act(4);
-        newY -= dy;
-        break;
-    case 220:
-        act(4);
-        newX += dx;
-        break;
-    case 320:
-        act(4);
-        newX -= dx;
-        break;
-    case 420:
-        act(4);
-        break;
-    case 28:
-    case 29:
-        if (falling) {
-            act(n == 28 ? 11 : 12);
-        } else {
-            n = n == 28 ? 1 : 2;
-        }
-        break;
-    default:
-        break;
     }
+    if (atClimbTop) {
+        nextState = PLAYER_STAND_RIGHT;
+        ClimbOverSequence(overlap);
+        canClimbUp = canClimbDown = atClimbTop = false;
+    }
+}
+
+bool ADVollo::AnimateState() {
+    const ADVolloStateRow* row = ADVolloStateRowOf(state);
+    if (row == nullptr) {
+        return false;
+    }
+    const bool advances = row->ready != ADReady::Never && row->ready != ADReady::WithoutAdvance;
+    const bool goesOn = advances && character != nullptr && character->Advance();
+    switch (row->ready) {
+    case ADReady::Always:
+        if (row->stepSound && goesOn) {
+            PlayStepSound();
+        }
+        return true;
+    case ADReady::WithoutAdvance:
+        return true;
+    case ADReady::AfterAnimation:
+    case ADReady::WhileAnimation:
+        if (goesOn == (row->ready == ADReady::WhileAnimation)) {
+            nextState = row->then;
+            return true;
+        }
+        return false;
+    case ADReady::UntilFalling:
+        if (falling) {
+            state = nextState = row->then;
+        }
+        return false;
+    case ADReady::Never:
+        return false;
+    }
+    return false;
+}
+
+void ADVollo::PlayStepSound() {
+    const int32_t frame = character != nullptr ? character->CurrentFrame() : -1;
+    if ((frame == kStepSoundFrame1 || frame == kStepSoundFrame2) && context.soundSystem != nullptr) {
+        context.soundSystem->Stop(stepSound);
+        context.soundSystem->Play(stepSound, 100, false);
+    }
+}
+
+void ADVollo::TakeContact(int32_t contact) {
+    if (contact == CHARACTER_BOOK) {
+        mode = MODE_BOOK;
+    } else if (contact == CHARACTER_QUESTION) {
+        mode = MODE_QUESTION;
+    } else if (contact == CHARACTER_TRIGGER) {
+        mode = MODE_TRIGGER;
+    }
+}
+
+void ADVollo::Enter(int32_t n, double& newX, double& newY) {
     state = n;
+    const ADVolloStateRow* row = ADVolloStateRowOf(n);
+    if (row == nullptr || row->action == kNoAction) {
+        return;
+    }
+    if ((row->insteadWhen == ADInstead::WhenFalling && falling) ||
+        (row->insteadWhen == ADInstead::UnlessFalling && !falling)) {
+        state = row->instead;
+        return;
+    }
+    int32_t action = row->action;
+    if (row->idleAction != kNoAction && idleAnim) {
+        if (context.soundSystem != nullptr) {
+            context.soundSystem->Play(pauseSound, 80, false);
+        }
+        action = row->idleAction;
+    }
+    SetAction(action);
+    int32_t dx = 0, dy = 0;
+    Point(dx, dy);
+    MoveByStep(row->step, dx, dy, newX, newY);
+    if (row->jumps) {
+        vy = -kJumpSpeed;
+    }
 }
 
 void ADVollo::Continue(double& newX) {
-    int32_t dx = 0, dy = 0;
-    const auto act = [&](int32_t action) {
-        SetAction(action);
-        Point(dx, dy);
-    };
-    // Every pair of states below is one rule for the two facings: "ahead" is the direction code of
-    // the way the state faces, "back" the other way.
-    const bool right = state == 15 || state == 17 || state == 28 || state == 115;
-    const int32_t ahead = right ? 6 : 3;
-    const int32_t back = right ? 3 : 6;
-    const bool aheadUp = input == ahead || input == (right ? 4 : 1);
-    const bool backUp = input == back || input == (right ? 1 : 4);
-    switch (state) {
-    case 14:
-    case 15:
-    case 16:
-    case 17: {
-        // Jumping: steering on, turning round in the air keeps the frame, no key drifts half a step.
-        const int32_t jumpAction = right ? 5 : 6;
-        if (aheadUp) {
-            act(jumpAction);
-            newX += dx;
-        } else if (backUp) {
-            const int32_t frame = character != nullptr ? character->CurrentFrame() : 0;
-            act(right ? 6 : 5);
-            if (character != nullptr) {
-                character->SetFrame(frame);
-            }
-            newX += dx;
-            state = state + (right ? -1 : 1);
-        } else if (input == 0) {
-            act(jumpAction);
-            newX += dx / 2;
-        }
+    const ADVolloStateRow* row = ADVolloStateRowOf(state);
+    if (row == nullptr) {
+        return;
+    }
+    switch (row->continues) {
+    case ADContinue::Nothing:
+        break;
+    case ADContinue::Jump:
+        ContinueJump(*row, newX);
+        break;
+    case ADContinue::Fall:
+        ContinueFall(*row, newX);
+        break;
+    case ADContinue::OffLadder:
+        SetAction(FIGURE_CLIMB);
+        break;
+    case ADContinue::JumpUp:
+        ContinueJumpUp(*row, newX);
         break;
     }
-    case 28:
-    case 29:
-        if (!falling) {
-            state = right ? 1 : 2;
-            break;
+}
+
+// The direction codes of the way a state faces ("ahead") and of the other way ("back").
+namespace {
+struct Ways {
+    int32_t ahead, aheadUp, back, backUp;
+};
+Ways WaysOf(const ADVolloStateRow& row) {
+    if (row.facing == ADFacing::Right) {
+        return {DIR_RIGHT, DIR_RIGHT_UP, DIR_LEFT, DIR_LEFT_UP};
+    }
+    return {DIR_LEFT, DIR_LEFT_UP, DIR_RIGHT, DIR_RIGHT_UP};
+}
+int32_t MirrorAction(const ADVolloStateRow& row) {
+    const ADVolloStateRow* mirror = ADVolloStateRowOf(row.mirror);
+    return mirror != nullptr ? mirror->action : kNoAction;
+}
+} // namespace
+
+int32_t ADVollo::ActionStep(int32_t action) {
+    SetAction(action);
+    int32_t dx = 0, dy = 0;
+    Point(dx, dy);
+    return dx;
+}
+
+void ADVollo::ContinueJump(const ADVolloStateRow& row, double& newX) {
+    // Steering on, turning round in the air keeps the frame, no key drifts half a step.
+    const Ways ways = WaysOf(row);
+    if (input == ways.ahead || input == ways.aheadUp) {
+        newX += ActionStep(row.action);
+    } else if (input == ways.back || input == ways.backUp) {
+        const int32_t frame = character != nullptr ? character->CurrentFrame() : 0;
+        const int32_t dx = ActionStep(MirrorAction(row));
+        if (character != nullptr) {
+            character->SetFrame(frame);
         }
-        act(right ? 11 : 12);
-        if (input == ahead) {
-            newX += dx;
-        } else if (input == back) {
-            state = right ? 29 : 28;
-            act(right ? 12 : 11);
-            newX += dx;
-        }
-        break;
-    case 80:
-    case 81:
-        act(4);
-        break;
-    case 114:
-    case 115:
-        // Jumping straight up: the figure may turn and drift 5 pixels a step.
-        if (input == ahead) {
-            act(right ? 0 : 1);
-            newX += right ? 5 : -5;
-        } else if (input == back) {
-            state = right ? 114 : 115;
-            act(right ? 1 : 0);
-            newX += right ? -5 : 5;
-        }
-        break;
-    default:
-        break;
+        newX += dx;
+        state = row.mirror;
+    } else if (input == DIR_NONE) {
+        newX += ActionStep(row.action) / 2;
+    }
+}
+
+void ADVollo::ContinueFall(const ADVolloStateRow& row, double& newX) {
+    if (!falling) {
+        state = row.instead;
+        return;
+    }
+    const int32_t dx = ActionStep(row.action);
+    const Ways ways = WaysOf(row);
+    if (input == ways.ahead) {
+        newX += dx;
+    } else if (input == ways.back) {
+        state = row.mirror;
+        newX += ActionStep(MirrorAction(row));
+    }
+}
+
+void ADVollo::ContinueJumpUp(const ADVolloStateRow& row, double& newX) {
+    // Jumping straight up: the figure may turn and drift a few pixels a step.
+    const Ways ways = WaysOf(row);
+    const int32_t drift = row.facing == ADFacing::Right ? kJumpUpDrift : -kJumpUpDrift;
+    if (input == ways.ahead) {
+        SetAction(row.action);
+        newX += drift;
+    } else if (input == ways.back) {
+        state = row.mirror;
+        SetAction(MirrorAction(row));
+        newX -= drift;
     }
 }
 
@@ -546,78 +508,88 @@ void ADVollo::Sweep(double& newX, double& newY) {
     ADGround& ground = level.ground;
     for (int p = 0; p < ground.Count(); ++p) {
         ADGroundPolygon& polygon = *ground.At(p);
+        // A rising figure passes through all ground.
         if (y <= newY) {
-            for (int32_t i = y; i < newY + 1; ++i) {
-                const Segment probe{L + (R - L) / 3, i + height, R - (R - L) / 3, i + height};
-                const auto hit = polygon.polygon.FirstHit(probe);
-                if (!hit) {
-                    continue;
-                }
-                switch (polygon.type) {
-                case GROUND_PLATFORM:
-                    if (!(canClimbDown && state == 20) && y < newY) {
-                        vy = 0;
-                        onGround = true;
-                        newY = i - 1;
-                        i = Trunc(newY);
+            SweepDown(polygon, L, R, newY);
+        }
+        SweepAcross(polygon, T, B, newX);
+    }
+}
+
+void ADVollo::SweepDown(ADGroundPolygon& polygon, int32_t L, int32_t R, double& newY) {
+    for (int32_t i = y; i < newY + 1; ++i) {
+        const Segment probe{L + (R - L) / 3, i + height, R - (R - L) / 3, i + height};
+        const auto hit = polygon.polygon.FirstHit(probe);
+        if (!hit) {
+            continue;
+        }
+        switch (polygon.type) {
+        case GROUND_PLATFORM:
+            if (!(canClimbDown && state == PLAYER_CLIMB_DOWN) && y < newY) {
+                vy = 0;
+                onGround = true;
+                newY = i - 1;
+                i = Trunc(newY);
+            }
+            break;
+        case GROUND_SOFT:
+            vy = 0;
+            onGround = false;
+            SetAction(FIGURE_DIE_LEFT);
+            break;
+        case GROUND_HARMFUL:
+            vy = 0;
+            Hurt(kHarmfulGroundHurt);
+            break;
+        case GROUND_SOLID:
+            if (y < newY) {
+                if (vy > fallHurt) {
+                    if (context.soundSystem != nullptr) {
+                        context.soundSystem->Play(hurtSound, 80, false);
                     }
-                    break;
-                case GROUND_SOFT:
-                    vy = 0;
-                    onGround = false;
-                    SetAction(8);
-                    break;
-                case GROUND_HARMFUL:
-                    vy = 0;
-                    Hurt(5);
-                    break;
-                case GROUND_SOLID:
-                    if (y < newY) {
-                        if (vy > fallHurt) {
-                            if (context.soundSystem != nullptr) {
-                                context.soundSystem->Play(hurtSound, 80, false);
-                            }
-                            Hurt(Trunc(vy - fallHurt));
-                        }
-                        vy = 0;
-                        onGround = true;
-                        newY = hit->y1 - height - 1;
-                        i = Trunc(newY);
-                    }
-                    break;
-                case GROUND_END:
-                    mode = MODE_END;
-                    break;
-                default:
-                    break;
+                    Hurt(Trunc(vy - fallHurt));
                 }
-                if (nextState == 14) {
-                    nextState = 13;
-                } else if (nextState == 15) {
-                    nextState = 12;
-                }
+                vy = 0;
+                onGround = true;
+                newY = hit->y1 - height - 1;
+                i = Trunc(newY);
+            }
+            break;
+        case GROUND_END:
+            mode = MODE_END;
+            break;
+        default:
+            break;
+        }
+        // A jump that meets ground goes on as walking.
+        if (nextState == PLAYER_JUMP_LEFT) {
+            nextState = PLAYER_WALK_LEFT;
+        } else if (nextState == PLAYER_JUMP_RIGHT) {
+            nextState = PLAYER_WALK_RIGHT;
+        }
+    }
+}
+
+void ADVollo::SweepAcross(const ADGroundPolygon& polygon, int32_t T, int32_t B, double& newX) {
+    if (x > newX) {
+        for (int32_t k = x; k > newX; --k) {
+            if (polygon.type == GROUND_WALL && polygon.polygon.FirstHit({k, T, k, B})) {
+                newX = x;
             }
         }
-        if (x > newX) {
-            for (int32_t k = x; k > newX; --k) {
-                if (polygon.type == GROUND_WALL && polygon.polygon.FirstHit({k, T, k, B})) {
-                    newX = x;
-                }
-            }
-        } else {
-            for (int32_t j = x; j < newX; ++j) {
-                if (!polygon.polygon.FirstHit({j + width, T, j + width, B})) {
-                    continue;
-                }
-                if (polygon.type == GROUND_WALL) {
-                    newX = x;
-                } else if (polygon.type == GROUND_EXIT_WALL) {
-                    mode = MODE_EXIT_WALL;
-                    SetAction(0);
-                } else if (polygon.type == GROUND_END) {
-                    mode = MODE_END;
-                }
-            }
+        return;
+    }
+    for (int32_t j = x; j < newX; ++j) {
+        if (!polygon.polygon.FirstHit({j + width, T, j + width, B})) {
+            continue;
+        }
+        if (polygon.type == GROUND_WALL) {
+            newX = x;
+        } else if (polygon.type == GROUND_EXIT_WALL) {
+            mode = MODE_EXIT_WALL;
+            SetAction(FIGURE_STAND_RIGHT);
+        } else if (polygon.type == GROUND_END) {
+            mode = MODE_END;
         }
     }
 }
@@ -709,8 +681,8 @@ void ADVollo::Respawn() {
         width = character->Width();
         height = character->Height();
     }
-    state = nextState = 1;
-    SetAction(0);
+    state = nextState = PLAYER_STAND_RIGHT;
+    SetAction(FIGURE_STAND_RIGHT);
     ResetRun();
     level.camera.ResetView();
 }
@@ -734,7 +706,7 @@ void ADVollo::Draw() {
 
 void ADVollo::EndSequence() {
     ADSleep(500);
-    SetAction(2);
+    SetAction(FIGURE_WALK_RIGHT);
     Draw();
     if (ADBaseUser* user = context.user) {
         user->score = points;
@@ -768,7 +740,7 @@ void ADVollo::FallOutSequence() {
 
 void ADVollo::DyingSequence() {
     ADSleep(1000);
-    SetAction(FacesLeft() ? 8 : 7);
+    SetAction(FacesLeft() ? FIGURE_DIE_LEFT : FIGURE_DIE_RIGHT);
     if (character != nullptr) {
         character->Advance();
     }
@@ -783,7 +755,7 @@ void ADVollo::DyingSequence() {
 }
 
 void ADVollo::ClimbOverSequence(int32_t overlap) {
-    SetAction(17);
+    SetAction(FIGURE_CLIMB_OVER);
     Draw();
     for (int32_t i = 0; i < 10; ++i) {
         if (character != nullptr) {
@@ -793,7 +765,7 @@ void ADVollo::ClimbOverSequence(int32_t overlap) {
         y -= Trunc(overlap / 10 + 0.5);
         Draw();
     }
-    SetAction(1);
+    SetAction(FIGURE_STAND_LEFT);
     Draw();
 }
 
@@ -801,11 +773,11 @@ void ADVollo::HandleEdit(int32_t code, int32_t param1, void* record) {
     if (!editing) {
         return;
     }
-    if ((code == 10031 || code == 10032) && record != nullptr) {
+    if ((code == EDIT_GET_PLAYER || code == EDIT_SET_PLAYER) && record != nullptr) {
         auto* five = static_cast<int32_t*>(record);
         int32_t* fields[5] = {&startX, &startY, &jumpPower, &gravityPower, &fallHurt};
         for (int i = 0; i < 5; ++i) {
-            if (code == 10031) {
+            if (code == EDIT_GET_PLAYER) {
                 five[i] = *fields[i];
             } else {
                 *fields[i] = five[i];

@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <string>
 
+#include "ADLevelCodes.h"
 #include "ADLogicRects.h"
 
 class ADBaseCharacter;
 class ADCharacterList;
+class ADGroundPolygon;
 class ADLevel;
 struct ADLevelContext;
+struct ADVolloStateRow;
 
 // What the next step does.
 enum ADVolloMode : int32_t {
@@ -61,10 +64,10 @@ public:
     bool editing = false;
     uint32_t lastStepTime = 0;
     int32_t startX = 50, startY = 200;
-    int32_t startState = 1;
-    int32_t state = 28;
-    int32_t nextState = 28;
-    int32_t input = 0;
+    int32_t startState = PLAYER_STAND_RIGHT;
+    int32_t state = PLAYER_FALL_RIGHT;
+    int32_t nextState = PLAYER_FALL_RIGHT;
+    int32_t input = DIR_NONE;
     bool falling = false;
     int32_t mode = MODE_PLAYING;
     int32_t points = 0;
@@ -97,9 +100,21 @@ private:
     void ReadInput();
     void SetAction(int32_t action);
     void Point(int32_t& dx, int32_t& dy);
+    // Sets the action; the x of its step point.
+    int32_t ActionStep(int32_t action);
+    void TouchLogicRects();
+    // One step of the current state's animation; true when the transition table chooses what comes next.
+    bool AnimateState();
+    void PlayStepSound();
+    void TakeContact(int32_t contact);
     void Enter(int32_t n, double& newX, double& newY);
     void Continue(double& newX);
+    void ContinueJump(const ADVolloStateRow& row, double& newX);
+    void ContinueFall(const ADVolloStateRow& row, double& newX);
+    void ContinueJumpUp(const ADVolloStateRow& row, double& newX);
     void Sweep(double& newX, double& newY);
+    void SweepDown(ADGroundPolygon& polygon, int32_t left, int32_t right, double& newY);
+    void SweepAcross(const ADGroundPolygon& polygon, int32_t top, int32_t bottom, double& newX);
     void Draw();
     void EndSequence();
     void FallOutSequence();

@@ -15,16 +15,33 @@ const int32_t kKeypad[5][5] = {
     {CALC_DIGIT0, CALC_POINT, CALC_PI, CALC_EQUALS, CALC_PERCENT},
 };
 
+// The numeric keypad's separator key, which the key table of the platform does not name.
+constexpr int32_t kSeparatorKey = 108;
+
 struct KeyRange {
     int32_t first, last; // virtual key codes
     int32_t key;         // key code of the first; digits count up
 };
+// Keys are virtual key codes; a character stands for the key that has its code.
 const KeyRange kKeyboard[] = {
-    {13, 13, CALC_EQUALS},     {61, 61, CALC_EQUALS},  {37, 37, CALC_PERCENT},  {42, 42, CALC_MULTIPLY},
-    {106, 106, CALC_MULTIPLY}, {43, 43, CALC_ADD},     {107, 107, CALC_ADD},    {45, 45, CALC_SUBTRACT},
-    {109, 109, CALC_SUBTRACT}, {47, 47, CALC_DIVIDE},  {111, 111, CALC_DIVIDE}, {48, 57, CALC_DIGIT0},
-    {96, 105, CALC_DIGIT0},    {80, 80, CALC_PI},      {108, 108, CALC_POINT},  {110, 110, CALC_POINT},
-    {188, 188, CALC_POINT},    {190, 190, CALC_POINT},
+    {VK_RETURN, VK_RETURN, CALC_EQUALS},
+    {'=', '=', CALC_EQUALS},
+    {'%', '%', CALC_PERCENT},
+    {'*', '*', CALC_MULTIPLY},
+    {VK_MULTIPLY, VK_MULTIPLY, CALC_MULTIPLY},
+    {'+', '+', CALC_ADD},
+    {VK_ADD, VK_ADD, CALC_ADD},
+    {'-', '-', CALC_SUBTRACT},
+    {VK_SUBTRACT, VK_SUBTRACT, CALC_SUBTRACT},
+    {'/', '/', CALC_DIVIDE},
+    {VK_DIVIDE, VK_DIVIDE, CALC_DIVIDE},
+    {'0', '9', CALC_DIGIT0},
+    {VK_NUMPAD0, VK_NUMPAD9, CALC_DIGIT0},
+    {'P', 'P', CALC_PI},
+    {kSeparatorKey, kSeparatorKey, CALC_POINT},
+    {VK_DECIMAL, VK_DECIMAL, CALC_POINT},
+    {VK_OEM_COMMA, VK_OEM_COMMA, CALC_POINT},
+    {VK_OEM_PERIOD, VK_OEM_PERIOD, CALC_POINT},
 };
 } // namespace
 
@@ -74,7 +91,7 @@ int32_t ADCalculator::KeyAt(int32_t column, int32_t row) const {
 }
 
 int32_t ADCalculator::KeyForVirtualKey(int32_t virtualKey, bool shift) {
-    if (virtualKey == 8 || virtualKey == 46) {
+    if (virtualKey == VK_BACK || virtualKey == VK_DELETE) {
         return shift ? CALC_CLEAR : CALC_BACK;
     }
     for (const KeyRange& range : kKeyboard) {

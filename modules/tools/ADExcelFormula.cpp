@@ -138,119 +138,155 @@ std::string Referenced(ADExcelSheet& sheet, int32_t column, int32_t row, int32_t
 
 } // namespace
 
-std::string ADExcelFormula::Expression(ADExcelSheet& sheet, int32_t column, int32_t row,
-                                       const std::string& expression, int32_t depth) {
-    if (depth > kMaxDepth) {
-        return kError;
-    }
-    const std::string text = TrimSpaces(expression);
+namespace {
 
-    if (HasOperatorOutside(text, true)) {
-        double sum = 0;
-        for (const std::string& piece : Pieces(text, true)) {
-            bool subtract = false;
-            std::string rest = piece;
-            if (!rest.empty() && rest[0] == '-') {
-                subtract = true;
-                rest.erase(0, 1);
-            } else if (!rest.empty() && rest[0] == '+') {
-                rest.erase(0, 1);
+// A value on its way up the grammar: the text a cell would show for it (a result is written once, in
+// the form a cell shows, and goes on with that rounding) and whether that text reads as a number.
+struct Value {
+    std::string text;
+    bool isNumber = false;
+    double number = 0;
+
+    static Value Of(std::string shown) {
+        Value value;
+        value.isNumber = NumberOf(shown, value.number);
+        value.text = std::move(shown);
+        return value;
+    }
+    static Value Written(double result) { return Of(ADExcelNumber::Write(result)); }
+    static Value Error() { return Of(ADExcelFormula::kError); }
+    bool Empty() const { return text.empty(); }
+};
+
+// The grammar of a formula, one function per rule, for the cell at (column, row):
+//   expression = sum | product | "(" expression ")" | sum-function | reference | text
+//   sum        = [+-] expression { (+|-) expression }
+//   product    = expression { (*|/) expression }
+class Evaluator {
+public:
+    Evaluator(ADExcelSheet& sheet, int32_t column, int32_t row) : sheet(sheet), column(column), row(row) {}
+
+    Value Expression(const std::string& expression, int32_t depth) {
+        if (depth > ADExcelFormula::kMaxDepth) {
+            return Value::Error();
+        }
+        const std::string text = TrimSpaces(expression);
+        if (HasOperatorOutside(text, true)) {
+            return Sum(Pieces(text, true), depth);
+        }
+        if (HasOperatorOutside(text, false)) {
+            return Product(Pieces(text, false), depth);
+        }
+        if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
+            return Expression(text.substr(1, text.size() - 2), depth + 1);
+        }
+        if (!text.empty() && text.back() == ')') {
+            for (const char* name : {"SUM(", "SUMMER(", "SUMMA("}) {
+                const std::string prefix(name);
+                if (StartsWithNoCase(text, prefix)) {
+                    return SumFunction(text.substr(prefix.size(), text.size() - prefix.size() - 1), depth);
+                }
             }
-            const std::string value = Expression(sheet, column, row, rest, depth + 1);
-            if (value.empty()) {
+        }
+        if (IsReference(text)) {
+            return Reference(text, depth);
+        }
+        return Value::Of(text);
+    }
+
+private:
+    // Empty terms count as nothing; a term that is no number makes the sum an error.
+    Value Sum(const std::vector<std::string>& terms, int32_t depth) {
+        double sum = 0;
+        for (const std::string& term : terms) {
+            const bool subtract = !term.empty() && term[0] == '-';
+            const bool hasSign = !term.empty() && (term[0] == '-' || term[0] == '+');
+            const Value value = Expression(hasSign ? term.substr(1) : term, depth + 1);
+            if (value.Empty()) {
                 continue;
             }
-            double number = 0;
-            if (!NumberOf(value, number)) {
-                return kError;
+            if (!value.isNumber) {
+                return Value::Error();
             }
-            sum += subtract ? -number : number;
+            sum += subtract ? -value.number : value.number;
         }
-        return ADExcelNumber::Write(sum);
+        return Value::Written(sum);
     }
 
-    if (HasOperatorOutside(text, false)) {
+    // An empty factor counts as 1; dividing by zero is an error.
+    Value Product(const std::vector<std::string>& factors, int32_t depth) {
         double product = 0;
         bool first = true;
-        for (const std::string& piece : Pieces(text, false)) {
-            const bool hasOperator = !piece.empty() && (piece[0] == '*' || piece[0] == '/');
-            if (first && !hasOperator) {
-                const std::string value = Expression(sheet, column, row, piece, depth + 1);
-                if (!value.empty() && !NumberOf(value, product)) {
-                    return kError;
-                }
-                if (value.empty()) {
-                    product = 1;
-                }
-                first = false;
-                continue;
-            }
+        for (const std::string& factor : factors) {
+            const bool hasOperator = !factor.empty() && (factor[0] == '*' || factor[0] == '/');
+            const bool leading = first && !hasOperator;
             first = false;
-            const std::string value = Expression(sheet, column, row, piece.substr(1), depth + 1);
-            double number = 1;
-            if (!value.empty() && !NumberOf(value, number)) {
-                return kError;
+            const Value value = Expression(leading ? factor : factor.substr(1), depth + 1);
+            if (!value.Empty() && !value.isNumber) {
+                return Value::Error();
             }
-            if (piece[0] == '/') {
+            const double number = value.Empty() ? 1 : value.number;
+            if (leading) {
+                product = number;
+            } else if (factor[0] == '/') {
                 if (number == 0) {
-                    return kError;
+                    return Value::Error();
                 }
                 product /= number;
             } else {
                 product *= number;
             }
         }
-        return ADExcelNumber::Write(product);
+        return Value::Written(product);
     }
 
-    if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
-        return Expression(sheet, column, row, text.substr(1, text.size() - 2), depth + 1);
-    }
-
-    if (!text.empty() && text.back() == ')') {
-        for (const char* name : {"SUM(", "SUMMER(", "SUMMA("}) {
-            const std::string prefix(name);
-            if (!StartsWithNoCase(text, prefix)) {
-                continue;
-            }
-            const std::string argument = text.substr(prefix.size(), text.size() - prefix.size() - 1);
-            if (argument.size() != 5 || argument[2] != ':') {
-                return Expression(sheet, column, row, argument, depth + 1);
-            }
-            const std::string from = argument.substr(0, 2);
-            const std::string to = argument.substr(3, 2);
-            int32_t c1 = 0, r1 = 0, c2 = 0, r2 = 0;
-            if (!IsReference(from) || !IsReference(to) || !ADExcelSheet::ReadCellName(from, c1, r1) ||
-                !ADExcelSheet::ReadCellName(to, c2, r2)) {
-                return kError;
-            }
-            const int32_t left = c1 < c2 ? c1 : c2, right = c1 < c2 ? c2 : c1;
-            const int32_t top = r1 < r2 ? r1 : r2, bottom = r1 < r2 ? r2 : r1;
-            if (column >= left && column <= right && row >= top && row <= bottom) {
-                return kError;
-            }
-            double sum = 0;
-            for (int32_t c = left; c <= right; ++c) {
-                for (int32_t r = top; r <= bottom; ++r) {
-                    const std::string value = Referenced(sheet, column, row, c, r, depth + 1);
-                    const std::string again = Expression(sheet, column, row, value, depth + 1);
-                    double number = 0;
-                    if (!again.empty() && NumberOf(again, number)) {
-                        sum += number;
-                    }
+    // SUM(A1:C4): the numbers of the range's cells (their values valued once more); an argument that is
+    // no range is an expression of its own.
+    Value SumFunction(const std::string& argument, int32_t depth) {
+        if (argument.size() != 5 || argument[2] != ':') {
+            return Expression(argument, depth + 1);
+        }
+        const std::string from = argument.substr(0, 2);
+        const std::string to = argument.substr(3, 2);
+        int32_t c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+        if (!IsReference(from) || !IsReference(to) || !ADExcelSheet::ReadCellName(from, c1, r1) ||
+            !ADExcelSheet::ReadCellName(to, c2, r2)) {
+            return Value::Error();
+        }
+        const int32_t left = c1 < c2 ? c1 : c2, right = c1 < c2 ? c2 : c1;
+        const int32_t top = r1 < r2 ? r1 : r2, bottom = r1 < r2 ? r2 : r1;
+        if (column >= left && column <= right && row >= top && row <= bottom) {
+            return Value::Error();
+        }
+        double sum = 0;
+        for (int32_t c = left; c <= right; ++c) {
+            for (int32_t r = top; r <= bottom; ++r) {
+                const Value value = Expression(Referenced(sheet, column, row, c, r, depth + 1), depth + 1);
+                if (!value.Empty() && value.isNumber) {
+                    sum += value.number;
                 }
             }
-            return ADExcelNumber::Write(sum);
         }
+        return Value::Written(sum);
     }
 
-    if (IsReference(text)) {
+    Value Reference(const std::string& text, int32_t depth) {
         int32_t refColumn = 0;
         int32_t refRow = 0;
         if (!ADExcelSheet::ReadCellName(text, refColumn, refRow)) {
-            return kError;
+            return Value::Error();
         }
-        return Referenced(sheet, column, row, refColumn, refRow, depth + 1);
+        return Value::Of(Referenced(sheet, column, row, refColumn, refRow, depth + 1));
     }
-    return text;
+
+    ADExcelSheet& sheet;
+    const int32_t column;
+    const int32_t row;
+};
+
+} // namespace
+
+std::string ADExcelFormula::Expression(ADExcelSheet& sheet, int32_t column, int32_t row,
+                                       const std::string& expression, int32_t depth) {
+    return Evaluator(sheet, column, row).Expression(expression, depth).text;
 }

@@ -2,37 +2,38 @@
 
 #include "ADBaseGE256.h"
 #include "ADDeviceContext.h"
+#include "ADKeyState.h"
 
 bool ADExcelInput::EditKey(int32_t virtualKey) {
     switch (virtualKey) {
-    case 8:
+    case VK_BACK:
         if (!before.empty()) {
             before.pop_back();
         }
         return true;
-    case 33:
-    case 36:
+    case VK_PRIOR:
+    case VK_HOME:
         after = before + after;
         before.clear();
         return true;
-    case 34:
-    case 35:
+    case VK_NEXT:
+    case VK_END:
         before += after;
         after.clear();
         return true;
-    case 37:
+    case VK_LEFT:
         if (!before.empty()) {
             after.insert(after.begin(), before.back());
             before.pop_back();
         }
         return true;
-    case 39:
+    case VK_RIGHT:
         if (!after.empty()) {
             before += after.front();
             after.erase(after.begin());
         }
         return true;
-    case 46:
+    case VK_DELETE:
         if (!after.empty()) {
             after.erase(after.begin());
         }

@@ -9,6 +9,7 @@
 #include "ADExcelNumber.h"
 #include "ADHostHelpers.h"
 #include "ADIniTable.h"
+#include "ADKeyState.h"
 #include "ADTypedCharacter.h"
 #include "Encoding.h"
 #include "FieldOf.h"
@@ -488,7 +489,7 @@ bool ADExcelSheet::KeyDown(int32_t virtualKey) {
         }
         return true;
     }
-    if (virtualKey == 46) {
+    if (virtualKey == VK_DELETE) {
         ADExcelCell* cell = SelectedCell();
         if (cell == nullptr) {
             return false;
@@ -502,16 +503,16 @@ bool ADExcelSheet::KeyDown(int32_t virtualKey) {
     }
     ADExcelPlace place = selectionStart;
     switch (virtualKey) {
-    case 37:
+    case VK_LEFT:
         place.column = std::max(place.column - 1, 0);
         break;
-    case 38:
+    case VK_UP:
         place.row = std::max(place.row - 1, 0);
         break;
-    case 39:
+    case VK_RIGHT:
         place.column = std::min(place.column + 1, columns - 1);
         break;
-    case 40:
+    case VK_DOWN:
         place.row = std::min(place.row + 1, rows - 1);
         break;
     default:

@@ -163,7 +163,7 @@ int32_t ADTable::KeyDown(int32_t virtualKey) {
     int32_t& r = currentRow;
     const bool open = table->Open();
     switch (virtualKey) {
-    case 8: {
+    case VK_BACK: {
         std::string text = table->CellText(c, r);
         if (text.empty()) {
             return 0;
@@ -172,29 +172,29 @@ int32_t ADTable::KeyDown(int32_t virtualKey) {
         table->SetCellText(c, r, text);
         return 1;
     }
-    case 13:
-    case 40:
+    case VK_RETURN:
+    case VK_DOWN:
         if (open && c == 1) {
             c = 2;
         } else if (r < table->Rows() - 1 && KindOf(c, r + 1) != CK_FIXED) {
             ++r;
         }
         return 1;
-    case 37:
+    case VK_LEFT:
         if (open && c == 2) {
             c = 0;
         } else if (c > 0 && KindOf(c - 1, r) != CK_FIXED) {
             --c;
         }
         return 1;
-    case 38:
+    case VK_UP:
         if (open && c == 2) {
             c = 1;
         } else if (r > 0 && KindOf(c, r - 1) != CK_FIXED) {
             --r;
         }
         return 1;
-    case 39:
+    case VK_RIGHT:
         if (c < table->Columns() - 1 && KindOf(c + 1, r) != CK_FIXED) {
             ++c;
         }
@@ -238,7 +238,7 @@ void ADTable::Tab(bool backwards) {
 
 void ADTable::KeyUp(int32_t virtualKey) {
     // Without a table there is nothing to move to.
-    if (virtualKey == 9) {
+    if (virtualKey == VK_TAB) {
         Tab(ADIsKeyDown(VK_SHIFT));
     }
 }

@@ -1,6 +1,7 @@
 #include "ADTextTool.h"
 
 #include "ADDeviceContext.h"
+#include "ADKeyState.h"
 #include "ADTypedCharacter.h"
 
 ADTextTool::ADTextTool() {
@@ -75,37 +76,37 @@ int32_t ADTextTool::KeyPress(int32_t character) {
 
 int32_t ADTextTool::KeyDown(int32_t virtualKey) {
     switch (virtualKey) {
-    case 8:
+    case VK_BACK:
         if (beforeCursor.empty()) {
             return 0;
         }
         beforeCursor.pop_back();
         return 1;
-    case 33:
-    case 36:
+    case VK_PRIOR:
+    case VK_HOME:
         afterCursor = beforeCursor + afterCursor;
         beforeCursor.clear();
         return 1;
-    case 34:
-    case 35:
+    case VK_NEXT:
+    case VK_END:
         beforeCursor += afterCursor;
         afterCursor.clear();
         return 1;
-    case 37:
+    case VK_LEFT:
         if (beforeCursor.empty()) {
             return 0;
         }
         afterCursor.insert(afterCursor.begin(), beforeCursor.back());
         beforeCursor.pop_back();
         return 1;
-    case 39:
+    case VK_RIGHT:
         if (afterCursor.empty()) {
             return 0;
         }
         beforeCursor += afterCursor.front();
         afterCursor.erase(afterCursor.begin());
         return 1;
-    case 46:
+    case VK_DELETE:
         if (afterCursor.empty()) {
             return 0;
         }

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (save) {
         char saved[] = "S.txt";
-        level.HandleMessage(10000, 0, saved);
+        level.HandleMessage(SW_SAVE_LEVEL, 0, saved);
     }
     level.DrawFrame();
     level.StopLevel();

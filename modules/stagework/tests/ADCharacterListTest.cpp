@@ -1,6 +1,7 @@
 // Level characters: move types, contacts and the character list file.
 #include <gtest/gtest.h>
 
+#include "ADBaseStagework.h"
 #include "StageFakes.h"
 
 namespace {
@@ -144,7 +145,7 @@ TEST(LevelCharacters, BookReportsOncePerTouch) {
     ContactStage stage;
     ADLevelCharacter& book = *stage.Load({"book:X=1000;Y=300;Type=150"}).At(0);
     static_cast<FakeCharacter*>(book.character)->SetPosition(0, 1000, 300);
-    EXPECT_EQ(stage.Touch(), 150);
+    EXPECT_EQ(stage.Touch(), CHARACTER_BOOK);
     EXPECT_EQ(stage.Touch(), 0);
     EXPECT_EQ(stage.Touch(), 0);
     book.x = 3000; // stepped off
@@ -152,7 +153,7 @@ TEST(LevelCharacters, BookReportsOncePerTouch) {
     EXPECT_EQ(stage.Touch(), 0);
     book.x = 1000;
     static_cast<FakeCharacter*>(book.character)->x = 1000;
-    EXPECT_EQ(stage.Touch(), 150);
+    EXPECT_EQ(stage.Touch(), CHARACTER_BOOK);
 }
 
 TEST(LevelCharacters, TwoCollectablesInOneStepAreBothTaken) {
@@ -204,7 +205,7 @@ TEST(LevelCharacters, QuestionTouchedInAStepSetsMode81) {
     stage.Place(100, 300);
     stage.Steps(1);
     EXPECT_EQ(stage.Player().mode, MODE_QUESTION);
-    EXPECT_EQ(stage.Steps(1), 81);
+    EXPECT_EQ(stage.Steps(1), LEVEL_QUESTION);
     EXPECT_EQ(stage.Player().mode, MODE_PLAYING);
 }
 

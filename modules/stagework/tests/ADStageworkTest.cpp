@@ -67,7 +67,7 @@ TEST(Stagework, WithoutLevel) {
     EXPECT_EQ(stage.stagework.LevelTick(), -1);
     EXPECT_EQ(stage.stagework.DrawFrame(), -1);
     EXPECT_EQ(stage.stagework.PreviewStep(), -1);
-    EXPECT_TRUE(stage.stagework.HandleMessage(10033, 0, nullptr));
+    EXPECT_TRUE(stage.stagework.HandleMessage(SW_QUESTION_SOLVED, 0, nullptr));
     EXPECT_FALSE(stage.Start("Levels\\none.txt"));
     EXPECT_EQ(stage.stagework.LevelTick(), -1);
     stage.stagework.ResumeLevel();
@@ -123,7 +123,7 @@ TEST(Stagework, SaveAndLoadKeepEveryKey) {
     LevelStage stage;
     ASSERT_TRUE(stage.Start());
     char name[] = "Levels\\Saved.txt";
-    EXPECT_FALSE(stage.stagework.HandleMessage(10000, 0, name));
+    EXPECT_FALSE(stage.stagework.HandleMessage(SW_SAVE_LEVEL, 0, name));
     const ADIniTable before(kLevel);
     const ADIniTable after(stage.files.files.at("Levels\\Saved.txt"));
     for (const std::string& section : before.SectionNames()) {
@@ -157,9 +157,9 @@ TEST(Stagework, Messages) {
     ASSERT_TRUE(stage.Start());
     ADLevel& level = *stage.stagework.Level();
     const int32_t points = level.player.points;
-    EXPECT_TRUE(stage.stagework.HandleMessage(10033, 0, nullptr));
+    EXPECT_TRUE(stage.stagework.HandleMessage(SW_QUESTION_SOLVED, 0, nullptr));
     EXPECT_EQ(level.player.points, points + 15);
-    EXPECT_FALSE(stage.stagework.HandleMessage(10001, 77, nullptr));
+    EXPECT_FALSE(stage.stagework.HandleMessage(SW_EDIT_VALUE, 77, nullptr));
     EXPECT_EQ(stage.stagework.EditValue(), 77);
     const struct {
         int32_t mode;
@@ -168,7 +168,7 @@ TEST(Stagework, Messages) {
                  {2, false, false, true, false},   {7, false, false, false, true},
                  {12, false, false, false, false}, {0, false, false, false, false}};
     for (const auto& m : modes) {
-        stage.stagework.HandleMessage(10002, m.mode, nullptr);
+        stage.stagework.HandleMessage(SW_EDIT_MODE, m.mode, nullptr);
         EXPECT_EQ(stage.stagework.EditMode(), m.mode);
         EXPECT_EQ(level.ground.editing, m.ground) << m.mode;
         EXPECT_EQ(level.player.editing, m.player) << m.mode;
@@ -178,12 +178,12 @@ TEST(Stagework, Messages) {
     EXPECT_TRUE(stage.stagework.HandleMessage(21000, 0, nullptr));
     EXPECT_TRUE(stage.stagework.HandleMessage(22000, 0, nullptr));
     // Editing the player's settings through the record of five.
-    stage.stagework.HandleMessage(10002, 9, nullptr);
+    stage.stagework.HandleMessage(SW_EDIT_MODE, 9, nullptr);
     int32_t five[5] = {};
-    stage.stagework.HandleMessage(10031, 0, five);
+    stage.stagework.HandleMessage(EDIT_GET_PLAYER, 0, five);
     EXPECT_EQ(five[0], 70);
     five[4] = 33;
-    stage.stagework.HandleMessage(10032, 0, five);
+    stage.stagework.HandleMessage(EDIT_SET_PLAYER, 0, five);
     EXPECT_EQ(level.player.fallHurt, 33);
 }
 
@@ -242,9 +242,9 @@ TEST(Stagework, LogicRectangles) {
     // Dragging the right edge left past the left edge stops at left + 2.
     rects.editing = true;
     ADEditPoint p{199, 150};
-    rects.HandleEdit(10003, 0, &p);
+    rects.HandleEdit(EDIT_PICK, 0, &p);
     p = {50, 150};
-    rects.HandleEdit(10006, 0, &p);
+    rects.HandleEdit(EDIT_DRAG, 0, &p);
     EXPECT_EQ(rects.At(0)->right, 102);
 }
 
@@ -270,7 +270,8 @@ TEST(Stagework, BadInputLoadsWithoutCrash) {
             for (int i = 0; i < 20; ++i) {
                 ADAdvanceVirtualClock(40);
                 const int32_t result = stage.stagework.LevelTick();
-                EXPECT_TRUE(result == 0 || result == 99 || result == -99) << name << " " << result;
+                EXPECT_TRUE(result == LEVEL_GOES_ON || result == LEVEL_FINISHED || result == LEVEL_LOST)
+                    << name << " " << result;
             }
             stage.stagework.DrawFrame();
         }

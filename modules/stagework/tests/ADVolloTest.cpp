@@ -1,6 +1,7 @@
 // The player's rules with scripted keys on the virtual clock.
 #include <gtest/gtest.h>
 
+#include "ADBaseStagework.h"
 #include "ADVolloTransitions.h"
 #include "StageFakes.h"
 
@@ -16,7 +17,7 @@ TEST(Vollo, LandsOnePixelAbovePlatformAndStandsStill) {
         stage.Steps(1);
         EXPECT_EQ(stage.Player().y, 299 - 60) << i;
     }
-    EXPECT_EQ(stage.Player().state, 1);
+    EXPECT_EQ(stage.Player().state, PLAYER_STAND_RIGHT);
 }
 
 TEST(Vollo, JumpsUpThroughAPlatformAndLandsOnIt) {
@@ -30,7 +31,7 @@ TEST(Vollo, JumpsUpThroughAPlatformAndLandsOnIt) {
     int32_t highest = stage.Player().y;
     for (int i = 0; i < 3; ++i) {
         stage.Steps(1);
-        if (stage.Player().state == 115) {
+        if (stage.Player().state == PLAYER_JUMP_UP_RIGHT) {
             break;
         }
     }
@@ -98,13 +99,13 @@ TEST(Vollo, LosingEnergyCostsALifeAndTheLastLifeEndsTheLevel) {
     stage.Player().Hit(100, 0);
     EXPECT_EQ(stage.user.lives, 1);
     EXPECT_EQ(stage.Player().mode, MODE_LIFE_LOST);
-    EXPECT_EQ(stage.Steps(1), 0); // dies, starts again
+    EXPECT_EQ(stage.Steps(1), LEVEL_GOES_ON); // dies, starts again
     EXPECT_EQ(stage.Player().x, stage.Player().startX);
     EXPECT_EQ(stage.Player().energy, 100);
     stage.Player().recovering = false;
     stage.Player().Hurt(40);
     EXPECT_EQ(stage.Player().mode, MODE_LAST_LIFE_LOST);
-    EXPECT_EQ(stage.Steps(1), -99);
+    EXPECT_EQ(stage.Steps(1), LEVEL_LOST);
 }
 
 TEST(Vollo, TheFloorAt400HoldsTheFigure) {
@@ -136,12 +137,12 @@ TEST(Vollo, CameraStopsAtTheLevelsEnd) {
     EXPECT_EQ(stage.level->camera.right - stage.Player().x, 200);
 }
 
-TEST(Vollo, EscapeGives98WithoutMovingOrDrawing) {
+TEST(Vollo, EscapeEndsTheStepWithoutMovingOrDrawing) {
     Stage stage;
     stage.Place(100, 100);
     ADSetKeyState(VK_ESCAPE, true);
     const int drawsBefore = stage.Figure().draws;
-    EXPECT_EQ(stage.Steps(1), 98);
+    EXPECT_EQ(stage.Steps(1), LEVEL_ESCAPE);
     EXPECT_EQ(stage.Player().y, 100);
     EXPECT_EQ(stage.Figure().draws, drawsBefore);
 }
@@ -189,38 +190,38 @@ TEST(Vollo, TransitionRows) {
         int32_t next;
         bool step;
     } cases[] = {
-        {1, 0, none, kKeepState, false},
-        {1, 6, none, 12, false},
-        {1, 4, ground, 15, false},
-        {1, 4, none, kKeepState, false},
-        {1, 7, up, 120, false},
-        {1, 7, ground, 115, false},
-        {1, 7, none, kKeepState, false},
-        {1, 8, down, 20, false},
-        {1, 8, none, 119, false},
-        {2, 1, ground, 14, false},
-        {12, 4, ground, 17, false},
-        {13, 2, none, 26, false},
-        {19, 5, none, 119, false},
-        {20, 0, none, 420, false},
-        {20, 3, down, 320, false},
-        {20, 3, none, 2, false},
-        {28, 6, falling, 28, true},
-        {28, 6, none, 1, false},
-        {28, 3, falling, 29, false},
-        {29, 3, falling, 29, true},
-        {29, 7, up, 120, false},
-        {120, 7, none, 80, false},
-        {120, 8, down, 20, false},
-        {220, 6, up, 220, false},
-        {420, 2, none, 81, false},
-        {420, 8, down, 20, false},
-        {420, 8, {false, true, true, false}, 81, false},
-        {420, 6, down, 220, false},
-        {119, 3, none, 26, false},
-        {27, 0, none, 119, false},
-        {15, 6, none, kKeepState, false},
-        {1, 9, none, kKeepState, false},
+        {PLAYER_STAND_RIGHT, DIR_NONE, none, kKeepState, false},
+        {PLAYER_STAND_RIGHT, DIR_RIGHT, none, PLAYER_WALK_RIGHT, false},
+        {PLAYER_STAND_RIGHT, DIR_RIGHT_UP, ground, PLAYER_JUMP_RIGHT, false},
+        {PLAYER_STAND_RIGHT, DIR_RIGHT_UP, none, kKeepState, false},
+        {PLAYER_STAND_RIGHT, DIR_UP, up, PLAYER_CLIMB_UP, false},
+        {PLAYER_STAND_RIGHT, DIR_UP, ground, PLAYER_JUMP_UP_RIGHT, false},
+        {PLAYER_STAND_RIGHT, DIR_UP, none, kKeepState, false},
+        {PLAYER_STAND_RIGHT, DIR_DOWN, down, PLAYER_CLIMB_DOWN, false},
+        {PLAYER_STAND_RIGHT, DIR_DOWN, none, PLAYER_CROUCH_RIGHT, false},
+        {PLAYER_STAND_LEFT, DIR_LEFT_UP, ground, PLAYER_JUMP_LEFT, false},
+        {PLAYER_WALK_RIGHT, DIR_RIGHT_UP, ground, PLAYER_RUN_JUMP_RIGHT, false},
+        {PLAYER_WALK_LEFT, DIR_LEFT_DOWN, none, PLAYER_CRAWL_LEFT, false},
+        {PLAYER_CROUCH_LEFT, DIR_RIGHT_DOWN, none, PLAYER_CROUCH_RIGHT, false},
+        {PLAYER_CLIMB_DOWN, DIR_NONE, none, PLAYER_HANG, false},
+        {PLAYER_CLIMB_DOWN, DIR_LEFT, down, PLAYER_CLIMB_LEFT, false},
+        {PLAYER_CLIMB_DOWN, DIR_LEFT, none, PLAYER_STAND_LEFT, false},
+        {PLAYER_FALL_RIGHT, DIR_RIGHT, falling, PLAYER_FALL_RIGHT, true},
+        {PLAYER_FALL_RIGHT, DIR_RIGHT, none, PLAYER_STAND_RIGHT, false},
+        {PLAYER_FALL_RIGHT, DIR_LEFT, falling, PLAYER_FALL_LEFT, false},
+        {PLAYER_FALL_LEFT, DIR_LEFT, falling, PLAYER_FALL_LEFT, true},
+        {PLAYER_FALL_LEFT, DIR_UP, up, PLAYER_CLIMB_UP, false},
+        {PLAYER_CLIMB_UP, DIR_UP, none, PLAYER_OFF_LADDER_TOP, false},
+        {PLAYER_CLIMB_UP, DIR_DOWN, down, PLAYER_CLIMB_DOWN, false},
+        {PLAYER_CLIMB_RIGHT, DIR_RIGHT, up, PLAYER_CLIMB_RIGHT, false},
+        {PLAYER_HANG, DIR_LEFT_DOWN, none, PLAYER_OFF_LADDER_BOTTOM, false},
+        {PLAYER_HANG, DIR_DOWN, down, PLAYER_CLIMB_DOWN, false},
+        {PLAYER_HANG, DIR_DOWN, {false, true, true, false}, PLAYER_OFF_LADDER_BOTTOM, false},
+        {PLAYER_HANG, DIR_RIGHT, down, PLAYER_CLIMB_RIGHT, false},
+        {PLAYER_CROUCH_RIGHT, DIR_LEFT, none, PLAYER_CRAWL_LEFT, false},
+        {PLAYER_CRAWL_RIGHT, DIR_NONE, none, PLAYER_CROUCH_RIGHT, false},
+        {PLAYER_JUMP_RIGHT, DIR_RIGHT, none, kKeepState, false},
+        {PLAYER_STAND_RIGHT, DIR_DOWN + 1, none, kKeepState, false}, // no such direction
     };
     for (const auto& c : cases) {
         bool step = false;
@@ -233,33 +234,33 @@ TEST(Vollo, ClimbsTheLadderFromItsZonesAndOverTheTop) {
     Stage stage;
     stage.Ground(GROUND_PLATFORM, {{0, 200}, {600, 200}});
     // A climb-up zone from the floor to the platform and the ladder's top just above the platform.
-    stage.Player().logicRects.Add("up", 1, 90, 190, 150, 400, 1);
-    stage.Player().logicRects.Add("top", 2, 90, 150, 150, 205, 3);
+    stage.Player().logicRects.Add("up", 1, 90, 190, 150, 400, LOGIC_CLIMB_UP);
+    stage.Player().logicRects.Add("top", 2, 90, 150, 150, 205, LOGIC_LADDER_TOP);
     stage.Place(100, 339);
     stage.Steps(2);
     ADSetKeyState(VK_UP, true);
-    int32_t states120 = 0;
+    int32_t climbingUp = 0;
     for (int i = 0; i < 60 && stage.Player().y + 60 > 200; ++i) {
         stage.Steps(1);
-        states120 += stage.Player().state == 120 ? 1 : 0;
+        climbingUp += stage.Player().state == PLAYER_CLIMB_UP ? 1 : 0;
     }
     ADSetKeyState(VK_UP, false);
-    EXPECT_GT(states120, 5);
+    EXPECT_GT(climbingUp, 5);
     stage.Steps(30);
     EXPECT_EQ(stage.Player().y + 60, 199); // stands on the platform above the ladder
 }
 
-TEST(Vollo, InState115LeftSwitchesTo114AndMovesFivePixels) {
+TEST(Vollo, JumpingUpFacingRightTurnsLeftOnTheLeftKeyAndDriftsFivePixels) {
     Stage stage;
     stage.Place(100, 200);
-    stage.Player().state = 115;
-    stage.Player().nextState = 115;
+    stage.Player().state = PLAYER_JUMP_UP_RIGHT;
+    stage.Player().nextState = PLAYER_JUMP_UP_RIGHT;
     stage.Player().falling = false;
     ADSetKeyState(VK_LEFT, true);
     stage.Steps(1);
-    EXPECT_EQ(stage.Player().state, 114);
+    EXPECT_EQ(stage.Player().state, PLAYER_JUMP_UP_LEFT);
     EXPECT_EQ(stage.Player().x, 95);
-    EXPECT_EQ(stage.Figure().action, 1);
+    EXPECT_EQ(stage.Figure().action, FIGURE_STAND_LEFT);
 }
 
 } // namespace
