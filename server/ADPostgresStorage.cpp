@@ -1,5 +1,6 @@
 #include "ADPostgresStorage.h"
 
+#include <atomic>
 #include <cstdlib>
 
 namespace {
@@ -31,6 +32,23 @@ CREATE TABLE IF NOT EXISTS teachers (
   name TEXT PRIMARY KEY,
   hash TEXT NOT NULL);
 )sql";
+
+// What every server process on one database shares besides the data: report sessions and throttles.
+constexpr const char* kSharedStateSchema = R"sql(
+CREATE INDEX IF NOT EXISTS sessions_by_pupil ON sessions(pupil);
+CREATE TABLE IF NOT EXISTS teacher_sessions (
+  token_hash TEXT PRIMARY KEY,
+  teacher TEXT NOT NULL,
+  expires BIGINT NOT NULL);
+CREATE TABLE IF NOT EXISTS throttles (
+  key TEXT PRIMARY KEY,
+  failures BIGINT NOT NULL,
+  last_failure BIGINT NOT NULL);
+)sql";
+
+// Stale throttle rows are swept now and then, so the table holds about the keys of the last minutes.
+constexpr unsigned kSweepEvery = 256;
+std::atomic<unsigned> throttleWrites{0};
 
 // SQLSTATE of a unique or foreign key violation: the name is taken or unknown.
 bool IsConstraintViolation(const PGresult* result) {
@@ -73,7 +91,7 @@ ADPostgresStorage::ADPostgresStorage(const std::string& conninfo) {
         PQfinish(connection);
         throw ADStorageError("postgresql: cannot connect: " + message);
     }
-    PGresult* result = PQexec(connection, kSchema);
+    PGresult* result = PQexec(connection, (std::string(kSchema) + kSharedStateSchema).c_str());
     const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
     const std::string message = PQresultErrorMessage(result);
     PQclear(result);
@@ -239,4 +257,106 @@ std::optional<std::string> ADPostgresStorage::TeacherHash(const std::string& nam
         return std::nullopt;
     }
     return result.Text(0, 0);
+}
+
+void ADPostgresStorage::EndSessionsOf(const std::string& pupil, int32_t except) {
+    std::lock_guard lock(mutex);
+    Run("DELETE FROM sessions WHERE pupil = $1 AND id <> $2", {pupil, std::to_string(except)});
+}
+
+bool ADPostgresStorage::SetPupilHash(const std::string& name, const std::string& passwordHash) {
+    std::lock_guard lock(mutex);
+    return Run("UPDATE pupils SET hash = $2 WHERE name = $1", {name, passwordHash}).Changed() > 0;
+}
+
+void ADPostgresStorage::AddTeacherSession(const std::string& tokenHash, const std::string& teacher,
+                                          int64_t expires) {
+    std::lock_guard lock(mutex);
+    Run("DELETE FROM teacher_sessions WHERE expires <= $1", {std::to_string(expires - 24 * 3600)});
+    Run("INSERT INTO teacher_sessions(token_hash, teacher, expires) VALUES ($1, $2, $3)",
+        {tokenHash, teacher, std::to_string(expires)});
+}
+
+std::optional<std::string> ADPostgresStorage::TeacherSession(const std::string& tokenHash, int64_t now) {
+    std::lock_guard lock(mutex);
+    const Result result = Run("SELECT teacher FROM teacher_sessions WHERE token_hash = $1 AND expires > $2",
+                              {tokenHash, std::to_string(now)});
+    if (result.Rows() == 0) {
+        return std::nullopt;
+    }
+    return result.Text(0, 0);
+}
+
+void ADPostgresStorage::EndTeacherSession(const std::string& tokenHash) {
+    std::lock_guard lock(mutex);
+    Run("DELETE FROM teacher_sessions WHERE token_hash = $1", {tokenHash});
+}
+
+void ADPostgresStorage::EndTeacherSessionsOf(const std::string& teacher) {
+    std::lock_guard lock(mutex);
+    Run("DELETE FROM teacher_sessions WHERE teacher = $1", {teacher});
+}
+
+ADThrottleState ADPostgresStorage::ReadThrottle(const std::string& key) {
+    // FOR UPDATE holds the row until the transaction ends, so concurrent steps on one key go in turn.
+    const Result result =
+        Run("SELECT failures, last_failure FROM throttles WHERE key = $1 FOR UPDATE", {key});
+    if (result.Rows() == 0) {
+        return {};
+    }
+    return {result.Int(0, 0), result.Int(0, 1)};
+}
+
+void ADPostgresStorage::WriteThrottle(const std::string& key, const ADThrottleState& state) {
+    Run("UPDATE throttles SET failures = $2, last_failure = $3 WHERE key = $1",
+        {key, std::to_string(state.failures), std::to_string(state.lastFailure)});
+    if (++throttleWrites % kSweepEvery == 0) {
+        Run("DELETE FROM throttles WHERE last_failure < $1", {std::to_string(state.lastFailure - 24 * 3600)});
+    }
+}
+
+void ADPostgresStorage::InTransaction(const std::string& key, const std::function<void()>& work) {
+    // The row exists before it is locked, so two first attempts on a new key cannot both pass.
+    Run("INSERT INTO throttles(key, failures, last_failure) VALUES ($1, 0, 0) ON CONFLICT (key) DO NOTHING",
+        {key});
+    Run("BEGIN", {});
+    try {
+        work();
+        Run("COMMIT", {});
+    } catch (...) {
+        PQclear(PQexec(connection, "ROLLBACK"));
+        throw;
+    }
+}
+
+ADThrottleState ADPostgresStorage::Throttle(const std::string& key) {
+    std::lock_guard lock(mutex);
+    const Result result = Run("SELECT failures, last_failure FROM throttles WHERE key = $1", {key});
+    if (result.Rows() == 0) {
+        return {};
+    }
+    return {result.Int(0, 0), result.Int(0, 1)};
+}
+
+bool ADPostgresStorage::TakeAttempt(const std::string& key, const ADThrottlePolicy& policy, int64_t now) {
+    std::lock_guard lock(mutex);
+    bool taken = false;
+    InTransaction(key, [&] {
+        const std::optional<ADThrottleState> next = ADThrottleTake(policy, ReadThrottle(key), now);
+        if (next) {
+            WriteThrottle(key, *next);
+        }
+        taken = next.has_value();
+    });
+    return taken;
+}
+
+void ADPostgresStorage::AddFailure(const std::string& key, const ADThrottlePolicy& policy, int64_t now) {
+    std::lock_guard lock(mutex);
+    InTransaction(key, [&] { WriteThrottle(key, ADThrottleFail(policy, ReadThrottle(key), now)); });
+}
+
+void ADPostgresStorage::Forgive(const std::string& key, bool all) {
+    std::lock_guard lock(mutex);
+    InTransaction(key, [&] { WriteThrottle(key, ADThrottleForgive(ReadThrottle(key), all)); });
 }

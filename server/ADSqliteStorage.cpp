@@ -1,5 +1,7 @@
 #include "ADSqliteStorage.h"
 
+#include <atomic>
+
 namespace {
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS pupils (
@@ -28,6 +30,23 @@ CREATE TABLE IF NOT EXISTS teachers (
   name TEXT PRIMARY KEY,
   hash TEXT NOT NULL);
 )sql";
+
+// What every server process on one database shares besides the data: report sessions and throttles.
+constexpr const char* kSharedStateSchema = R"sql(
+CREATE INDEX IF NOT EXISTS sessions_by_pupil ON sessions(pupil);
+CREATE TABLE IF NOT EXISTS teacher_sessions (
+  token_hash TEXT PRIMARY KEY,
+  teacher TEXT NOT NULL,
+  expires INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS throttles (
+  key TEXT PRIMARY KEY,
+  failures INTEGER NOT NULL,
+  last_failure INTEGER NOT NULL);
+)sql";
+
+// Stale throttle rows are swept now and then, so the table holds about the keys of the last minutes.
+constexpr unsigned kSweepEvery = 256;
+std::atomic<unsigned> throttleWrites{0};
 } // namespace
 
 // A prepared statement with its values bound by position (from 1) and finalised on every path.
@@ -105,6 +124,7 @@ ADSqliteStorage::ADSqliteStorage(const std::string& path) {
         Exec("PRAGMA synchronous=FULL");
         Exec("PRAGMA foreign_keys=ON");
         Exec(kSchema);
+        Exec(kSharedStateSchema);
     } catch (...) {
         sqlite3_close(db);
         throw;
@@ -281,4 +301,109 @@ std::optional<std::string> ADSqliteStorage::TeacherHash(const std::string& name)
         return std::nullopt;
     }
     return query.Text(0);
+}
+
+void ADSqliteStorage::EndSessionsOf(const std::string& pupil, int32_t except) {
+    std::lock_guard lock(mutex);
+    Statement(db, "DELETE FROM sessions WHERE pupil = ?1 AND id <> ?2").Bind(1, pupil).Bind(2, except).Run();
+}
+
+bool ADSqliteStorage::SetPupilHash(const std::string& name, const std::string& passwordHash) {
+    std::lock_guard lock(mutex);
+    Statement(db, "UPDATE pupils SET hash = ?2 WHERE name = ?1").Bind(1, name).Bind(2, passwordHash).Run();
+    return sqlite3_changes(db) > 0;
+}
+
+void ADSqliteStorage::AddTeacherSession(const std::string& tokenHash, const std::string& teacher,
+                                        int64_t expires) {
+    std::lock_guard lock(mutex);
+    Statement(db, "DELETE FROM teacher_sessions WHERE expires <= ?1").Bind(1, expires - 24 * 3600).Run();
+    Statement(db, "INSERT INTO teacher_sessions(token_hash, teacher, expires) VALUES (?1, ?2, ?3)")
+        .Bind(1, tokenHash)
+        .Bind(2, teacher)
+        .Bind(3, expires)
+        .Run();
+}
+
+std::optional<std::string> ADSqliteStorage::TeacherSession(const std::string& tokenHash, int64_t now) {
+    std::lock_guard lock(mutex);
+    Statement query(db, "SELECT teacher FROM teacher_sessions WHERE token_hash = ?1 AND expires > ?2");
+    query.Bind(1, tokenHash).Bind(2, now);
+    if (!query.Step()) {
+        return std::nullopt;
+    }
+    return query.Text(0);
+}
+
+void ADSqliteStorage::EndTeacherSession(const std::string& tokenHash) {
+    std::lock_guard lock(mutex);
+    Statement(db, "DELETE FROM teacher_sessions WHERE token_hash = ?1").Bind(1, tokenHash).Run();
+}
+
+void ADSqliteStorage::EndTeacherSessionsOf(const std::string& teacher) {
+    std::lock_guard lock(mutex);
+    Statement(db, "DELETE FROM teacher_sessions WHERE teacher = ?1").Bind(1, teacher).Run();
+}
+
+void ADSqliteStorage::InTransaction(const std::function<void()>& work) {
+    // IMMEDIATE takes the write lock first, so other processes on the file wait for this step.
+    Exec("BEGIN IMMEDIATE");
+    try {
+        work();
+        Exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+ADThrottleState ADSqliteStorage::ReadThrottle(const std::string& key) {
+    Statement query(db, "SELECT failures, last_failure FROM throttles WHERE key = ?1");
+    query.Bind(1, key);
+    if (!query.Step()) {
+        return {};
+    }
+    return {query.Int(0), query.Int(1)};
+}
+
+void ADSqliteStorage::WriteThrottle(const std::string& key, const ADThrottleState& state) {
+    Statement(db, "INSERT INTO throttles(key, failures, last_failure) VALUES (?1, ?2, ?3) "
+                  "ON CONFLICT(key) DO UPDATE SET failures = ?2, last_failure = ?3")
+        .Bind(1, key)
+        .Bind(2, state.failures)
+        .Bind(3, state.lastFailure)
+        .Run();
+    if (++throttleWrites % kSweepEvery == 0) {
+        Statement(db, "DELETE FROM throttles WHERE last_failure < ?1")
+            .Bind(1, state.lastFailure - 24 * 3600)
+            .Run();
+    }
+}
+
+ADThrottleState ADSqliteStorage::Throttle(const std::string& key) {
+    std::lock_guard lock(mutex);
+    return ReadThrottle(key);
+}
+
+bool ADSqliteStorage::TakeAttempt(const std::string& key, const ADThrottlePolicy& policy, int64_t now) {
+    std::lock_guard lock(mutex);
+    bool taken = false;
+    InTransaction([&] {
+        const std::optional<ADThrottleState> next = ADThrottleTake(policy, ReadThrottle(key), now);
+        if (next) {
+            WriteThrottle(key, *next);
+        }
+        taken = next.has_value();
+    });
+    return taken;
+}
+
+void ADSqliteStorage::AddFailure(const std::string& key, const ADThrottlePolicy& policy, int64_t now) {
+    std::lock_guard lock(mutex);
+    InTransaction([&] { WriteThrottle(key, ADThrottleFail(policy, ReadThrottle(key), now)); });
+}
+
+void ADSqliteStorage::Forgive(const std::string& key, bool all) {
+    std::lock_guard lock(mutex);
+    InTransaction([&] { WriteThrottle(key, ADThrottleForgive(ReadThrottle(key), all)); });
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ADThrottle.h"
+
 struct ADStorageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -70,6 +72,29 @@ public:
     // Teachers of the web report. AddTeacher replaces the hash of an existing teacher.
     virtual void SetTeacher(const std::string& name, const std::string& passwordHash) = 0;
     virtual std::optional<std::string> TeacherHash(const std::string& name) = 0;
+
+    // Ends the sessions of a pupil, all but the session except (0: all of them).
+    virtual void EndSessionsOf(const std::string& pupil, int32_t except = 0) = 0;
+    // Replaces a pupil's hash (a stronger one after a right log-in); false for an unknown pupil.
+    virtual bool SetPupilHash(const std::string& name, const std::string& passwordHash) = 0;
+
+    // Sessions of the teachers' report, by a hash of the cookie's token (the token is never stored).
+    virtual void AddTeacherSession(const std::string& tokenHash, const std::string& teacher,
+                                   int64_t expires) = 0;
+    // The teacher of a session that has not expired at now.
+    virtual std::optional<std::string> TeacherSession(const std::string& tokenHash, int64_t now) = 0;
+    virtual void EndTeacherSession(const std::string& tokenHash) = 0;
+    virtual void EndTeacherSessionsOf(const std::string& teacher) = 0;
+
+    // Throttles of failed attempts by key (a name and address, an address), shared by every server
+    // process on the database.
+    virtual ADThrottleState Throttle(const std::string& key) = 0;
+    // In one step: false when key must wait; otherwise counts the attempt as a failure (until
+    // Forgive takes it back) and true. Concurrent attempts cannot pass the policy together.
+    virtual bool TakeAttempt(const std::string& key, const ADThrottlePolicy& policy, int64_t now) = 0;
+    virtual void AddFailure(const std::string& key, const ADThrottlePolicy& policy, int64_t now) = 0;
+    // Takes back one counted failure, or all of them.
+    virtual void Forgive(const std::string& key, bool all) = 0;
 };
 
 // "postgresql://..." or "postgres://..." opens PostgreSQL, anything else is a SQLite file path.

@@ -21,9 +21,10 @@ constexpr const char* kLine = "Fractions;P1;2;What is 1/2 + 1/4?;|0,75;|0,75;Yes
 
 // The server of one test, serving on its own thread until the test ends.
 struct RunningServer {
-    explicit RunningServer(const std::string& db, ADStatHttpServer::Options options = {}) {
+    explicit RunningServer(const std::string& db, ADStatHttpServer::Options options = {},
+                           ADStatServiceOptions serviceOptions = StatTestServiceOptions()) {
         storage = ADOpenStatStorage(db);
-        service = std::make_unique<ADStatService>(*storage);
+        service = std::make_unique<ADStatService>(*storage, serviceOptions);
         options.port = 0;
         options.log = false;
         http = std::make_unique<ADStatHttpServer>(*service, options);
@@ -172,21 +173,22 @@ TEST_P(StatServerTest, MalformedOversizedUnknownAndSqlLookingRequestsAre4xxAndCh
     EXPECT_TRUE(users.Login("Kari", "pw,with;separators") != nullptr); // the tables still work
 }
 
-TEST_P(StatServerTest, FailedLogInsPerMinuteAreLimited) {
+TEST_P(StatServerTest, AGuesserIsSlowedButNotTheOwner) {
     int64_t now = 1'000'000'020;
     server->service->clock = [&now] { return now; };
     int32_t result = 0;
     std::string out;
-    for (int i = 0; i < ADStatService::kFailuresPerNamePerMinute; ++i) {
+    // The free failures are checked; then the guesser's address waits for this name.
+    const int free = ADStatServiceOptions().perNameAndAddress.freeFailures;
+    for (int i = 0; i <= free; ++i) {
         ASSERT_TRUE(client->Call(ADStatMethod::CHECK_PUPIL, "Ola,guess" + std::to_string(i), result, out));
         EXPECT_EQ(result, 1);
     }
-    // Past the limit even the right password is not checked...
-    EXPECT_FALSE(client->Call(ADStatMethod::CHECK_PUPIL, "Ola,ola", result, out));
-    // ...while another pupil is not held up, and the next minute Ola may try again.
+    EXPECT_FALSE(client->Call(ADStatMethod::CHECK_PUPIL, "Ola,ola", result, out)); // 429
+    // Another pupil on the same address is not held up, and after the wait Ola may try again.
     EXPECT_TRUE(client->Call(ADStatMethod::CHECK_PUPIL, "Kari,pw,with;separators", result, out));
     EXPECT_EQ(result, 0);
-    now += 60;
+    now += ADStatServiceOptions().perNameAndAddress.firstWait;
     EXPECT_TRUE(client->Call(ADStatMethod::CHECK_PUPIL, "Ola,ola", result, out));
     EXPECT_EQ(result, 0);
 }
@@ -238,6 +240,15 @@ TEST_P(StatServerTest, TeachersReportNeedsATeacherLogIn) {
 
     http.Post("/report/logout", withCookie, "", "application/x-www-form-urlencoded");
     EXPECT_EQ(http.Get("/report", withCookie)->body.find("What is"), std::string::npos);
+
+    // A guesser at the teacher's password is told to wait, not that the password is wrong.
+    for (int i = 0; i < 10; ++i) {
+        refused = http.Post("/report/login", "name=L%C3%A6rer&password=guess" + std::to_string(i),
+                            "application/x-www-form-urlencoded");
+    }
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 429);
+    EXPECT_NE(refused->body.find("Too many attempts, wait a minute"), std::string::npos);
 }
 
 TEST_P(StatServerTest, SettingsTestFindsTheServerButNotAnotherService) {

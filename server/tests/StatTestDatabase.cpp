@@ -27,3 +27,9 @@ void StatTestDatabase::TearDown() {
         std::filesystem::remove_all(folder);
     }
 }
+
+ADStatServiceOptions StatTestServiceOptions() {
+    ADStatServiceOptions options;
+    options.passwordCost = {1, 64 * 1024};
+    return options;
+}
