@@ -328,6 +328,14 @@ Answer Refusal(int status, const char* why) {
     return Json(status, {{"result", -1}, {"error", why}});
 }
 
+// A refusal of the request's form (size, encoding, headers): the connection ends with it, so the
+// client cannot go on sending what was refused.
+Answer Closing(int status, const char* why) {
+    Answer answer = Refusal(status, why);
+    answer.headers.emplace_back(MHD_HTTP_HEADER_CONNECTION, "close");
+    return answer;
+}
+
 MHD_Result CollectQuery(void* map, MHD_ValueKind, const char* key, const char* value) {
     if (key != nullptr) {
         (*static_cast<std::map<std::string, std::string>*>(map))[key] = value != nullptr ? value : "";
@@ -340,12 +348,12 @@ MHD_Result CollectQuery(void* map, MHD_ValueKind, const char* key, const char* v
 std::optional<Answer> CheckHeaders(MHD_Connection* connection) {
     if (MHD_get_connection_values(connection, MHD_HEADER_KIND, nullptr, nullptr) >
         ADStatHttpServer::kMaxHeaders) {
-        return Refusal(MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "too many header fields");
+        return Closing(MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "too many header fields");
     }
     const char* encoding =
         MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_ENCODING);
     if (encoding != nullptr && std::string(encoding) != "identity") {
-        return Refusal(MHD_HTTP_UNSUPPORTED_MEDIA_TYPE, "compressed bodies are not accepted");
+        return Closing(MHD_HTTP_UNSUPPORTED_MEDIA_TYPE, "compressed bodies are not accepted");
     }
     const char* length =
         MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
@@ -353,7 +361,7 @@ std::optional<Answer> CheckHeaders(MHD_Connection* connection) {
         char* end = nullptr;
         const unsigned long long bytes = std::strtoull(length, &end, 10);
         if (end == length || *end != '\0' || bytes > ADStatHttpServer::kMaxBody) {
-            return Refusal(MHD_HTTP_CONTENT_TOO_LARGE, "the body is over 16 KiB");
+            return Closing(MHD_HTTP_CONTENT_TOO_LARGE, "the body is over 16 KiB");
         }
     }
     return std::nullopt;
@@ -400,7 +408,7 @@ MHD_Result OnRequest(void* cls, MHD_Connection* connection, const char* url, con
         return Queue(connection, exchange->answer);
     }
     if (exchange->tooLarge) {
-        return Queue(connection, Refusal(MHD_HTTP_CONTENT_TOO_LARGE, "the body is over 16 KiB"));
+        return Queue(connection, Closing(MHD_HTTP_CONTENT_TOO_LARGE, "the body is over 16 KiB"));
     }
     if (exchange->dispatched) {
         return MHD_YES; // woken without an answer: keep waiting
