@@ -15,15 +15,16 @@
 namespace {
 constexpr const char* kUsage =
     "usage:\n"
-    "  vollo-statserver serve --db DB [--listen ADDRESS:PORT] [--cert FILE --key FILE]\n"
+    "  vollo-statserver serve --db DB [--listen ADDRESS:PORT] [--cert FILE --key FILE] [--several-pcs]\n"
     "  vollo-statserver add-pupil NAME --db DB\n"
     "  vollo-statserver remove-pupil NAME --db DB\n"
     "  vollo-statserver list --db DB\n"
     "  vollo-statserver export FILE.csv --db DB\n"
     "  vollo-statserver add-teacher NAME --db DB\n"
     "DB is a SQLite file (made when missing) or a postgresql:// URL. The default address is\n"
-    "127.0.0.1:47474; use 0.0.0.0:47474 to serve the classroom. Passwords are read twice without\n"
-    "echo from a terminal, or one line from standard input.\n";
+    "127.0.0.1:47474; use 0.0.0.0:47474 to serve the classroom. A pupil's log-in ends the pupil's\n"
+    "older sessions unless --several-pcs lets a pupil play on several PCs at once. Passwords are\n"
+    "read twice without echo from a terminal, or one line from standard input.\n";
 
 struct Arguments {
     std::string command;
@@ -32,6 +33,7 @@ struct Arguments {
     std::string listen = "127.0.0.1:" + std::to_string(ADStatHttpServer::kDefaultPort);
     std::string cert;
     std::string key;
+    bool severalPcs = false;
 };
 
 bool Parse(int argc, char** argv, Arguments& args) {
@@ -46,7 +48,9 @@ bool Parse(int argc, char** argv, Arguments& args) {
                               : word == "--cert"   ? &args.cert
                               : word == "--key"    ? &args.key
                                                    : nullptr;
-        if (option != nullptr) {
+        if (word == "--several-pcs") {
+            args.severalPcs = true;
+        } else if (option != nullptr) {
             if (i + 1 >= argc) {
                 return false;
             }
@@ -120,7 +124,9 @@ int Serve(ADStatService& service, const Arguments& args) {
 
 int Run(const Arguments& args) {
     std::unique_ptr<ADStatStorage> storage = ADOpenStatStorage(args.db);
-    ADStatService service(*storage);
+    ADStatServiceOptions settings;
+    settings.severalPcs = args.severalPcs;
+    ADStatService service(*storage, settings);
     if (args.command == "serve") {
         return Serve(service, args);
     }
