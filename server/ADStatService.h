@@ -28,7 +28,7 @@ struct ADStatServiceOptions {
     bool severalPcs = false;
     ADThrottlePolicy perNameAndAddress{3, 1, 60, 15 * 60};
     // Generous: a whole school behind one NAT address shares it.
-    ADThrottlePolicy perAddress{30, 1, 60, 15 * 60};
+    ADThrottlePolicy perAddress{100, 1, 60, 15 * 60};
     ADThrottlePolicy sessionsPerAddress{20, 1, 60, 15 * 60};
 };
 

@@ -80,6 +80,16 @@ TEST_P(SharedStateTest, TheRightPasswordFromACleanAddressIsAcceptedWhileTheGuess
     EXPECT_EQ(services[1]->CheckPupil("Ola,ola", kGuesser).result, 0);
 }
 
+TEST_P(SharedStateTest, GuessingAcrossManyNamesFromOneAddressIsSlowedToo) {
+    const int free = ADStatServiceOptions().perAddress.freeFailures;
+    for (int i = 0; i <= free; ++i) {
+        EXPECT_EQ(services[i % 2]->CheckPupil("Name" + std::to_string(i) + ",guess", kGuesser).result, 1)
+            << i;
+    }
+    EXPECT_EQ(services[0]->CheckPupil("Kari,kari", kGuesser).status, 429);
+    EXPECT_EQ(services[1]->CheckPupil("Kari,kari", kClassroom).result, 0);
+}
+
 TEST_P(SharedStateTest, ConcurrentChecksCannotPassTheLimitTogether) {
     // Twelve wrong checks at once through both services: only the free failures and one more are
     // checked, whatever the order.
