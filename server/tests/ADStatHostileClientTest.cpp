@@ -18,36 +18,10 @@
 #include "ADPasswordHash.h"
 #include "ADStatHttpServer.h"
 #include "ADStatService.h"
+#include "RunningStatServer.h"
 #include "StatTestDatabase.h"
 
 namespace {
-// The server of one test on SQLite, serving on its own thread until the test ends.
-struct HostileServer {
-    HostileServer(const std::string& db, ADStatHttpServer::Options options,
-                  ADStatServiceOptions serviceOptions) {
-        storage = ADOpenStatStorage(db);
-        service = std::make_unique<ADStatService>(*storage, serviceOptions);
-        options.port = 0;
-        options.log = false;
-        http = std::make_unique<ADStatHttpServer>(*service, options);
-        port = http->Bind();
-        if (port > 0) {
-            thread = std::thread([this] { http->Serve(); });
-        }
-    }
-    ~HostileServer() {
-        http->Stop();
-        if (thread.joinable()) {
-            thread.join();
-        }
-    }
-    std::unique_ptr<ADStatStorage> storage;
-    std::unique_ptr<ADStatService> service;
-    std::unique_ptr<ADStatHttpServer> http;
-    std::thread thread;
-    int port = -1;
-};
-
 // A raw connection from a loopback address of our choice (127.0.0.2 is another "PC").
 class RawConnection {
 public:
@@ -134,7 +108,7 @@ protected:
 TEST_F(HostileClientTest, IdleAndSlowConnectionsDoNotKeepOthersWaitingAndAreClosed) {
     ADStatHttpServer::Options options;
     options.firstRequestSeconds = 2;
-    HostileServer server(Db(), options, StatTestServiceOptions());
+    RunningStatServer server(Db(), options, StatTestServiceOptions());
     ASSERT_GT(server.port, 0);
     std::vector<std::unique_ptr<RawConnection>> idle;
     for (int i = 0; i < 500; ++i) {
@@ -179,7 +153,7 @@ TEST_F(HostileClientTest, IdleAndSlowConnectionsDoNotKeepOthersWaitingAndAreClos
 }
 
 TEST_F(HostileClientTest, OversizedCompressedAndHeaderFloodedRequestsAreRefusedWhileReading) {
-    HostileServer server(Db(), {}, StatTestServiceOptions());
+    RunningStatServer server(Db(), {}, StatTestServiceOptions());
     ASSERT_GT(server.port, 0);
     ASSERT_TRUE(server.service->AddPupil("Kari", "pw"));
     const int32_t session = server.service->ServerId("Kari,pw", "127.0.0.1").result;
@@ -255,7 +229,7 @@ TEST_F(HostileClientTest, AFullPasswordQueueAnswersBusyAtOnce) {
     options.passwordThreads = 1;
     options.passwordQueue = 1;
     // The real cost, so that every check takes a while.
-    HostileServer server(Db(), options, ADStatServiceOptions());
+    RunningStatServer server(Db(), options, ADStatServiceOptions());
     ASSERT_GT(server.port, 0);
     ASSERT_TRUE(server.service->AddPupil("Kari", "pw"));
     std::vector<std::unique_ptr<RawConnection>> connections;
@@ -285,7 +259,7 @@ TEST_F(HostileClientTest, AWholeClassLogsInAtOnce) {
     // moment. Every connection is accepted and every check answered; the client waits as long as it
     // takes (how long that is, the benchmark measures).
     const ADStatServiceOptions production;
-    HostileServer server(Db(), {}, production);
+    RunningStatServer server(Db(), {}, production);
     ASSERT_GT(server.port, 0);
     constexpr int kPupils = 30;
     const std::string hash = ADHashPassword("secret", production.passwordCost);

@@ -14,39 +14,11 @@
 #include "ADStatHttpServer.h"
 #include "ADStatService.h"
 #include "ADUsers.h"
+#include "RunningStatServer.h"
 #include "StatTestDatabase.h"
 
 namespace {
 constexpr const char* kLine = "Fractions;P1;2;What is 1/2 + 1/4?;|0,75;|0,75;Yes";
-
-// The server of one test, serving on its own thread until the test ends.
-struct RunningServer {
-    explicit RunningServer(const std::string& db, ADStatHttpServer::Options options = {},
-                           ADStatServiceOptions serviceOptions = StatTestServiceOptions()) {
-        storage = ADOpenStatStorage(db);
-        service = std::make_unique<ADStatService>(*storage, serviceOptions);
-        options.port = 0;
-        options.log = false;
-        http = std::make_unique<ADStatHttpServer>(*service, options);
-        port = http->Bind();
-        if (port > 0) {
-            thread = std::thread([this] { http->Serve(); });
-        }
-    }
-    ~RunningServer() {
-        http->Stop();
-        if (thread.joinable()) {
-            thread.join();
-        }
-    }
-    std::string Name() const { return "127.0.0.1:" + std::to_string(port); }
-
-    std::unique_ptr<ADStatStorage> storage;
-    std::unique_ptr<ADStatService> service;
-    std::unique_ptr<ADStatHttpServer> http;
-    std::thread thread;
-    int port = -1;
-};
 
 class StatServerTest : public StatTestDatabase {
 protected:
@@ -55,7 +27,7 @@ protected:
         if (IsSkipped() || HasFailure()) {
             return;
         }
-        server = std::make_unique<RunningServer>(db);
+        server = std::make_unique<RunningStatServer>(db);
         ASSERT_GT(server->port, 0);
         serverName = server->Name();
         client = std::make_unique<ADHttpStatClient>(serverName, "");
@@ -69,7 +41,7 @@ protected:
         StatTestDatabase::TearDown();
     }
 
-    std::unique_ptr<RunningServer> server;
+    std::unique_ptr<RunningStatServer> server;
     std::string serverName;
     std::unique_ptr<ADHttpStatClient> client;
     ADUsers users;
@@ -343,7 +315,7 @@ TEST(StatServerTls, TheGameTalksHttpsOnlyWithTheConfiguredCa) {
     options.certFile = folder + "server.crt";
     options.keyFile = folder + "server.key";
     {
-        RunningServer server(folder + "stats.db", options);
+        RunningStatServer server(folder + "stats.db", options);
         ASSERT_GT(server.port, 0);
         ASSERT_TRUE(server.service->AddPupil("Kari", "pw"));
         const std::string name = server.Name();
