@@ -9,6 +9,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 #include "ADHttpStatClient.h"
 #include "ADStatHttpServer.h"
@@ -319,6 +321,16 @@ TEST(StatServerTls, TheGameTalksHttpsOnlyWithTheConfiguredCa) {
         ASSERT_GT(server.port, 0);
         ASSERT_TRUE(server.service->AddPupil("Kari", "pw"));
         const std::string name = server.Name();
+        // Connections that never start their TLS handshake hold no thread the others need.
+        std::vector<int> idle;
+        for (int i = 0; i < 8; ++i) {
+            idle.push_back(socket(AF_INET, SOCK_STREAM, 0));
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<uint16_t>(server.port));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            EXPECT_EQ(connect(idle.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        }
 
         ADHttpStatClient trusting(name, folder + "server.crt");
         EXPECT_TRUE(trusting.Reachable());
@@ -334,6 +346,9 @@ TEST(StatServerTls, TheGameTalksHttpsOnlyWithTheConfiguredCa) {
         int32_t result = 0;
         std::string out;
         EXPECT_FALSE(wrongCa.Call(ADStatMethod::CHECK_PUPIL, "Kari,pw", result, out));
+        for (const int socketFd : idle) {
+            close(socketFd);
+        }
     }
     std::filesystem::remove_all(folder);
 }
