@@ -338,25 +338,15 @@ ADThrottleState ADPostgresStorage::Throttle(const std::string& key) {
     return {result.Int(0, 0), result.Int(0, 1)};
 }
 
-bool ADPostgresStorage::TakeAttempt(const std::string& key, const ADThrottlePolicy& policy, int64_t now) {
+bool ADPostgresStorage::ChangeThrottle(const std::string& key, const ThrottleChange& change) {
     std::lock_guard lock(mutex);
-    bool taken = false;
+    bool changed = false;
     InTransaction(key, [&] {
-        const std::optional<ADThrottleState> next = ADThrottleTake(policy, ReadThrottle(key), now);
+        const std::optional<ADThrottleState> next = change(ReadThrottle(key));
         if (next) {
             WriteThrottle(key, *next);
         }
-        taken = next.has_value();
+        changed = next.has_value();
     });
-    return taken;
-}
-
-void ADPostgresStorage::AddFailure(const std::string& key, const ADThrottlePolicy& policy, int64_t now) {
-    std::lock_guard lock(mutex);
-    InTransaction(key, [&] { WriteThrottle(key, ADThrottleFail(policy, ReadThrottle(key), now)); });
-}
-
-void ADPostgresStorage::Forgive(const std::string& key, bool all) {
-    std::lock_guard lock(mutex);
-    InTransaction(key, [&] { WriteThrottle(key, ADThrottleForgive(ReadThrottle(key), all)); });
+    return changed;
 }

@@ -36,9 +36,7 @@ public:
     void EndTeacherSession(const std::string& tokenHash) override;
     void EndTeacherSessionsOf(const std::string& teacher) override;
     ADThrottleState Throttle(const std::string& key) override;
-    bool TakeAttempt(const std::string& key, const ADThrottlePolicy& policy, int64_t now) override;
-    void AddFailure(const std::string& key, const ADThrottlePolicy& policy, int64_t now) override;
-    void Forgive(const std::string& key, bool all) override;
+    bool ChangeThrottle(const std::string& key, const ThrottleChange& change) override;
 
 private:
     // Runs work in one transaction on the throttle row of key, made when missing (the caller holds the lock).

@@ -385,25 +385,15 @@ ADThrottleState ADSqliteStorage::Throttle(const std::string& key) {
     return ReadThrottle(key);
 }
 
-bool ADSqliteStorage::TakeAttempt(const std::string& key, const ADThrottlePolicy& policy, int64_t now) {
+bool ADSqliteStorage::ChangeThrottle(const std::string& key, const ThrottleChange& change) {
     std::lock_guard lock(mutex);
-    bool taken = false;
+    bool changed = false;
     InTransaction([&] {
-        const std::optional<ADThrottleState> next = ADThrottleTake(policy, ReadThrottle(key), now);
+        const std::optional<ADThrottleState> next = change(ReadThrottle(key));
         if (next) {
             WriteThrottle(key, *next);
         }
-        taken = next.has_value();
+        changed = next.has_value();
     });
-    return taken;
-}
-
-void ADSqliteStorage::AddFailure(const std::string& key, const ADThrottlePolicy& policy, int64_t now) {
-    std::lock_guard lock(mutex);
-    InTransaction([&] { WriteThrottle(key, ADThrottleFail(policy, ReadThrottle(key), now)); });
-}
-
-void ADSqliteStorage::Forgive(const std::string& key, bool all) {
-    std::lock_guard lock(mutex);
-    InTransaction([&] { WriteThrottle(key, ADThrottleForgive(ReadThrottle(key), all)); });
+    return changed;
 }

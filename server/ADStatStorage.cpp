@@ -12,3 +12,16 @@ std::unique_ptr<ADStatStorage> ADOpenStatStorage(const std::string& db) {
     }
     return std::make_unique<ADSqliteStorage>(db);
 }
+
+bool ADStatStorage::TakeAttempt(const std::string& key, const ADThrottlePolicy& policy, int64_t now) {
+    return ChangeThrottle(key,
+                          [&](const ADThrottleState& state) { return ADThrottleTake(policy, state, now); });
+}
+
+void ADStatStorage::AddFailure(const std::string& key, const ADThrottlePolicy& policy, int64_t now) {
+    ChangeThrottle(key, [&](const ADThrottleState& state) { return ADThrottleFail(policy, state, now); });
+}
+
+void ADStatStorage::Forgive(const std::string& key, bool all) {
+    ChangeThrottle(key, [all](const ADThrottleState& state) { return ADThrottleForgive(state, all); });
+}

@@ -5,6 +5,7 @@
 // own connection. A failure of the database throws ADStorageError; the caller turns it into an
 // error answer.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -89,12 +90,17 @@ public:
     // Throttles of failed attempts by key (a name and address, an address), shared by every server
     // process on the database.
     virtual ADThrottleState Throttle(const std::string& key) = 0;
-    // In one step: false when key must wait; otherwise counts the attempt as a failure (until
-    // Forgive takes it back) and true. Concurrent attempts cannot pass the policy together.
-    virtual bool TakeAttempt(const std::string& key, const ADThrottlePolicy& policy, int64_t now) = 0;
-    virtual void AddFailure(const std::string& key, const ADThrottlePolicy& policy, int64_t now) = 0;
+    // In one step against every process on the database: change gets the state of key and gives
+    // the new one, or nullopt to leave it as it is. True when it was changed.
+    using ThrottleChange = std::function<std::optional<ADThrottleState>(const ADThrottleState&)>;
+    virtual bool ChangeThrottle(const std::string& key, const ThrottleChange& change) = 0;
+
+    // False when key must wait; otherwise counts the attempt as a failure (until Forgive takes it
+    // back) and true, in one step: concurrent attempts cannot pass the policy together.
+    bool TakeAttempt(const std::string& key, const ADThrottlePolicy& policy, int64_t now);
+    void AddFailure(const std::string& key, const ADThrottlePolicy& policy, int64_t now);
     // Takes back one counted failure, or all of them.
-    virtual void Forgive(const std::string& key, bool all) = 0;
+    void Forgive(const std::string& key, bool all);
 };
 
 // "postgresql://..." or "postgres://..." opens PostgreSQL, anything else is a SQLite file path.
