@@ -367,6 +367,13 @@ std::optional<Answer> CheckHeaders(MHD_Connection* connection) {
     return std::nullopt;
 }
 
+// Queues an answer given on the connection's own thread, kept for the log line.
+MHD_Result Answered(MHD_Connection* connection, Exchange& exchange, Answer answer) {
+    exchange.answer = std::move(answer);
+    exchange.answered = true;
+    return Queue(connection, exchange.answer);
+}
+
 MHD_Result OnRequest(void* cls, MHD_Connection* connection, const char* url, const char* method, const char*,
                      const char* uploadData, size_t* uploadSize, void** context) {
     Front& front = *static_cast<Front*>(cls);
@@ -386,9 +393,7 @@ MHD_Result OnRequest(void* cls, MHD_Connection* connection, const char* url, con
             record->requested = true;
         }
         if (const std::optional<Answer> refusal = CheckHeaders(connection)) {
-            exchange->answer = *refusal;
-            exchange->answered = true;
-            return Queue(connection, exchange->answer);
+            return Answered(connection, *exchange, *refusal);
         }
         return MHD_YES;
     }
@@ -408,7 +413,8 @@ MHD_Result OnRequest(void* cls, MHD_Connection* connection, const char* url, con
         return Queue(connection, exchange->answer);
     }
     if (exchange->tooLarge) {
-        return Queue(connection, Closing(MHD_HTTP_CONTENT_TOO_LARGE, "the body is over 16 KiB"));
+        return Answered(connection, *exchange,
+                        Closing(MHD_HTTP_CONTENT_TOO_LARGE, "the body is over 16 KiB"));
     }
     if (exchange->dispatched) {
         return MHD_YES; // woken without an answer: keep waiting
@@ -420,7 +426,7 @@ MHD_Result OnRequest(void* cls, MHD_Connection* connection, const char* url, con
     MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, CollectQuery, &request.query);
     const Pool pool = front.PoolOf(request);
     if (pool == Pool::INLINE) {
-        return Queue(connection, front.Route(request));
+        return Answered(connection, *exchange, front.Route(request));
     }
     exchange->dispatched = true;
     MHD_suspend_connection(connection);
