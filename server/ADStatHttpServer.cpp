@@ -1,11 +1,12 @@
 #include "ADStatHttpServer.h"
 
 #include <httplib.h>
-#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "ADFormFields.h"
+#include "ADLog.h"
 #include "ADReportPage.h"
+#include "ParseInt.h"
 
 namespace {
 constexpr const char* kCookieName = "vollo_report";
@@ -108,10 +109,12 @@ void ADStatHttpServer::Routes() {
     http->set_read_timeout(10, 0);
     http->set_write_timeout(10, 0);
     if (options.log) {
-        // Method, path without its query, status and peer: never a body, cookie or password.
+        // Method, path without its query, status and peer: never a body, cookie or password. A
+        // failure's cause (the database's message) goes on the same line.
         http->set_logger([](const httplib::Request& request, const httplib::Response& response) {
-            std::cerr << "vollo-statserver: " << request.remote_addr << ' ' << request.method << ' '
-                      << request.path << ' ' << response.status << '\n';
+            const std::string cause = ADLog::TakeCause();
+            ADLog::Line(request.remote_addr + ' ' + request.method + ' ' + request.path + ' ' +
+                        std::to_string(response.status) + (cause.empty() ? "" : " (" + cause + ")"));
         });
     }
     http->set_exception_handler(
@@ -119,9 +122,9 @@ void ADStatHttpServer::Routes() {
             try {
                 std::rethrow_exception(error);
             } catch (const std::exception& e) {
-                std::cerr << "vollo-statserver: " << e.what() << '\n';
+                ADLog::NoteCause(e.what());
             } catch (...) {
-                std::cerr << "vollo-statserver: unknown failure\n";
+                ADLog::NoteCause("unknown failure");
             }
             Json(response, 500, {{"result", -1}, {"error", "the server could not store or read this"}});
         });
@@ -172,16 +175,9 @@ void ADStatHttpServer::Routes() {
         filter.pupil = request.get_param_value("pupil");
         filter.from = request.get_param_value("from");
         filter.to = request.get_param_value("to");
-        ADAnswerFilter query;
-        std::string error;
-        if (!ADAnswerFilterOf(filter, query)) {
-            error = "Dates are written YYYY-MM-DD; showing all dates.";
-            filter.from.clear();
-            filter.to.clear();
-            ADAnswerFilterOf(filter, query);
-        }
-        Html(response, 200,
-             ADReportPage(service.Storage().Pupils(), service.Storage().Answers(query), filter, error));
+        int32_t page = 1;
+        filter.page = TryParseInt(request.get_param_value("page"), page) ? page : 1;
+        Html(response, 200, ADReportFor(service.Storage(), filter));
     });
     http->Post("/report/login", [this](const httplib::Request& request, httplib::Response& response) {
         const auto fields = ADFormFields(request.body);

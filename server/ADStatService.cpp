@@ -4,6 +4,7 @@
 
 #include "ADPasswordHash.h"
 #include "ADResultLine.h"
+#include "ADTextRules.h"
 #include "ParseInt.h"
 #include <sodium.h>
 
@@ -59,15 +60,7 @@ ADStatReply ADStatService::Refused(int status, const std::string& why) {
 }
 
 bool ADStatService::ValidName(const std::string& name) {
-    if (name.empty() || name.size() > kMaxName || !ValidUtf8(name)) {
-        return false;
-    }
-    for (const char c : name) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == ',' || c == ';' || c == '|') {
-            return false;
-        }
-    }
-    return true;
+    return ADTextRules::ValidName(name);
 }
 
 ADStatService::Check ADStatService::CheckPassword(const std::string& text, const std::string& address,
@@ -247,15 +240,24 @@ std::string ADStatService::TeacherLogin(const std::string& name, const std::stri
     }
     const std::string token = RandomToken();
     std::lock_guard lock(teacherMutex);
-    std::erase_if(teacherSessions, [now](const auto& entry) { return entry.second <= now; });
-    teacherSessions[token] = now + kTeacherSessionSeconds;
+    std::erase_if(teacherSessions, [now](const auto& entry) { return entry.second.expiry <= now; });
+    teacherSessions[token] = {name, *hash, now + kTeacherSessionSeconds};
     return token;
 }
 
 bool ADStatService::TeacherSessionValid(const std::string& token) {
-    std::lock_guard lock(teacherMutex);
-    const auto it = teacherSessions.find(token);
-    return !token.empty() && it != teacherSessions.end() && it->second > clock();
+    TeacherSession session;
+    {
+        std::lock_guard lock(teacherMutex);
+        const auto it = teacherSessions.find(token);
+        if (token.empty() || it == teacherSessions.end() || it->second.expiry <= clock()) {
+            return false;
+        }
+        session = it->second;
+    }
+    // The administration may have changed the password or removed the teacher since (from another
+    // process): the session lives only as long as the password it was opened with.
+    return storage.TeacherHash(session.name) == session.hash;
 }
 
 void ADStatService::TeacherLogout(const std::string& token) {

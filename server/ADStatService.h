@@ -28,7 +28,6 @@ struct ADStatReply {
 class ADStatService {
 public:
     static constexpr size_t kMaxText = 4096;
-    static constexpr size_t kMaxName = 64;
     static constexpr size_t kMaxPassword = 128;
     static constexpr int64_t kSessionSeconds = 12 * 3600;
     static constexpr int64_t kTeacherSessionSeconds = 8 * 3600;
@@ -47,8 +46,7 @@ public:
     // name;session;points;mapNumber
     ADStatReply SaveProgress(const std::string& text);
 
-    // A pupil or teacher name the protocol can carry: 1..kMaxName bytes of valid UTF-8, no control
-    // characters and none of the separators ',', ';', '|'.
+    // A pupil or teacher name the protocol can carry (see ADTextRules::ValidName).
     static bool ValidName(const std::string& name);
 
     // Administration (command line). False when the name is invalid or taken / unknown.
@@ -77,5 +75,10 @@ private:
     ADLoginLimiter byName{kFailuresPerNamePerMinute};
     ADLoginLimiter byAddress{kFailuresPerAddressPerMinute};
     std::mutex teacherMutex;
-    std::map<std::string, int64_t> teacherSessions; // token -> expiry
+    struct TeacherSession {
+        std::string name;
+        std::string hash; // the teacher's password hash at log-in: a new password or removal ends it
+        int64_t expiry = 0;
+    };
+    std::map<std::string, TeacherSession> teacherSessions; // token -> session
 };
