@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "ADHttpStatClient.h"
+#include "ADReportPage.h"
 #include "ADStatHttpServer.h"
 #include "ADStatService.h"
 #include "ADUsers.h"
@@ -148,6 +149,13 @@ TEST_P(StatServerTest, MalformedOversizedUnknownAndSqlLookingRequestsAre4xxAndCh
         {"/api/send-result", "{\"text\": \"Kari;" + session + ";a;b;c;d;e;f;Maybe\"}"},
         {"/api/send-result", "{\"text\": \"Kari'); DROP TABLE answers; --;" + session + ";" + kLine + "\"}"},
         {"/api/send-result", "{\"text\": \"Kari;" + session + "' OR '1'='1;" + kLine + "\"}"},
+        // A NUL (PostgreSQL would cut the text there) or another control character, and a
+        // difficulty that is not a small number: refused alike by both engines.
+        {"/api/send-result",
+         "{\"text\": \"Kari;" + session + ";Fractions;P1;2;What\\u0000 is it?;|1;|1;Yes\"}"},
+        {"/api/send-result", "{\"text\": \"Kari;" + session + ";Fractions;P1;2;What;|1;|1\\u0001;Yes\"}"},
+        {"/api/send-result", "{\"text\": \"Kari;" + session + ";Fractions;P1;hard;What;|1;|1;Yes\"}"},
+        {"/api/send-result", "{\"text\": \"Kari\\u202e;" + session + ";" + kLine + "\"}"},
         {"/api/save-progress", "{\"text\": \"Kari;" + session + ";12;x\"}"},
         {"/api/save-progress", "{\"text\": \"Kari;" + session + ";99999999999;1\"}"},
         {"/api/check-pupil", "{\"text\": \"Kari' OR '1'='1\"}"},
@@ -238,6 +246,80 @@ TEST_P(StatServerTest, TeachersReportNeedsATeacherLogIn) {
 
     http.Post("/report/logout", withCookie, "", "application/x-www-form-urlencoded");
     EXPECT_EQ(http.Get("/report", withCookie)->body.find("What is"), std::string::npos);
+}
+
+TEST_P(StatServerTest, ANewPasswordOrRemovalEndsATeachersReportSessions) {
+    ASSERT_TRUE(server->service->AddTeacher("Berit", "first"));
+    ASSERT_TRUE(server->service->AddTeacher("Lars", "lars"));
+    httplib::Client http("127.0.0.1", server->port);
+    const auto logIn = [&http](const std::string& form) {
+        const auto login = http.Post("/report/login", form, "application/x-www-form-urlencoded");
+        const std::string cookie = login ? login->get_header_value("Set-Cookie") : "";
+        return httplib::Headers{{"Cookie", cookie.substr(0, cookie.find(';'))}};
+    };
+    const auto loggedIn = [&http](const httplib::Headers& cookie) {
+        const auto page = http.Get("/report", cookie);
+        return page && page->body.find("Log out") != std::string::npos;
+    };
+    const httplib::Headers berit = logIn("name=Berit&password=first");
+    const httplib::Headers lars = logIn("name=Lars&password=lars");
+    ASSERT_TRUE(loggedIn(berit));
+    ASSERT_TRUE(loggedIn(lars));
+    // The administration changes Berit's password (through the database, as the command line does).
+    ASSERT_TRUE(ADStatService(*server->storage).AddTeacher("Berit", "second"));
+    EXPECT_FALSE(loggedIn(berit));
+    EXPECT_TRUE(loggedIn(lars));
+    EXPECT_TRUE(loggedIn(logIn("name=Berit&password=second")));
+    ASSERT_TRUE(server->storage->RemoveTeacher("Lars"));
+    EXPECT_FALSE(loggedIn(lars));
+}
+
+TEST_P(StatServerTest, TheReportShowsAPageOfAnswersAndCountsThemAll) {
+    ASSERT_TRUE(server->service->AddTeacher("Berit", "teach"));
+    constexpr int kAnswers = 1100;
+    std::vector<ADAnswerRow> answers;
+    for (int i = 0; i < kAnswers; ++i) {
+        answers.push_back({i < 1000 ? "Kari" : "Ola", 1'000'000 + i, i % 2 == 0 ? "Even" : "Odd",
+                           "Problem-" + std::to_string(i), 2, "Q" + std::to_string(i), "|1", "|1",
+                           i % 4 == 0});
+    }
+    server->storage->AddAnswers(answers);
+    httplib::Client http("127.0.0.1", server->port);
+    const auto login =
+        http.Post("/report/login", "name=Berit&password=teach", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(login);
+    const std::string cookie = login->get_header_value("Set-Cookie");
+    const httplib::Headers withCookie = {{"Cookie", cookie.substr(0, cookie.find(';'))}};
+    const auto rows = [](const std::string& body) {
+        size_t count = 0;
+        for (size_t at = body.find("<td>Problem-"); at != std::string::npos;
+             at = body.find("<td>Problem-", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+
+    auto page = http.Get("/report", withCookie);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(rows(page->body), kReportRows);
+    EXPECT_NE(page->body.find("<td>Problem-1099</td>"), std::string::npos); // the newest, with its problem
+    EXPECT_NE(page->body.find("<title>275 right</title>"),
+              std::string::npos); // the chart counts every answer
+    EXPECT_NE(page->body.find("<title>550 wrong</title>"), std::string::npos);
+    EXPECT_NE(page->body.find("Answers 1 to 500 of 1100"), std::string::npos);
+    EXPECT_NE(page->body.find("page=2\">older"), std::string::npos);
+
+    page = http.Get("/report?pupil=&from=&to=&page=3", withCookie);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(rows(page->body), 100u);
+    EXPECT_NE(page->body.find("<td>Problem-0</td>"), std::string::npos); // the oldest on the last page
+    EXPECT_NE(page->body.find("Answers 1001 to 1100 of 1100"), std::string::npos);
+    EXPECT_EQ(page->body.find("older"), std::string::npos);
+
+    page = http.Get("/report?pupil=Ola&page=x", withCookie); // a page that is not a number: the first
+    ASSERT_TRUE(page);
+    EXPECT_EQ(rows(page->body), 100u);
+    EXPECT_EQ(page->body.find("Answers 1 to"), std::string::npos); // one page needs no paging line
 }
 
 TEST_P(StatServerTest, SettingsTestFindsTheServerButNotAnotherService) {
