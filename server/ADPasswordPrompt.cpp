@@ -23,7 +23,6 @@ void RestoreTerminalAndStop(int signal) {
 }
 
 std::optional<std::string> ReadHidden(const std::string& prompt) {
-    std::cerr << prompt << std::flush;
     tcgetattr(STDIN_FILENO, &savedTerminal);
     struct sigaction restore {};
     restore.sa_handler = RestoreTerminalAndStop;
@@ -35,6 +34,8 @@ std::optional<std::string> ReadHidden(const std::string& prompt) {
     termios quiet = savedTerminal;
     quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    // Asked only now: whatever is typed after the prompt is hidden.
+    std::cerr << prompt << std::flush;
     std::string line;
     const bool read = static_cast<bool>(std::getline(std::cin, line));
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
