@@ -1,11 +1,16 @@
 // The server's text handling: result lines, names, CSV fields, forms and report dates.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <fstream>
 #include <sstream>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "ADCsvExport.h"
 #include "ADFormFields.h"
+#include "ADLog.h"
 #include "ADReportPage.h"
 #include "ADResultLine.h"
 #include "ADStatService.h"
@@ -120,4 +125,39 @@ TEST(ReportForms, FieldsAndDates) {
     ASSERT_TRUE(ADAnswerFilterOf({"Kari", "2026-12-12", "2026-12-12"}, filter));
     EXPECT_EQ(filter.pupil, "Kari");
     EXPECT_EQ(filter.toTime - filter.fromTime, 24 * 3600); // the whole last day counts
+}
+
+TEST(StatLog, LinesOfThreadsWritingAtOnceStayWhole) {
+    char path[] = "/tmp/vollo-log-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    ADLog::SetDescriptor(fd);
+    constexpr int kThreads = 8;
+    constexpr int kLines = 200;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < kLines; ++i) {
+                ADLog::Line(
+                    std::string(5000, static_cast<char>('a' + t))); // longer than a pipe takes at once
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    ADLog::SetDescriptor(STDERR_FILENO);
+    close(fd);
+    std::ifstream log(path);
+    std::string line;
+    int lines = 0;
+    while (std::getline(log, line)) {
+        ++lines;
+        const std::string prefix = "vollo-statserver: ";
+        ASSERT_EQ(line.size(), prefix.size() + 5000);
+        ASSERT_EQ(line.substr(0, prefix.size()), prefix);
+        ASSERT_EQ(line.find_first_not_of(line[prefix.size()], prefix.size()), std::string::npos);
+    }
+    EXPECT_EQ(lines, kThreads * kLines);
+    unlink(path);
 }
