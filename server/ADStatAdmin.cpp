@@ -55,11 +55,11 @@ int ADStatAdmin::AddUser(const ADStatArguments& args) {
     if (!(teacher ? service.AddTeacher(name, *password) : service.AddPupil(name, *password))) {
         return Fail(name + " is already a pupil");
     }
-    // A teacher's open report sessions are bound to the password they were opened with.
-    std::cout << (!teacher ? "pupil " + name + " added"
-                  : known  ? "teacher " + name + " has a new password; their report sessions have ended"
-                           : "teacher " + name + " added")
+    std::cout << (!teacher ? "pupil " : "teacher ") << name << (known ? " has a new password" : " added")
               << '\n';
+    if (known) {
+        EndTeacherSessions(name);
+    }
     return 0;
 }
 
@@ -75,8 +75,16 @@ int ADStatAdmin::RemoveTeacher(const std::string& name) {
     if (!service.Storage().RemoveTeacher(name)) {
         return Fail("no teacher " + name);
     }
-    std::cout << "teacher " << name << " removed; their report sessions have ended\n";
+    std::cout << "teacher " << name << " removed\n";
+    EndTeacherSessions(name);
     return 0;
+}
+
+void ADStatAdmin::EndTeacherSessions(const std::string& name) {
+    // The server accepts a report session only while the teacher's stored password hash is the one it
+    // was opened with (ADStatService::TeacherSessionValid), so the change just stored has ended them,
+    // in every server process on this database.
+    std::cout << "open report sessions of " << name << " have ended\n";
 }
 
 int ADStatAdmin::List() {

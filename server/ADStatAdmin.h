@@ -17,6 +17,8 @@ private:
     int RemoveTeacher(const std::string& name);
     int List();
     int Export(const std::string& path);
+    // After a teacher's new password or removal.
+    void EndTeacherSessions(const std::string& name);
 
     ADStatService& service;
 };
