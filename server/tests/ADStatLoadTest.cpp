@@ -8,10 +8,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <httplib.h>
-#include <netinet/in.h>
 #include <set>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -26,18 +24,6 @@ namespace {
 constexpr int kConnections = 8;
 constexpr int kResults = 10000;
 constexpr auto kDeadline = std::chrono::seconds(240);
-
-int FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
 
 // The server program as a child process.
 class ServerProcess {
@@ -127,7 +113,7 @@ TEST_P(StatLoadTest, EveryAcknowledgedResultSurvivesAKillAndRestart) {
             ASSERT_TRUE(storage->AddSession(pupils[i].session, pupils[i].name, std::time(nullptr)));
         }
     }
-    const int port = FreePort();
+    const int port = FreeLoopbackPort();
     const auto deadline = std::chrono::steady_clock::now() + kDeadline;
     constexpr int kShare = kResults / kConnections;
     std::atomic<int> acknowledged{0};

@@ -9,12 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <httplib.h>
-#include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -22,6 +20,7 @@
 #include <unistd.h>
 
 #include "ADStatStorage.h"
+#include "StatTestDatabase.h"
 
 namespace {
 std::string Quoted(const std::string& word) {
@@ -76,18 +75,6 @@ protected:
     std::string folder;
 };
 
-// A loopback port free at the moment of asking.
-int FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
 } // namespace
 
 TEST_F(StatProgramTest, CommandLinesAreStrictAndNoDatabaseIsMadeByMistake) {
@@ -230,7 +217,7 @@ TEST_F(StatProgramTest, ARequestThatTheDatabaseFailsIsLoggedOnOneLineWithItsCaus
     std::string output;
     ASSERT_EQ(Run({"add-pupil", "Kari", "--db", "stats.db", "--create"}, "pw", output), 0) << output;
     // The database can grow only a little: the write-ahead log soon meets the file size limit.
-    const int port = FreePort();
+    const int port = FreeLoopbackPort();
     const std::string command =
         "cd " + Quoted(folder) + " && exec bash -c 'trap \"\" XFSZ; ulimit -f 96; exec " +
         Quoted(VOLLO_STATSERVER) + " serve --db stats.db --listen 127.0.0.1:" + std::to_string(port) +

@@ -16,3 +16,6 @@ protected:
 #define VOLLO_BOTH_ENGINES(suite)                                                                            \
     INSTANTIATE_TEST_SUITE_P(Engines, suite, ::testing::Values("sqlite", "postgresql"),                      \
                              [](const ::testing::TestParamInfo<std::string>& info) { return info.param; })
+
+// A loopback TCP port that was free at the moment of asking (for a server program started by a test).
+int FreeLoopbackPort();
