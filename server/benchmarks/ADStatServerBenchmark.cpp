@@ -1,14 +1,17 @@
 // Results per second and latency of the statistics server on loopback (SQLite storage, 8
-// connections), beside raw inserts of the same rows into the same kind of SQLite file.
+// connections), beside raw inserts of the same rows into the same kind of SQLite file; and the
+// teachers' report over a million stored answers (time and peak memory).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <httplib.h>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
+#include "ADReportPage.h"
 #include "ADSqliteStorage.h"
 #include "ADStatHttpServer.h"
 #include "ADStatService.h"
@@ -124,8 +127,41 @@ void RawSqliteOneTransaction(benchmark::State& state) {
     state.counters["rows_per_s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsRate);
     std::filesystem::remove_all(std::filesystem::path(db).parent_path());
 }
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The report's first page with a million answers stored: the database sends one page and the counts,
+// so the peak memory of the process hardly grows while the report is made.
+void ReportOfAMillionAnswers(benchmark::State& state) {
+    constexpr int kAnswers = 1'000'000;
+    constexpr int kBatch = 10'000;
+    const std::string db = TempDatabase();
+    ADSqliteStorage storage(db);
+    storage.AddPupil("Pupil0", "unused");
+    for (int start = 0; start < kAnswers; start += kBatch) {
+        std::vector<ADAnswerRow> answers;
+        for (int i = start; i < start + kBatch; ++i) {
+            answers.push_back({"Pupil0", 1'000'000 + i, "Set" + std::to_string(i % 12),
+                               "P" + std::to_string(i), 1, std::to_string(i) + " + 1",
+                               "|" + std::to_string(i + 1), "|" + std::to_string(i + 1), i % 3 != 0});
+        }
+        storage.AddAnswers(answers);
+    }
+    const long before = PeakKilobytes();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = ADReportFor(storage, {}).size();
+    }
+    state.counters["page_kB"] = static_cast<double>(bytes) / 1024.0;
+    state.counters["peak_growth_MB"] = static_cast<double>(PeakKilobytes() - before) / 1024.0;
+    std::filesystem::remove_all(std::filesystem::path(db).parent_path());
+}
 } // namespace
 
+BENCHMARK(ReportOfAMillionAnswers)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ServerResults)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RawSqliteInserts)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RawSqliteOneTransaction)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
