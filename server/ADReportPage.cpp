@@ -218,9 +218,10 @@ std::string ADReportPage(const std::vector<ADPupilRow>& pupils, const std::vecto
         if (filter.page > 1) {
             body += PageLink(filter, filter.page - 1, "&larr; newer") + " &middot; ";
         }
-        body += "Answers " + std::to_string(std::min(first + 1, total)) + " to " +
-                std::to_string(first + static_cast<int64_t>(std::min(newestPage.size(), kReportRows))) +
-                " of " + std::to_string(total) + ", newest first";
+        const auto shown = static_cast<int64_t>(std::min(newestPage.size(), kReportRows));
+        body += shown == 0 ? "No answers on this page, of " + std::to_string(total)
+                           : "Answers " + std::to_string(first + 1) + " to " + std::to_string(first + shown) +
+                                 " of " + std::to_string(total) + ", newest first";
         if (first + static_cast<int64_t>(kReportRows) < total) {
             body += " &middot; " + PageLink(filter, filter.page + 1, "older &rarr;");
         }

@@ -316,6 +316,12 @@ TEST_P(StatServerTest, TheReportShowsAPageOfAnswersAndCountsThemAll) {
     EXPECT_NE(page->body.find("Answers 1001 to 1100 of 1100"), std::string::npos);
     EXPECT_EQ(page->body.find("older"), std::string::npos);
 
+    page = http.Get("/report?page=99", withCookie); // past the end
+    ASSERT_TRUE(page);
+    EXPECT_EQ(rows(page->body), 0u);
+    EXPECT_NE(page->body.find("No answers on this page, of 1100"), std::string::npos);
+    EXPECT_NE(page->body.find("page=98\">&larr; newer"), std::string::npos);
+
     page = http.Get("/report?pupil=Ola&page=x", withCookie); // a page that is not a number: the first
     ASSERT_TRUE(page);
     EXPECT_EQ(rows(page->body), 100u);
