@@ -83,13 +83,23 @@ private:
     PGresult* result;
 };
 
-ADPostgresStorage::ADPostgresStorage(const std::string& conninfo) {
+ADPostgresStorage::ADPostgresStorage(const std::string& conninfo, ADStorageOpen open) {
     connection = PQconnectdb(conninfo.c_str());
     if (PQstatus(connection) != CONNECTION_OK) {
         // The message names host and reason, never the password of the connection string.
         const std::string message = PQerrorMessage(connection);
         PQfinish(connection);
         throw ADStorageError("postgresql: cannot connect: " + message);
+    }
+    if (open == ADStorageOpen::EXISTING) {
+        PGresult* found = PQexec(connection, "SELECT to_regclass('pupils') IS NOT NULL");
+        const bool exists = PQresultStatus(found) == PGRES_TUPLES_OK && PQntuples(found) == 1 &&
+                            std::string(PQgetvalue(found, 0, 0)) == "t";
+        PQclear(found);
+        if (!exists) {
+            PQfinish(connection);
+            throw ADStorageMissing("postgresql: the database has no statistics tables");
+        }
     }
     PGresult* result = PQexec(connection, (std::string(kSchema) + kSharedStateSchema).c_str());
     const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
@@ -105,20 +115,41 @@ ADPostgresStorage::~ADPostgresStorage() {
     PQfinish(connection);
 }
 
-ADPostgresStorage::Result ADPostgresStorage::Run(const char* sql, const std::vector<std::string>& values) {
-    if (PQstatus(connection) != CONNECTION_OK) {
-        PQreset(connection);
-    }
+PGresult* ADPostgresStorage::Send(const char* sql, const std::vector<std::string>& values) {
     std::vector<const char*> pointers;
     std::vector<int> lengths;
     for (const std::string& value : values) {
         pointers.push_back(value.c_str());
         lengths.push_back(static_cast<int>(value.size()));
     }
-    Result result(PQexecParams(connection, sql, static_cast<int>(values.size()), nullptr, pointers.data(),
-                               lengths.data(), nullptr, 0));
+    return PQexecParams(connection, sql, static_cast<int>(values.size()), nullptr, pointers.data(),
+                        lengths.data(), nullptr, 0);
+}
+
+ADPostgresStorage::Result ADPostgresStorage::Run(const char* sql, const std::vector<std::string>& values) {
+    // PostgreSQL would cut the text at the NUL and store the rest as if nothing happened.
+    for (const std::string& value : values) {
+        if (value.find('\0') != std::string::npos) {
+            throw ADStorageError("postgresql: a text with a NUL byte cannot be stored");
+        }
+    }
+    if (PQstatus(connection) != CONNECTION_OK) {
+        PQreset(connection);
+    }
+    PGresult* answer = Send(sql, values);
+    const ExecStatusType status = PQresultStatus(answer);
+    // The server restarted or the network dropped the connection: connect again and send the
+    // statement once more. Not inside a transaction, whose earlier statements died with the connection.
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && PQstatus(connection) == CONNECTION_BAD &&
+        !inTransaction) {
+        PQclear(answer);
+        PQreset(connection);
+        answer = Send(sql, values);
+    }
+    Result result(answer);
     if (!result.Ok() && !result.Constraint()) {
-        throw ADStorageError("postgresql: " + result.Error());
+        const std::string why = result.Error().empty() ? PQerrorMessage(connection) : result.Error();
+        throw ADStorageError("postgresql: " + why);
     }
     return result;
 }
@@ -209,16 +240,11 @@ void ADPostgresStorage::AddAnswer(const ADAnswerRow& answer) {
 
 void ADPostgresStorage::AddAnswers(const std::vector<ADAnswerRow>& answers) {
     std::lock_guard lock(mutex);
-    Run("BEGIN", {});
-    try {
+    InTransaction([&] {
         for (const ADAnswerRow& answer : answers) {
             InsertAnswer(answer);
         }
-        Run("COMMIT", {});
-    } catch (...) {
-        PQclear(PQexec(connection, "ROLLBACK"));
-        throw;
-    }
+    });
 }
 
 std::vector<ADAnswerRow> ADPostgresStorage::Answers(const ADAnswerFilter& filter) {
@@ -227,9 +253,9 @@ std::vector<ADAnswerRow> ADPostgresStorage::Answers(const ADAnswerFilter& filter
         Run("SELECT pupil, time, problem_set, problem, difficulty, question, expected, given, is_right "
             "FROM answers WHERE ($1 = '' OR pupil = $1) AND time >= $2::bigint AND ($3::bigint = 0 OR time < "
             "$3::bigint) "
-            "ORDER BY time DESC, id DESC LIMIT NULLIF($4::bigint, 0)",
+            "ORDER BY time DESC, id DESC LIMIT NULLIF($4::bigint, 0) OFFSET $5::bigint",
             {filter.pupil, std::to_string(filter.fromTime), std::to_string(filter.toTime),
-             std::to_string(filter.limit > 0 ? filter.limit : 0)});
+             std::to_string(filter.limit > 0 ? filter.limit : 0), std::to_string(filter.offset)});
     std::vector<ADAnswerRow> rows;
     for (int row = 0; row < result.Rows(); ++row) {
         rows.push_back({result.Text(row, 0), result.Int(row, 1), result.Text(row, 2), result.Text(row, 3),
@@ -242,6 +268,21 @@ std::vector<ADAnswerRow> ADPostgresStorage::Answers(const ADAnswerFilter& filter
 int64_t ADPostgresStorage::AnswerCount() {
     std::lock_guard lock(mutex);
     return Run("SELECT COUNT(*) FROM answers", {}).Int(0, 0);
+}
+
+std::vector<ADSetCount> ADPostgresStorage::AnswerCounts(const ADAnswerFilter& filter) {
+    std::lock_guard lock(mutex);
+    const Result result =
+        Run("SELECT problem_set, COUNT(*) FILTER (WHERE is_right), COUNT(*) FILTER (WHERE NOT "
+            "is_right) FROM answers WHERE ($1 = '' OR pupil = $1) AND time >= $2::bigint AND "
+            "($3::bigint = 0 OR time < $3::bigint) GROUP BY problem_set "
+            "ORDER BY problem_set COLLATE \"C\"",
+            {filter.pupil, std::to_string(filter.fromTime), std::to_string(filter.toTime)});
+    std::vector<ADSetCount> counts;
+    for (int row = 0; row < result.Rows(); ++row) {
+        counts.push_back({result.Text(row, 0), result.Int(row, 1), result.Int(row, 2)});
+    }
+    return counts;
 }
 
 void ADPostgresStorage::SetTeacher(const std::string& name, const std::string& passwordHash) {
@@ -319,11 +360,18 @@ void ADPostgresStorage::InTransaction(const std::string& key, const std::functio
     // The row exists before it is locked, so two first attempts on a new key cannot both pass.
     Run("INSERT INTO throttles(key, failures, last_failure) VALUES ($1, 0, 0) ON CONFLICT (key) DO NOTHING",
         {key});
+    InTransaction(work);
+}
+
+void ADPostgresStorage::InTransaction(const std::function<void()>& work) {
     Run("BEGIN", {});
+    inTransaction = true;
     try {
         work();
         Run("COMMIT", {});
+        inTransaction = false;
     } catch (...) {
+        inTransaction = false;
         PQclear(PQexec(connection, "ROLLBACK"));
         throw;
     }
@@ -349,4 +397,9 @@ bool ADPostgresStorage::ChangeThrottle(const std::string& key, const ThrottleCha
         changed = next.has_value();
     });
     return changed;
+}
+
+bool ADPostgresStorage::RemoveTeacher(const std::string& name) {
+    std::lock_guard lock(mutex);
+    return Run("DELETE FROM teachers WHERE name = $1", {name}).Changed() > 0;
 }

@@ -9,7 +9,7 @@
 class ADPostgresStorage : public ADStatStorage {
 public:
     // connection: a "postgresql://" URL or a libpq connection string.
-    explicit ADPostgresStorage(const std::string& connection);
+    explicit ADPostgresStorage(const std::string& connection, ADStorageOpen open = ADStorageOpen::CREATE);
     ~ADPostgresStorage() override;
     ADPostgresStorage(const ADPostgresStorage&) = delete;
     ADPostgresStorage& operator=(const ADPostgresStorage&) = delete;
@@ -26,8 +26,10 @@ public:
     void AddAnswers(const std::vector<ADAnswerRow>& answers) override;
     std::vector<ADAnswerRow> Answers(const ADAnswerFilter& filter) override;
     int64_t AnswerCount() override;
+    std::vector<ADSetCount> AnswerCounts(const ADAnswerFilter& filter) override;
     void SetTeacher(const std::string& name, const std::string& passwordHash) override;
     std::optional<std::string> TeacherHash(const std::string& name) override;
+    bool RemoveTeacher(const std::string& name) override;
     void EndSessionsOf(const std::string& pupil, int32_t except = 0) override;
     bool SetPupilHash(const std::string& name, const std::string& passwordHash) override;
     void AddTeacherSession(const std::string& tokenHash, const std::string& teacher,
@@ -41,14 +43,18 @@ public:
 private:
     // Runs work in one transaction on the throttle row of key, made when missing (the caller holds the lock).
     void InTransaction(const std::string& key, const std::function<void()>& work);
+    // Runs work in one transaction (the caller holds the lock); a lost connection is not retried inside it.
+    void InTransaction(const std::function<void()>& work);
     // Reads and writes one throttle row (the caller holds the lock and a transaction).
     ADThrottleState ReadThrottle(const std::string& key);
     void WriteThrottle(const std::string& key, const ADThrottleState& state);
     class Result;
     // Runs sql with the values bound as text parameters $1, $2, ...
     Result Run(const char* sql, const std::vector<std::string>& values);
+    PGresult* Send(const char* sql, const std::vector<std::string>& values);
     void InsertAnswer(const ADAnswerRow& answer);
 
     std::mutex mutex;
     PGconn* connection = nullptr;
+    bool inTransaction = false; // a lost connection is not retried inside a transaction
 };

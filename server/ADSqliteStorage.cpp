@@ -1,6 +1,7 @@
 #include "ADSqliteStorage.h"
 
 #include <atomic>
+#include <filesystem>
 
 namespace {
 constexpr const char* kSchema = R"sql(
@@ -62,6 +63,10 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     Statement& Bind(int index, const std::string& text) {
+        // PostgreSQL cannot store a NUL byte in a text; both engines refuse it alike.
+        if (text.find('\0') != std::string::npos) {
+            throw ADStorageError("sqlite: a text with a NUL byte cannot be stored");
+        }
         Check(sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
                                 SQLITE_TRANSIENT));
         return *this;
@@ -110,15 +115,24 @@ private:
     sqlite3_stmt* statement = nullptr;
 };
 
-ADSqliteStorage::ADSqliteStorage(const std::string& path) {
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
+ADSqliteStorage::ADSqliteStorage(const std::string& path, ADStorageOpen open) {
+    if (open == ADStorageOpen::EXISTING && !std::filesystem::exists(path)) {
+        throw ADStorageMissing("sqlite: no database " + path);
+    }
+    const int create = open == ADStorageOpen::CREATE ? SQLITE_OPEN_CREATE : 0;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | create | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+        SQLITE_OK) {
         const std::string message = db != nullptr ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
         throw ADStorageError("sqlite: cannot open " + path + ": " + message);
     }
     try {
         sqlite3_busy_timeout(db, 5000);
+        CheckIntact(path);
+        if (open == ADStorageOpen::EXISTING &&
+            !Statement(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'pupils'").Step()) {
+            throw ADStorageMissing("sqlite: " + path + " is not a statistics database");
+        }
         Exec("PRAGMA journal_mode=WAL");
         // Every acknowledged answer must survive a crash or a power cut.
         Exec("PRAGMA synchronous=FULL");
@@ -128,6 +142,21 @@ ADSqliteStorage::ADSqliteStorage(const std::string& path) {
     } catch (...) {
         sqlite3_close(db);
         throw;
+    }
+}
+
+// A damaged file would serve wrong or missing answers and fail at random later: refuse it at once.
+void ADSqliteStorage::CheckIntact(const std::string& path) {
+    std::string verdict;
+    try {
+        Statement check(db, "PRAGMA quick_check(1)");
+        verdict = check.Step() ? check.Text(0) : "no verdict";
+    } catch (const ADStorageError& e) {
+        verdict = e.what();
+    }
+    if (verdict != "ok") {
+        throw ADStorageError("sqlite: " + path + " is damaged (" + verdict +
+                             "); restore it from a backup or recover it with the sqlite3 tool's .recover");
     }
 }
 
@@ -263,11 +292,12 @@ std::vector<ADAnswerRow> ADSqliteStorage::Answers(const ADAnswerFilter& filter) 
     Statement query(
         db, "SELECT pupil, time, problem_set, problem, difficulty, question, expected, given, is_right "
             "FROM answers WHERE (?1 = '' OR pupil = ?1) AND time >= ?2 AND (?3 = 0 OR time < ?3) "
-            "ORDER BY time DESC, id DESC LIMIT ?4");
+            "ORDER BY time DESC, id DESC LIMIT ?4 OFFSET ?5");
     query.Bind(1, filter.pupil)
         .Bind(2, filter.fromTime)
         .Bind(3, filter.toTime)
-        .Bind(4, filter.limit > 0 ? filter.limit : -1);
+        .Bind(4, filter.limit > 0 ? filter.limit : -1)
+        .Bind(5, filter.offset);
     std::vector<ADAnswerRow> rows;
     while (query.Step()) {
         rows.push_back({query.Text(0), query.Int(1), query.Text(2), query.Text(3),
@@ -282,6 +312,19 @@ int64_t ADSqliteStorage::AnswerCount() {
     Statement query(db, "SELECT COUNT(*) FROM answers");
     query.Step();
     return query.Int(0);
+}
+
+std::vector<ADSetCount> ADSqliteStorage::AnswerCounts(const ADAnswerFilter& filter) {
+    std::lock_guard lock(mutex);
+    Statement query(db, "SELECT problem_set, SUM(is_right), SUM(1 - is_right) FROM answers "
+                        "WHERE (?1 = '' OR pupil = ?1) AND time >= ?2 AND (?3 = 0 OR time < ?3) "
+                        "GROUP BY problem_set ORDER BY problem_set");
+    query.Bind(1, filter.pupil).Bind(2, filter.fromTime).Bind(3, filter.toTime);
+    std::vector<ADSetCount> counts;
+    while (query.Step()) {
+        counts.push_back({query.Text(0), query.Int(1), query.Int(2)});
+    }
+    return counts;
 }
 
 void ADSqliteStorage::SetTeacher(const std::string& name, const std::string& passwordHash) {
@@ -396,4 +439,10 @@ bool ADSqliteStorage::ChangeThrottle(const std::string& key, const ThrottleChang
         changed = next.has_value();
     });
     return changed;
+}
+
+bool ADSqliteStorage::RemoveTeacher(const std::string& name) {
+    std::lock_guard lock(mutex);
+    Statement(db, "DELETE FROM teachers WHERE name = ?1").Bind(1, name).Run();
+    return sqlite3_changes(db) > 0;
 }

@@ -8,7 +8,7 @@
 
 class ADSqliteStorage : public ADStatStorage {
 public:
-    explicit ADSqliteStorage(const std::string& path);
+    explicit ADSqliteStorage(const std::string& path, ADStorageOpen open = ADStorageOpen::CREATE);
     ~ADSqliteStorage() override;
     ADSqliteStorage(const ADSqliteStorage&) = delete;
     ADSqliteStorage& operator=(const ADSqliteStorage&) = delete;
@@ -25,8 +25,10 @@ public:
     void AddAnswers(const std::vector<ADAnswerRow>& answers) override;
     std::vector<ADAnswerRow> Answers(const ADAnswerFilter& filter) override;
     int64_t AnswerCount() override;
+    std::vector<ADSetCount> AnswerCounts(const ADAnswerFilter& filter) override;
     void SetTeacher(const std::string& name, const std::string& passwordHash) override;
     std::optional<std::string> TeacherHash(const std::string& name) override;
+    bool RemoveTeacher(const std::string& name) override;
     void EndSessionsOf(const std::string& pupil, int32_t except = 0) override;
     bool SetPupilHash(const std::string& name, const std::string& passwordHash) override;
     void AddTeacherSession(const std::string& tokenHash, const std::string& teacher,
@@ -45,6 +47,7 @@ private:
     void WriteThrottle(const std::string& key, const ADThrottleState& state);
     class Statement;
     void Exec(const char* sql);
+    void CheckIntact(const std::string& path);
     void InsertAnswer(const ADAnswerRow& answer);
 
     std::mutex mutex;

@@ -19,8 +19,10 @@
 #include <vector>
 
 #include "ADFormFields.h"
+#include "ADLog.h"
 #include "ADReportPage.h"
 #include "ADWorkPool.h"
+#include "ParseInt.h"
 
 namespace {
 constexpr const char* kCookieName = "vollo_report";
@@ -62,6 +64,10 @@ Answer JsonReply(const ADStatReply& reply) {
         answer["error"] = reply.error;
     }
     return Json(reply.status, answer);
+}
+
+Answer Refusal(int status, const char* why) {
+    return Json(status, {{"result", -1}, {"error", why}});
 }
 
 Answer Html(int status, const std::string& page) {
@@ -126,6 +132,7 @@ struct Exchange {
     bool dispatched = false;
     std::atomic<bool> answered{false};
     Answer answer;
+    std::string cause; // why the request failed (the database's message), for its log line
 };
 
 // A connection's own record: when it came, and whether it has completed a request yet.
@@ -166,7 +173,9 @@ struct ADStatHttpServer::Front {
     Answer Report(const Request& request);
     Answer ReportLogin(const Request& request);
     void Sweep();
-    void Log(const Request& request, int status) const;
+    // Route, with a failure turned into a 500 and its cause kept for the log line.
+    Answer RouteNoting(const Request& request, std::string& cause);
+    void Log(const Request& request, int status, const std::string& cause) const;
 };
 
 Pool ADStatHttpServer::Front::PoolOf(const Request& request) const {
@@ -243,16 +252,9 @@ Answer ADStatHttpServer::Front::Report(const Request& request) {
     filter.pupil = param("pupil");
     filter.from = param("from");
     filter.to = param("to");
-    ADAnswerFilter query;
-    std::string error;
-    if (!ADAnswerFilterOf(filter, query)) {
-        error = "Dates are written YYYY-MM-DD; showing all dates.";
-        filter.from.clear();
-        filter.to.clear();
-        ADAnswerFilterOf(filter, query);
-    }
-    return Html(200,
-                ADReportPage(service.Storage().Pupils(), service.Storage().Answers(query), filter, error));
+    int32_t page = 1;
+    filter.page = TryParseInt(param("page"), page) ? page : 1;
+    return Html(200, ADReportFor(service.Storage(), filter));
 }
 
 Answer ADStatHttpServer::Front::ReportLogin(const Request& request) {
@@ -277,15 +279,39 @@ Answer ADStatHttpServer::Front::ReportLogin(const Request& request) {
     return answer;
 }
 
-void ADStatHttpServer::Front::Log(const Request& request, int status) const {
+Answer ADStatHttpServer::Front::RouteNoting(const Request& request, std::string& cause) {
+    Answer answer;
+    try {
+        answer = Route(request);
+    } catch (const std::exception& e) {
+        ADLog::NoteCause(e.what());
+        answer = Refusal(500, "the server could not store or read this");
+    }
+    // Whatever was noted while routing on this thread goes with the request, whose line is written
+    // on the connection's thread.
+    cause = ADLog::TakeCause();
+    return answer;
+}
+
+void ADStatHttpServer::Front::Log(const Request& request, int status, const std::string& cause) const {
     if (!options.log) {
         return;
     }
-    // Method, path without its query, status and peer: never a body, cookie or password. One write
-    // per line, so the lines of several threads do not mix.
-    const std::string line = "vollo-statserver: " + request.address + ' ' + request.method + ' ' +
-                             request.path + ' ' + std::to_string(status) + '\n';
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    // Method, path without its query, status and peer: never a body, cookie or password. A
+    // failure's cause (the database's message) goes on the same line. Control bytes of the path
+    // (sent %-encoded) are shown escaped, so a request is always one line.
+    std::string path;
+    for (const char c : request.path) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
+            path += escaped;
+        } else {
+            path += c;
+        }
+    }
+    ADLog::Line(request.address + ' ' + request.method + ' ' + path + ' ' + std::to_string(status) +
+                (cause.empty() ? "" : " (" + cause + ")"));
 }
 
 // Closes connections that have not completed a first request within the deadline: a client that
@@ -322,10 +348,6 @@ MHD_Result Queue(MHD_Connection* connection, const Answer& answer) {
     const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(answer.status), response);
     MHD_destroy_response(response);
     return queued;
-}
-
-Answer Refusal(int status, const char* why) {
-    return Json(status, {{"result", -1}, {"error", why}});
 }
 
 // A refusal of the request's form (size, encoding, headers): the connection ends with it, so the
@@ -426,19 +448,13 @@ MHD_Result OnRequest(void* cls, MHD_Connection* connection, const char* url, con
     MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, CollectQuery, &request.query);
     const Pool pool = front.PoolOf(request);
     if (pool == Pool::INLINE) {
-        return Answered(connection, *exchange, front.Route(request));
+        return Answered(connection, *exchange, front.RouteNoting(request, exchange->cause));
     }
     exchange->dispatched = true;
     MHD_suspend_connection(connection);
     ADWorkPool& workers = pool == Pool::PASSWORD ? front.passwords : front.storage;
     const bool queued = workers.TrySubmit([&front, exchange, connection] {
-        try {
-            exchange->answer = front.Route(exchange->request);
-        } catch (const std::exception& e) {
-            const std::string line = std::string("vollo-statserver: ") + e.what() + '\n';
-            std::fwrite(line.data(), 1, line.size(), stderr);
-            exchange->answer = Refusal(500, "the server could not store or read this");
-        }
+        exchange->answer = front.RouteNoting(exchange->request, exchange->cause);
         exchange->answered = true;
         MHD_resume_connection(connection);
     });
@@ -455,7 +471,8 @@ MHD_Result OnRequest(void* cls, MHD_Connection* connection, const char* url, con
 void OnCompleted(void* cls, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
     auto* exchange = static_cast<Exchange*>(*context);
     if (exchange != nullptr) {
-        static_cast<Front*>(cls)->Log(exchange->request, exchange->answered ? exchange->answer.status : 0);
+        static_cast<Front*>(cls)->Log(exchange->request, exchange->answered ? exchange->answer.status : 0,
+                                      exchange->cause);
         delete exchange;
         *context = nullptr;
     }
@@ -480,8 +497,11 @@ void OnConnection(void* cls, MHD_Connection* connection, void** context,
 void OnError(void*, const char* format, va_list arguments) {
     char text[512];
     std::vsnprintf(text, sizeof text, format, arguments);
-    const std::string line = std::string("vollo-statserver: ") + text;
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::string line = text;
+    while (!line.empty() && line.back() == '\n') {
+        line.pop_back();
+    }
+    ADLog::Line(line);
 }
 
 int ListenSocket(const std::string& host, int port, int& bound) {

@@ -4,6 +4,7 @@
 
 #include "ADPasswordHash.h"
 #include "ADResultLine.h"
+#include "ADTextRules.h"
 #include "ParseInt.h"
 #include <sodium.h>
 
@@ -69,15 +70,7 @@ ADStatReply ADStatService::Refused(int status, const std::string& why) {
 }
 
 bool ADStatService::ValidName(const std::string& name) {
-    if (name.empty() || name.size() > kMaxName || !ValidUtf8(name)) {
-        return false;
-    }
-    for (const char c : name) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == ',' || c == ';' || c == '|') {
-            return false;
-        }
-    }
-    return true;
+    return ADTextRules::ValidName(name);
 }
 
 ADStatService::Check ADStatService::CheckPassword(const std::string& text, const std::string& address,

@@ -50,7 +50,6 @@ struct ADStatReply {
 class ADStatService {
 public:
     static constexpr size_t kMaxText = 4096;
-    static constexpr size_t kMaxName = 64;
     static constexpr size_t kMaxPassword = 128;
     static constexpr int64_t kSessionSeconds = 12 * 3600;
     static constexpr int64_t kTeacherSessionSeconds = 8 * 3600;
@@ -67,8 +66,7 @@ public:
     // name;session;points;mapNumber
     ADStatReply SaveProgress(const std::string& text, const std::string& address = "");
 
-    // A pupil or teacher name the protocol can carry: 1..kMaxName bytes of valid UTF-8, no control
-    // characters and none of the separators ',', ';', '|'.
+    // A pupil or teacher name the protocol can carry (see ADTextRules::ValidName).
     static bool ValidName(const std::string& name);
 
     // Administration (command line). False when the name is invalid or taken / unknown.

@@ -1,7 +1,8 @@
 // Results per second and latency of the statistics server on loopback (SQLite storage, 1 and 8
 // kept-alive connections), beside raw inserts of the same rows into the same kind of SQLite file,
 // one durable transaction each and in batches of 100; a class of 30 logging in at once with the
-// production password cost; and what a 50 MB chunked body costs the server in memory.
+// production password cost; what a 50 MB chunked body costs the server in memory; and the
+// teachers' report over a million stored answers (time and peak memory).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include "ADPasswordHash.h"
+#include "ADReportPage.h"
 #include "ADSqliteStorage.h"
 #include "ADStatHttpServer.h"
 #include "ADStatService.h"
@@ -252,10 +254,38 @@ void ChunkedBodyMemory(benchmark::State& state) {
     state.counters["status"] = status;
     state.counters["peak_growth_MiB"] = PeakMemoryMiB() - before;
 }
+
+// The report's first page with a million answers stored: the database sends one page and the counts,
+// so the peak memory of the process hardly grows while the report is made.
+void ReportOfAMillionAnswers(benchmark::State& state) {
+    constexpr int kAnswers = 1'000'000;
+    constexpr int kBatch = 10'000;
+    const std::string db = TempDatabase();
+    ADSqliteStorage storage(db);
+    storage.AddPupil("Pupil0", "unused");
+    for (int start = 0; start < kAnswers; start += kBatch) {
+        std::vector<ADAnswerRow> answers;
+        for (int i = start; i < start + kBatch; ++i) {
+            answers.push_back({"Pupil0", 1'000'000 + i, "Set" + std::to_string(i % 12),
+                               "P" + std::to_string(i), 1, std::to_string(i) + " + 1",
+                               "|" + std::to_string(i + 1), "|" + std::to_string(i + 1), i % 3 != 0});
+        }
+        storage.AddAnswers(answers);
+    }
+    const double before = PeakMemoryMiB();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = ADReportFor(storage, {}).size();
+    }
+    state.counters["page_kB"] = static_cast<double>(bytes) / 1024.0;
+    state.counters["peak_growth_MiB"] = PeakMemoryMiB() - before;
+    std::filesystem::remove_all(std::filesystem::path(db).parent_path());
+}
 } // namespace
 
 // First, so that no earlier run has raised the peak already.
 BENCHMARK(ChunkedBodyMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReportOfAMillionAnswers)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ServerResults)->Arg(1)->Arg(8)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RawSqliteInserts)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RawSqliteBatchesOf100)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

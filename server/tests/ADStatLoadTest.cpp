@@ -12,7 +12,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -27,18 +26,6 @@ namespace {
 constexpr int kConnections = 8;
 constexpr int kResults = 10000;
 constexpr auto kDeadline = std::chrono::seconds(240);
-
-int FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
 
 // The server program as a child process.
 class ServerProcess {
@@ -128,7 +115,7 @@ TEST_P(StatLoadTest, EveryAcknowledgedResultSurvivesAKillAndRestart) {
             ASSERT_TRUE(storage->AddSession(pupils[i].session, pupils[i].name, std::time(nullptr)));
         }
     }
-    const int port = FreePort();
+    const int port = FreeLoopbackPort();
     const auto deadline = std::chrono::steady_clock::now() + kDeadline;
     constexpr int kShare = kResults / kConnections;
     std::atomic<int> acknowledged{0};
@@ -208,8 +195,8 @@ TEST_P(StatLoadTest, TwoProcessesShareSessionsAndAKilledOneLosesNothing) {
             ASSERT_TRUE(service.AddPupil("Pupil" + std::to_string(i), "secret"));
         }
     }
-    const int first = FreePort();
-    const int second = FreePort();
+    const int first = FreeLoopbackPort();
+    const int second = FreeLoopbackPort();
     ServerProcess logIns(db, first);
     ServerProcess answers(db, second);
     ASSERT_TRUE(logIns.Ready());

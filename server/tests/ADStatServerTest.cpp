@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ADHttpStatClient.h"
+#include "ADReportPage.h"
 #include "ADStatHttpServer.h"
 #include "ADStatService.h"
 #include "ADUsers.h"
@@ -123,6 +124,13 @@ TEST_P(StatServerTest, MalformedOversizedUnknownAndSqlLookingRequestsAre4xxAndCh
         {"/api/send-result", "{\"text\": \"Kari;" + session + ";a;b;c;d;e;f;Maybe\"}"},
         {"/api/send-result", "{\"text\": \"Kari'); DROP TABLE answers; --;" + session + ";" + kLine + "\"}"},
         {"/api/send-result", "{\"text\": \"Kari;" + session + "' OR '1'='1;" + kLine + "\"}"},
+        // A NUL (PostgreSQL would cut the text there) or another control character, and a
+        // difficulty that is not a small number: refused alike by both engines.
+        {"/api/send-result",
+         "{\"text\": \"Kari;" + session + ";Fractions;P1;2;What\\u0000 is it?;|1;|1;Yes\"}"},
+        {"/api/send-result", "{\"text\": \"Kari;" + session + ";Fractions;P1;2;What;|1;|1\\u0001;Yes\"}"},
+        {"/api/send-result", "{\"text\": \"Kari;" + session + ";Fractions;P1;hard;What;|1;|1;Yes\"}"},
+        {"/api/send-result", "{\"text\": \"Kari\\u202e;" + session + ";" + kLine + "\"}"},
         {"/api/save-progress", "{\"text\": \"Kari;" + session + ";12;x\"}"},
         {"/api/save-progress", "{\"text\": \"Kari;" + session + ";99999999999;1\"}"},
         {"/api/check-pupil", "{\"text\": \"Kari' OR '1'='1\"}"},
@@ -223,6 +231,60 @@ TEST_P(StatServerTest, TeachersReportNeedsATeacherLogIn) {
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->status, 429);
     EXPECT_NE(refused->body.find("Too many attempts, wait a minute"), std::string::npos);
+}
+
+TEST_P(StatServerTest, TheReportShowsAPageOfAnswersAndCountsThemAll) {
+    ASSERT_TRUE(server->service->AddTeacher("Berit", "teach"));
+    constexpr int kAnswers = 1100;
+    std::vector<ADAnswerRow> answers;
+    for (int i = 0; i < kAnswers; ++i) {
+        answers.push_back({i < 1000 ? "Kari" : "Ola", 1'000'000 + i, i % 2 == 0 ? "Even" : "Odd",
+                           "Problem-" + std::to_string(i), 2, "Q" + std::to_string(i), "|1", "|1",
+                           i % 4 == 0});
+    }
+    server->storage->AddAnswers(answers);
+    httplib::Client http("127.0.0.1", server->port);
+    const auto login =
+        http.Post("/report/login", "name=Berit&password=teach", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(login);
+    const std::string cookie = login->get_header_value("Set-Cookie");
+    const httplib::Headers withCookie = {{"Cookie", cookie.substr(0, cookie.find(';'))}};
+    const auto rows = [](const std::string& body) {
+        size_t count = 0;
+        for (size_t at = body.find("<td>Problem-"); at != std::string::npos;
+             at = body.find("<td>Problem-", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+
+    auto page = http.Get("/report", withCookie);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(rows(page->body), kReportRows);
+    EXPECT_NE(page->body.find("<td>Problem-1099</td>"), std::string::npos); // the newest, with its problem
+    EXPECT_NE(page->body.find("<title>275 right</title>"),
+              std::string::npos); // the chart counts every answer
+    EXPECT_NE(page->body.find("<title>550 wrong</title>"), std::string::npos);
+    EXPECT_NE(page->body.find("Answers 1 to 500 of 1100"), std::string::npos);
+    EXPECT_NE(page->body.find("page=2\">older"), std::string::npos);
+
+    page = http.Get("/report?pupil=&from=&to=&page=3", withCookie);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(rows(page->body), 100u);
+    EXPECT_NE(page->body.find("<td>Problem-0</td>"), std::string::npos); // the oldest on the last page
+    EXPECT_NE(page->body.find("Answers 1001 to 1100 of 1100"), std::string::npos);
+    EXPECT_EQ(page->body.find("older"), std::string::npos);
+
+    page = http.Get("/report?page=99", withCookie); // past the end
+    ASSERT_TRUE(page);
+    EXPECT_EQ(rows(page->body), 0u);
+    EXPECT_NE(page->body.find("No answers on this page, of 1100"), std::string::npos);
+    EXPECT_NE(page->body.find("page=98\">&larr; newer"), std::string::npos);
+
+    page = http.Get("/report?pupil=Ola&page=x", withCookie); // a page that is not a number: the first
+    ASSERT_TRUE(page);
+    EXPECT_EQ(rows(page->body), 100u);
+    EXPECT_EQ(page->body.find("Answers 1 to"), std::string::npos); // one page needs no paging line
 }
 
 TEST_P(StatServerTest, SettingsTestFindsTheServerButNotAnotherService) {

@@ -22,3 +22,5 @@ protected:
 // The service's settings for tests: the production throttles with a cheap password hash, so that
 // many log-ins stay quick in the sanitizer build too.
 ADStatServiceOptions StatTestServiceOptions();
+// A loopback TCP port that was free at the moment of asking (for a server program started by a test).
+int FreeLoopbackPort();
