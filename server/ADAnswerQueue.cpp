@@ -1,7 +1,7 @@
 #include "ADAnswerQueue.h"
 
 void ADAnswerQueue::Add(const ADAnswerRow& answer) {
-    Entry entry{&answer};
+    Entry entry{&answer, false, false, {}};
     std::unique_lock lock(mutex);
     pending.push_back(&entry);
     while (!entry.done) {
@@ -23,7 +23,7 @@ void ADAnswerQueue::Add(const ADAnswerRow& answer) {
         written.notify_all();
     }
     if (!entry.stored) {
-        throw ADStorageError("the answer could not be stored");
+        throw ADStorageError("the answer could not be stored: " + entry.failure);
     }
 }
 
@@ -46,8 +46,9 @@ void ADAnswerQueue::Write(const std::vector<Entry*>& batch) {
         try {
             storage.AddAnswer(*entry->answer);
             entry->stored = true;
-        } catch (const ADStorageError&) {
+        } catch (const ADStorageError& e) {
             entry->stored = false;
+            entry->failure = e.what();
         }
     }
 }

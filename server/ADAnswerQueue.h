@@ -4,6 +4,7 @@
 // its own answer is durable (or throws when it could not be stored).
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "ADStatStorage.h"
@@ -19,6 +20,7 @@ private:
         const ADAnswerRow* answer;
         bool done = false;
         bool stored = false;
+        std::string failure; // why it was not stored, for the log
     };
     void Write(const std::vector<Entry*>& batch);
 

@@ -1,6 +1,12 @@
 #include "ADCsvExport.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <fstream>
+#include <unistd.h>
 
 namespace {
 bool LooksLikeNumber(const std::string& text) {
@@ -37,7 +43,7 @@ std::string ADCsvField(const std::string& text) {
 }
 
 void ADWriteAnswersCsv(const std::vector<ADAnswerRow>& newestFirst, std::ostream& out) {
-    out << "pupil,time,problem set,difficulty,question,expected,given,right\r\n";
+    out << "pupil,time,problem set,problem,difficulty,question,expected,given,right\r\n";
     for (auto it = newestFirst.rbegin(); it != newestFirst.rend(); ++it) {
         const std::time_t time = static_cast<std::time_t>(it->time);
         std::tm parts{};
@@ -45,7 +51,36 @@ void ADWriteAnswersCsv(const std::vector<ADAnswerRow>& newestFirst, std::ostream
         char when[32] = {};
         std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &parts);
         out << ADCsvField(it->pupil) << ',' << when << ',' << ADCsvField(it->problemSet) << ','
-            << it->difficulty << ',' << ADCsvField(it->question) << ',' << ADCsvField(it->expected) << ','
-            << ADCsvField(it->given) << ',' << (it->right ? "Yes" : "No") << "\r\n";
+            << ADCsvField(it->problem) << ',' << it->difficulty << ',' << ADCsvField(it->question) << ','
+            << ADCsvField(it->expected) << ',' << ADCsvField(it->given) << ',' << (it->right ? "Yes" : "No")
+            << "\r\n";
     }
+}
+
+bool ADWriteAnswersCsvFile(const std::vector<ADAnswerRow>& newestFirst, const std::string& path,
+                           std::string& error) {
+    std::string temporary = path + ".XXXXXX";
+    const int fd = mkstemp(temporary.data()); // mode 0600
+    if (fd < 0) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    errno = 0;
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    ADWriteAnswersCsv(newestFirst, out);
+    out.close();
+    int failure = out ? 0 : (errno != 0 ? errno : EIO);
+    if (failure == 0 && fsync(fd) != 0) {
+        failure = errno;
+    }
+    close(fd);
+    if (failure == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        failure = errno;
+    }
+    if (failure != 0) {
+        error = "cannot write " + path + ": " + std::strerror(failure);
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
 }

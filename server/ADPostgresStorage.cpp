@@ -1,5 +1,6 @@
 #include "ADPostgresStorage.h"
 
+#include <atomic>
 #include <cstdlib>
 
 namespace {
@@ -31,6 +32,23 @@ CREATE TABLE IF NOT EXISTS teachers (
   name TEXT PRIMARY KEY,
   hash TEXT NOT NULL);
 )sql";
+
+// What every server process on one database shares besides the data: report sessions and throttles.
+constexpr const char* kSharedStateSchema = R"sql(
+CREATE INDEX IF NOT EXISTS sessions_by_pupil ON sessions(pupil);
+CREATE TABLE IF NOT EXISTS teacher_sessions (
+  token_hash TEXT PRIMARY KEY,
+  teacher TEXT NOT NULL,
+  expires BIGINT NOT NULL);
+CREATE TABLE IF NOT EXISTS throttles (
+  key TEXT PRIMARY KEY,
+  failures BIGINT NOT NULL,
+  last_failure BIGINT NOT NULL);
+)sql";
+
+// Stale throttle rows are swept now and then, so the table holds about the keys of the last minutes.
+constexpr unsigned kSweepEvery = 256;
+std::atomic<unsigned> throttleWrites{0};
 
 // SQLSTATE of a unique or foreign key violation: the name is taken or unknown.
 bool IsConstraintViolation(const PGresult* result) {
@@ -65,7 +83,7 @@ private:
     PGresult* result;
 };
 
-ADPostgresStorage::ADPostgresStorage(const std::string& conninfo) {
+ADPostgresStorage::ADPostgresStorage(const std::string& conninfo, ADStorageOpen open) {
     connection = PQconnectdb(conninfo.c_str());
     if (PQstatus(connection) != CONNECTION_OK) {
         // The message names host and reason, never the password of the connection string.
@@ -73,7 +91,17 @@ ADPostgresStorage::ADPostgresStorage(const std::string& conninfo) {
         PQfinish(connection);
         throw ADStorageError("postgresql: cannot connect: " + message);
     }
-    PGresult* result = PQexec(connection, kSchema);
+    if (open == ADStorageOpen::EXISTING) {
+        PGresult* found = PQexec(connection, "SELECT to_regclass('pupils') IS NOT NULL");
+        const bool exists = PQresultStatus(found) == PGRES_TUPLES_OK && PQntuples(found) == 1 &&
+                            std::string(PQgetvalue(found, 0, 0)) == "t";
+        PQclear(found);
+        if (!exists) {
+            PQfinish(connection);
+            throw ADStorageMissing("postgresql: the database has no statistics tables");
+        }
+    }
+    PGresult* result = PQexec(connection, (std::string(kSchema) + kSharedStateSchema).c_str());
     const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
     const std::string message = PQresultErrorMessage(result);
     PQclear(result);
@@ -87,20 +115,41 @@ ADPostgresStorage::~ADPostgresStorage() {
     PQfinish(connection);
 }
 
-ADPostgresStorage::Result ADPostgresStorage::Run(const char* sql, const std::vector<std::string>& values) {
-    if (PQstatus(connection) != CONNECTION_OK) {
-        PQreset(connection);
-    }
+PGresult* ADPostgresStorage::Send(const char* sql, const std::vector<std::string>& values) {
     std::vector<const char*> pointers;
     std::vector<int> lengths;
     for (const std::string& value : values) {
         pointers.push_back(value.c_str());
         lengths.push_back(static_cast<int>(value.size()));
     }
-    Result result(PQexecParams(connection, sql, static_cast<int>(values.size()), nullptr, pointers.data(),
-                               lengths.data(), nullptr, 0));
+    return PQexecParams(connection, sql, static_cast<int>(values.size()), nullptr, pointers.data(),
+                        lengths.data(), nullptr, 0);
+}
+
+ADPostgresStorage::Result ADPostgresStorage::Run(const char* sql, const std::vector<std::string>& values) {
+    // PostgreSQL would cut the text at the NUL and store the rest as if nothing happened.
+    for (const std::string& value : values) {
+        if (value.find('\0') != std::string::npos) {
+            throw ADStorageError("postgresql: a text with a NUL byte cannot be stored");
+        }
+    }
+    if (PQstatus(connection) != CONNECTION_OK) {
+        PQreset(connection);
+    }
+    PGresult* answer = Send(sql, values);
+    const ExecStatusType status = PQresultStatus(answer);
+    // The server restarted or the network dropped the connection: connect again and send the
+    // statement once more. Not inside a transaction, whose earlier statements died with the connection.
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && PQstatus(connection) == CONNECTION_BAD &&
+        !inTransaction) {
+        PQclear(answer);
+        PQreset(connection);
+        answer = Send(sql, values);
+    }
+    Result result(answer);
     if (!result.Ok() && !result.Constraint()) {
-        throw ADStorageError("postgresql: " + result.Error());
+        const std::string why = result.Error().empty() ? PQerrorMessage(connection) : result.Error();
+        throw ADStorageError("postgresql: " + why);
     }
     return result;
 }
@@ -191,16 +240,11 @@ void ADPostgresStorage::AddAnswer(const ADAnswerRow& answer) {
 
 void ADPostgresStorage::AddAnswers(const std::vector<ADAnswerRow>& answers) {
     std::lock_guard lock(mutex);
-    Run("BEGIN", {});
-    try {
+    InTransaction([&] {
         for (const ADAnswerRow& answer : answers) {
             InsertAnswer(answer);
         }
-        Run("COMMIT", {});
-    } catch (...) {
-        PQclear(PQexec(connection, "ROLLBACK"));
-        throw;
-    }
+    });
 }
 
 std::vector<ADAnswerRow> ADPostgresStorage::Answers(const ADAnswerFilter& filter) {
@@ -209,9 +253,9 @@ std::vector<ADAnswerRow> ADPostgresStorage::Answers(const ADAnswerFilter& filter
         Run("SELECT pupil, time, problem_set, problem, difficulty, question, expected, given, is_right "
             "FROM answers WHERE ($1 = '' OR pupil = $1) AND time >= $2::bigint AND ($3::bigint = 0 OR time < "
             "$3::bigint) "
-            "ORDER BY time DESC, id DESC LIMIT NULLIF($4::bigint, 0)",
+            "ORDER BY time DESC, id DESC LIMIT NULLIF($4::bigint, 0) OFFSET $5::bigint",
             {filter.pupil, std::to_string(filter.fromTime), std::to_string(filter.toTime),
-             std::to_string(filter.limit > 0 ? filter.limit : 0)});
+             std::to_string(filter.limit > 0 ? filter.limit : 0), std::to_string(filter.offset)});
     std::vector<ADAnswerRow> rows;
     for (int row = 0; row < result.Rows(); ++row) {
         rows.push_back({result.Text(row, 0), result.Int(row, 1), result.Text(row, 2), result.Text(row, 3),
@@ -224,6 +268,21 @@ std::vector<ADAnswerRow> ADPostgresStorage::Answers(const ADAnswerFilter& filter
 int64_t ADPostgresStorage::AnswerCount() {
     std::lock_guard lock(mutex);
     return Run("SELECT COUNT(*) FROM answers", {}).Int(0, 0);
+}
+
+std::vector<ADSetCount> ADPostgresStorage::AnswerCounts(const ADAnswerFilter& filter) {
+    std::lock_guard lock(mutex);
+    const Result result =
+        Run("SELECT problem_set, COUNT(*) FILTER (WHERE is_right), COUNT(*) FILTER (WHERE NOT "
+            "is_right) FROM answers WHERE ($1 = '' OR pupil = $1) AND time >= $2::bigint AND "
+            "($3::bigint = 0 OR time < $3::bigint) GROUP BY problem_set "
+            "ORDER BY problem_set COLLATE \"C\"",
+            {filter.pupil, std::to_string(filter.fromTime), std::to_string(filter.toTime)});
+    std::vector<ADSetCount> counts;
+    for (int row = 0; row < result.Rows(); ++row) {
+        counts.push_back({result.Text(row, 0), result.Int(row, 1), result.Int(row, 2)});
+    }
+    return counts;
 }
 
 void ADPostgresStorage::SetTeacher(const std::string& name, const std::string& passwordHash) {
@@ -239,4 +298,108 @@ std::optional<std::string> ADPostgresStorage::TeacherHash(const std::string& nam
         return std::nullopt;
     }
     return result.Text(0, 0);
+}
+
+void ADPostgresStorage::EndSessionsOf(const std::string& pupil, int32_t except) {
+    std::lock_guard lock(mutex);
+    Run("DELETE FROM sessions WHERE pupil = $1 AND id <> $2", {pupil, std::to_string(except)});
+}
+
+bool ADPostgresStorage::SetPupilHash(const std::string& name, const std::string& passwordHash) {
+    std::lock_guard lock(mutex);
+    return Run("UPDATE pupils SET hash = $2 WHERE name = $1", {name, passwordHash}).Changed() > 0;
+}
+
+void ADPostgresStorage::AddTeacherSession(const std::string& tokenHash, const std::string& teacher,
+                                          int64_t expires) {
+    std::lock_guard lock(mutex);
+    Run("DELETE FROM teacher_sessions WHERE expires <= $1", {std::to_string(expires - 24 * 3600)});
+    Run("INSERT INTO teacher_sessions(token_hash, teacher, expires) VALUES ($1, $2, $3)",
+        {tokenHash, teacher, std::to_string(expires)});
+}
+
+std::optional<std::string> ADPostgresStorage::TeacherSession(const std::string& tokenHash, int64_t now) {
+    std::lock_guard lock(mutex);
+    const Result result = Run("SELECT teacher FROM teacher_sessions WHERE token_hash = $1 AND expires > $2",
+                              {tokenHash, std::to_string(now)});
+    if (result.Rows() == 0) {
+        return std::nullopt;
+    }
+    return result.Text(0, 0);
+}
+
+void ADPostgresStorage::EndTeacherSession(const std::string& tokenHash) {
+    std::lock_guard lock(mutex);
+    Run("DELETE FROM teacher_sessions WHERE token_hash = $1", {tokenHash});
+}
+
+void ADPostgresStorage::EndTeacherSessionsOf(const std::string& teacher) {
+    std::lock_guard lock(mutex);
+    Run("DELETE FROM teacher_sessions WHERE teacher = $1", {teacher});
+}
+
+ADThrottleState ADPostgresStorage::ReadThrottle(const std::string& key) {
+    // FOR UPDATE holds the row until the transaction ends, so concurrent steps on one key go in turn.
+    const Result result =
+        Run("SELECT failures, last_failure FROM throttles WHERE key = $1 FOR UPDATE", {key});
+    if (result.Rows() == 0) {
+        return {};
+    }
+    return {result.Int(0, 0), result.Int(0, 1)};
+}
+
+void ADPostgresStorage::WriteThrottle(const std::string& key, const ADThrottleState& state) {
+    Run("UPDATE throttles SET failures = $2, last_failure = $3 WHERE key = $1",
+        {key, std::to_string(state.failures), std::to_string(state.lastFailure)});
+    if (++throttleWrites % kSweepEvery == 0) {
+        Run("DELETE FROM throttles WHERE last_failure < $1", {std::to_string(state.lastFailure - 24 * 3600)});
+    }
+}
+
+void ADPostgresStorage::InTransaction(const std::string& key, const std::function<void()>& work) {
+    // The row exists before it is locked, so two first attempts on a new key cannot both pass.
+    Run("INSERT INTO throttles(key, failures, last_failure) VALUES ($1, 0, 0) ON CONFLICT (key) DO NOTHING",
+        {key});
+    InTransaction(work);
+}
+
+void ADPostgresStorage::InTransaction(const std::function<void()>& work) {
+    Run("BEGIN", {});
+    inTransaction = true;
+    try {
+        work();
+        Run("COMMIT", {});
+        inTransaction = false;
+    } catch (...) {
+        inTransaction = false;
+        PQclear(PQexec(connection, "ROLLBACK"));
+        throw;
+    }
+}
+
+ADThrottleState ADPostgresStorage::Throttle(const std::string& key) {
+    std::lock_guard lock(mutex);
+    const Result result = Run("SELECT failures, last_failure FROM throttles WHERE key = $1", {key});
+    if (result.Rows() == 0) {
+        return {};
+    }
+    return {result.Int(0, 0), result.Int(0, 1)};
+}
+
+bool ADPostgresStorage::ChangeThrottle(const std::string& key, const ThrottleChange& change) {
+    std::lock_guard lock(mutex);
+    bool changed = false;
+    InTransaction(key, [&] {
+        const std::optional<ADThrottleState> next = change(ReadThrottle(key));
+        if (next) {
+            WriteThrottle(key, *next);
+        }
+        changed = next.has_value();
+    });
+    return changed;
+}
+
+bool ADPostgresStorage::RemoveTeacher(const std::string& name) {
+    std::lock_guard lock(mutex);
+    return Run("DELETE FROM teachers WHERE name = $1", {name}).Changed() > 0;
 }

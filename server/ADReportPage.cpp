@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <map>
 
 #include "ADFormFields.h"
 
@@ -27,18 +26,13 @@ std::string LocalTime(int64_t seconds) {
 }
 
 // A horizontal bar per problem set: right answers green, wrong ones red, scaled to the largest set.
-std::string Chart(const std::vector<ADAnswerRow>& answers) {
-    std::map<std::string, std::pair<int64_t, int64_t>> counts; // set -> right, wrong
-    for (const ADAnswerRow& answer : answers) {
-        auto& count = counts[answer.problemSet];
-        (answer.right ? count.first : count.second) += 1;
-    }
+std::string Chart(const std::vector<ADSetCount>& counts) {
     if (counts.empty()) {
         return "<p class=\"empty\">No answers for this selection.</p>\n";
     }
     int64_t largest = 1;
-    for (const auto& [set, count] : counts) {
-        largest = std::max(largest, count.first + count.second);
+    for (const ADSetCount& count : counts) {
+        largest = std::max(largest, count.right + count.wrong);
     }
     constexpr int kLabel = 160;
     constexpr int kBar = 480;
@@ -50,20 +44,21 @@ std::string Chart(const std::vector<ADAnswerRow>& answers) {
         std::to_string(kLabel + kBar + 110) + "\" height=\"" + std::to_string(height) +
         "\" xmlns=\"http://www.w3.org/2000/svg\">\n";
     int y = 4;
-    for (const auto& [set, count] : counts) {
-        const int right = static_cast<int>(count.first * kBar / largest);
-        const int wrong = static_cast<int>(count.second * kBar / largest);
+    for (const ADSetCount& count : counts) {
+        const std::string& set = count.problemSet;
+        const int right = static_cast<int>(count.right * kBar / largest);
+        const int wrong = static_cast<int>(count.wrong * kBar / largest);
         svg += "<text x=\"0\" y=\"" + std::to_string(y + 15) + "\" class=\"label\">" +
                ADHtmlEscape(set.empty() ? "(no set)" : set) + "</text>";
         svg += "<rect class=\"right\" x=\"" + std::to_string(kLabel) + "\" y=\"" + std::to_string(y) +
                "\" width=\"" + std::to_string(right) + "\" height=\"20\"><title>" +
-               std::to_string(count.first) + " right</title></rect>";
+               std::to_string(count.right) + " right</title></rect>";
         svg += "<rect class=\"wrong\" x=\"" + std::to_string(kLabel + right) + "\" y=\"" + std::to_string(y) +
                "\" width=\"" + std::to_string(wrong) + "\" height=\"20\"><title>" +
-               std::to_string(count.second) + " wrong</title></rect>";
+               std::to_string(count.wrong) + " wrong</title></rect>";
         svg += "<text x=\"" + std::to_string(kLabel + right + wrong + 6) + "\" y=\"" +
-               std::to_string(y + 15) + "\" class=\"count\">" + std::to_string(count.first) + " / " +
-               std::to_string(count.second) + "</text>\n";
+               std::to_string(y + 15) + "\" class=\"count\">" + std::to_string(count.right) + " / " +
+               std::to_string(count.wrong) + "</text>\n";
         y += kRow;
     }
     svg += "<rect class=\"right\" x=\"" + std::to_string(kLabel) + "\" y=\"" + std::to_string(y + 6) +
@@ -73,6 +68,14 @@ std::string Chart(const std::vector<ADAnswerRow>& answers) {
            "\" width=\"12\" height=\"12\"/><text x=\"" + std::to_string(kLabel + 86) + "\" y=\"" +
            std::to_string(y + 17) + "\" class=\"legend\">wrong</text>\n</svg>\n";
     return svg;
+}
+
+// A link to another page of the same selection.
+std::string PageLink(const ADReportFilter& filter, int64_t page, const std::string& label) {
+    const std::string href = "/report?pupil=" + ADUrlEncode(filter.pupil) +
+                             "&from=" + ADUrlEncode(filter.from) + "&to=" + ADUrlEncode(filter.to) +
+                             "&page=" + std::to_string(page);
+    return "<a href=\"" + ADHtmlEscape(href) + "\">" + label + "</a>";
 }
 } // namespace
 
@@ -156,8 +159,9 @@ std::string ADReportLoginPage(const std::string& error) {
     return Page("Vollo report: log-in", body);
 }
 
-std::string ADReportPage(const std::vector<ADPupilRow>& pupils, const std::vector<ADAnswerRow>& answers,
-                         const ADReportFilter& filter, const std::string& error) {
+std::string ADReportPage(const std::vector<ADPupilRow>& pupils, const std::vector<ADAnswerRow>& newestPage,
+                         const std::vector<ADSetCount>& counts, const ADReportFilter& filter,
+                         const std::string& error) {
     std::string body = "<form class=\"logout\" method=\"post\" action=\"/report/logout\">"
                        "<button type=\"submit\">Log out</button></form>\n";
     body += "<section><h2>Pupils</h2>\n<table class=\"pupils\"><thead><tr><th>Pupil</th><th>Points</th>"
@@ -189,25 +193,58 @@ std::string ADReportPage(const std::vector<ADPupilRow>& pupils, const std::vecto
     }
     body += "<h3>Right and wrong per problem set" +
             (filter.pupil.empty() ? std::string() : ": " + ADHtmlEscape(filter.pupil)) + "</h3>\n";
-    body += Chart(answers);
-    body += "<table class=\"answers\"><thead><tr><th>Time</th><th>Pupil</th><th>Problem set</th>"
-            "<th>Difficulty</th><th>Question</th><th>Expected</th><th>Given</th><th>Result</th></tr></thead>"
-            "<tbody>\n";
-    for (size_t i = 0; i < answers.size() && i < kReportRows; ++i) {
-        const ADAnswerRow& answer = answers[i];
+    body += Chart(counts);
+    body +=
+        "<table class=\"answers\"><thead><tr><th>Time</th><th>Pupil</th><th>Problem set</th>"
+        "<th>Problem</th><th>Difficulty</th><th>Question</th><th>Expected</th><th>Given</th><th>Result</th>"
+        "</tr></thead><tbody>\n";
+    for (size_t i = 0; i < newestPage.size() && i < kReportRows; ++i) {
+        const ADAnswerRow& answer = newestPage[i];
         body += "<tr><td>" + LocalTime(answer.time) + "</td><td>" + ADHtmlEscape(answer.pupil) + "</td><td>" +
-                ADHtmlEscape(answer.problemSet) + "</td><td class=\"n\">" +
-                std::to_string(answer.difficulty) + "</td><td>" + ADHtmlEscape(answer.question) +
-                "</td><td>" + ADHtmlEscape(answer.expected) + "</td><td>" + ADHtmlEscape(answer.given) +
-                "</td><td class=\"" + (answer.right ? "yes\">right" : "no\">wrong") + "</td></tr>\n";
+                ADHtmlEscape(answer.problemSet) + "</td><td>" + ADHtmlEscape(answer.problem) +
+                "</td><td class=\"n\">" + std::to_string(answer.difficulty) + "</td><td>" +
+                ADHtmlEscape(answer.question) + "</td><td>" + ADHtmlEscape(answer.expected) + "</td><td>" +
+                ADHtmlEscape(answer.given) + "</td><td class=\"" +
+                (answer.right ? "yes\">right" : "no\">wrong") + "</td></tr>\n";
     }
     body += "</tbody></table>\n";
-    if (answers.size() > kReportRows) {
-        body += "<p class=\"more\">Showing the newest " + std::to_string(kReportRows) + " of " +
-                std::to_string(answers.size()) + " answers; narrow the dates to see older ones.</p>\n";
+    int64_t total = 0;
+    for (const ADSetCount& count : counts) {
+        total += count.right + count.wrong;
+    }
+    const int64_t first = (filter.page - 1) * static_cast<int64_t>(kReportRows);
+    if (total > static_cast<int64_t>(kReportRows) || filter.page > 1) {
+        body += "<p class=\"more\">";
+        if (filter.page > 1) {
+            body += PageLink(filter, filter.page - 1, "&larr; newer") + " &middot; ";
+        }
+        const auto shown = static_cast<int64_t>(std::min(newestPage.size(), kReportRows));
+        body += shown == 0 ? "No answers on this page, of " + std::to_string(total)
+                           : "Answers " + std::to_string(first + 1) + " to " + std::to_string(first + shown) +
+                                 " of " + std::to_string(total) + ", newest first";
+        if (first + static_cast<int64_t>(kReportRows) < total) {
+            body += " &middot; " + PageLink(filter, filter.page + 1, "older &rarr;");
+        }
+        body += "</p>\n";
     }
     body += "</section>\n";
     return Page("Vollo report", body);
+}
+
+std::string ADReportFor(ADStatStorage& storage, ADReportFilter filter) {
+    ADAnswerFilter query;
+    std::string error;
+    if (!ADAnswerFilterOf(filter, query)) {
+        error = "Dates are written YYYY-MM-DD; showing all dates.";
+        filter.from.clear();
+        filter.to.clear();
+        ADAnswerFilterOf(filter, query);
+    }
+    filter.page = std::max<int64_t>(filter.page, 1);
+    const std::vector<ADSetCount> counts = storage.AnswerCounts(query);
+    query.limit = static_cast<int64_t>(kReportRows);
+    query.offset = (filter.page - 1) * query.limit;
+    return ADReportPage(storage.Pupils(), storage.Answers(query), counts, filter, error);
 }
 
 std::string ADReportStyle() {

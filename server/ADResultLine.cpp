@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ADTextRules.h"
 #include "ParseInt.h"
 
 std::optional<ADAnswerRow> ADParseResultLine(const std::string& line) {
@@ -13,14 +14,18 @@ std::optional<ADAnswerRow> ADParseResultLine(const std::string& line) {
             fields.back() += c;
         }
     }
-    if (fields.size() < 7 || (fields.back() != "Yes" && fields.back() != "No")) {
+    if (fields.size() < 7 || (fields.back() != "Yes" && fields.back() != "No") ||
+        !ADTextRules::StorableText(line)) {
         return std::nullopt;
     }
     const size_t n = fields.size();
     ADAnswerRow answer;
     answer.problemSet = fields[0];
     answer.problem = fields[1];
-    answer.difficulty = ParseInt(fields[2], 0);
+    if (!TryParseInt(fields[2], answer.difficulty) || answer.difficulty < 0 ||
+        answer.difficulty > kMaxDifficulty) {
+        return std::nullopt;
+    }
     for (size_t i = 3; i < n - 3; ++i) {
         answer.question += (i > 3 ? ";" : "") + fields[i];
     }

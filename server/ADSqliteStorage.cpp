@@ -1,5 +1,8 @@
 #include "ADSqliteStorage.h"
 
+#include <atomic>
+#include <filesystem>
+
 namespace {
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS pupils (
@@ -28,6 +31,23 @@ CREATE TABLE IF NOT EXISTS teachers (
   name TEXT PRIMARY KEY,
   hash TEXT NOT NULL);
 )sql";
+
+// What every server process on one database shares besides the data: report sessions and throttles.
+constexpr const char* kSharedStateSchema = R"sql(
+CREATE INDEX IF NOT EXISTS sessions_by_pupil ON sessions(pupil);
+CREATE TABLE IF NOT EXISTS teacher_sessions (
+  token_hash TEXT PRIMARY KEY,
+  teacher TEXT NOT NULL,
+  expires INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS throttles (
+  key TEXT PRIMARY KEY,
+  failures INTEGER NOT NULL,
+  last_failure INTEGER NOT NULL);
+)sql";
+
+// Stale throttle rows are swept now and then, so the table holds about the keys of the last minutes.
+constexpr unsigned kSweepEvery = 256;
+std::atomic<unsigned> throttleWrites{0};
 } // namespace
 
 // A prepared statement with its values bound by position (from 1) and finalised on every path.
@@ -43,6 +63,10 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     Statement& Bind(int index, const std::string& text) {
+        // PostgreSQL cannot store a NUL byte in a text; both engines refuse it alike.
+        if (text.find('\0') != std::string::npos) {
+            throw ADStorageError("sqlite: a text with a NUL byte cannot be stored");
+        }
         Check(sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
                                 SQLITE_TRANSIENT));
         return *this;
@@ -91,23 +115,48 @@ private:
     sqlite3_stmt* statement = nullptr;
 };
 
-ADSqliteStorage::ADSqliteStorage(const std::string& path) {
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
+ADSqliteStorage::ADSqliteStorage(const std::string& path, ADStorageOpen open) {
+    if (open == ADStorageOpen::EXISTING && !std::filesystem::exists(path)) {
+        throw ADStorageMissing("sqlite: no database " + path);
+    }
+    const int create = open == ADStorageOpen::CREATE ? SQLITE_OPEN_CREATE : 0;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | create | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+        SQLITE_OK) {
         const std::string message = db != nullptr ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
         throw ADStorageError("sqlite: cannot open " + path + ": " + message);
     }
     try {
         sqlite3_busy_timeout(db, 5000);
+        CheckIntact(path);
+        if (open == ADStorageOpen::EXISTING &&
+            !Statement(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'pupils'").Step()) {
+            throw ADStorageMissing("sqlite: " + path + " is not a statistics database");
+        }
         Exec("PRAGMA journal_mode=WAL");
         // Every acknowledged answer must survive a crash or a power cut.
         Exec("PRAGMA synchronous=FULL");
         Exec("PRAGMA foreign_keys=ON");
         Exec(kSchema);
+        Exec(kSharedStateSchema);
     } catch (...) {
         sqlite3_close(db);
         throw;
+    }
+}
+
+// A damaged file would serve wrong or missing answers and fail at random later: refuse it at once.
+void ADSqliteStorage::CheckIntact(const std::string& path) {
+    std::string verdict;
+    try {
+        Statement check(db, "PRAGMA quick_check(1)");
+        verdict = check.Step() ? check.Text(0) : "no verdict";
+    } catch (const ADStorageError& e) {
+        verdict = e.what();
+    }
+    if (verdict != "ok") {
+        throw ADStorageError("sqlite: " + path + " is damaged (" + verdict +
+                             "); restore it from a backup or recover it with the sqlite3 tool's .recover");
     }
 }
 
@@ -243,11 +292,12 @@ std::vector<ADAnswerRow> ADSqliteStorage::Answers(const ADAnswerFilter& filter) 
     Statement query(
         db, "SELECT pupil, time, problem_set, problem, difficulty, question, expected, given, is_right "
             "FROM answers WHERE (?1 = '' OR pupil = ?1) AND time >= ?2 AND (?3 = 0 OR time < ?3) "
-            "ORDER BY time DESC, id DESC LIMIT ?4");
+            "ORDER BY time DESC, id DESC LIMIT ?4 OFFSET ?5");
     query.Bind(1, filter.pupil)
         .Bind(2, filter.fromTime)
         .Bind(3, filter.toTime)
-        .Bind(4, filter.limit > 0 ? filter.limit : -1);
+        .Bind(4, filter.limit > 0 ? filter.limit : -1)
+        .Bind(5, filter.offset);
     std::vector<ADAnswerRow> rows;
     while (query.Step()) {
         rows.push_back({query.Text(0), query.Int(1), query.Text(2), query.Text(3),
@@ -262,6 +312,19 @@ int64_t ADSqliteStorage::AnswerCount() {
     Statement query(db, "SELECT COUNT(*) FROM answers");
     query.Step();
     return query.Int(0);
+}
+
+std::vector<ADSetCount> ADSqliteStorage::AnswerCounts(const ADAnswerFilter& filter) {
+    std::lock_guard lock(mutex);
+    Statement query(db, "SELECT problem_set, SUM(is_right), SUM(1 - is_right) FROM answers "
+                        "WHERE (?1 = '' OR pupil = ?1) AND time >= ?2 AND (?3 = 0 OR time < ?3) "
+                        "GROUP BY problem_set ORDER BY problem_set");
+    query.Bind(1, filter.pupil).Bind(2, filter.fromTime).Bind(3, filter.toTime);
+    std::vector<ADSetCount> counts;
+    while (query.Step()) {
+        counts.push_back({query.Text(0), query.Int(1), query.Int(2)});
+    }
+    return counts;
 }
 
 void ADSqliteStorage::SetTeacher(const std::string& name, const std::string& passwordHash) {
@@ -281,4 +344,105 @@ std::optional<std::string> ADSqliteStorage::TeacherHash(const std::string& name)
         return std::nullopt;
     }
     return query.Text(0);
+}
+
+void ADSqliteStorage::EndSessionsOf(const std::string& pupil, int32_t except) {
+    std::lock_guard lock(mutex);
+    Statement(db, "DELETE FROM sessions WHERE pupil = ?1 AND id <> ?2").Bind(1, pupil).Bind(2, except).Run();
+}
+
+bool ADSqliteStorage::SetPupilHash(const std::string& name, const std::string& passwordHash) {
+    std::lock_guard lock(mutex);
+    Statement(db, "UPDATE pupils SET hash = ?2 WHERE name = ?1").Bind(1, name).Bind(2, passwordHash).Run();
+    return sqlite3_changes(db) > 0;
+}
+
+void ADSqliteStorage::AddTeacherSession(const std::string& tokenHash, const std::string& teacher,
+                                        int64_t expires) {
+    std::lock_guard lock(mutex);
+    Statement(db, "DELETE FROM teacher_sessions WHERE expires <= ?1").Bind(1, expires - 24 * 3600).Run();
+    Statement(db, "INSERT INTO teacher_sessions(token_hash, teacher, expires) VALUES (?1, ?2, ?3)")
+        .Bind(1, tokenHash)
+        .Bind(2, teacher)
+        .Bind(3, expires)
+        .Run();
+}
+
+std::optional<std::string> ADSqliteStorage::TeacherSession(const std::string& tokenHash, int64_t now) {
+    std::lock_guard lock(mutex);
+    Statement query(db, "SELECT teacher FROM teacher_sessions WHERE token_hash = ?1 AND expires > ?2");
+    query.Bind(1, tokenHash).Bind(2, now);
+    if (!query.Step()) {
+        return std::nullopt;
+    }
+    return query.Text(0);
+}
+
+void ADSqliteStorage::EndTeacherSession(const std::string& tokenHash) {
+    std::lock_guard lock(mutex);
+    Statement(db, "DELETE FROM teacher_sessions WHERE token_hash = ?1").Bind(1, tokenHash).Run();
+}
+
+void ADSqliteStorage::EndTeacherSessionsOf(const std::string& teacher) {
+    std::lock_guard lock(mutex);
+    Statement(db, "DELETE FROM teacher_sessions WHERE teacher = ?1").Bind(1, teacher).Run();
+}
+
+void ADSqliteStorage::InTransaction(const std::function<void()>& work) {
+    // IMMEDIATE takes the write lock first, so other processes on the file wait for this step.
+    Exec("BEGIN IMMEDIATE");
+    try {
+        work();
+        Exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+ADThrottleState ADSqliteStorage::ReadThrottle(const std::string& key) {
+    Statement query(db, "SELECT failures, last_failure FROM throttles WHERE key = ?1");
+    query.Bind(1, key);
+    if (!query.Step()) {
+        return {};
+    }
+    return {query.Int(0), query.Int(1)};
+}
+
+void ADSqliteStorage::WriteThrottle(const std::string& key, const ADThrottleState& state) {
+    Statement(db, "INSERT INTO throttles(key, failures, last_failure) VALUES (?1, ?2, ?3) "
+                  "ON CONFLICT(key) DO UPDATE SET failures = ?2, last_failure = ?3")
+        .Bind(1, key)
+        .Bind(2, state.failures)
+        .Bind(3, state.lastFailure)
+        .Run();
+    if (++throttleWrites % kSweepEvery == 0) {
+        Statement(db, "DELETE FROM throttles WHERE last_failure < ?1")
+            .Bind(1, state.lastFailure - 24 * 3600)
+            .Run();
+    }
+}
+
+ADThrottleState ADSqliteStorage::Throttle(const std::string& key) {
+    std::lock_guard lock(mutex);
+    return ReadThrottle(key);
+}
+
+bool ADSqliteStorage::ChangeThrottle(const std::string& key, const ThrottleChange& change) {
+    std::lock_guard lock(mutex);
+    bool changed = false;
+    InTransaction([&] {
+        const std::optional<ADThrottleState> next = change(ReadThrottle(key));
+        if (next) {
+            WriteThrottle(key, *next);
+        }
+        changed = next.has_value();
+    });
+    return changed;
+}
+
+bool ADSqliteStorage::RemoveTeacher(const std::string& name) {
+    std::lock_guard lock(mutex);
+    Statement(db, "DELETE FROM teachers WHERE name = ?1").Bind(1, name).Run();
+    return sqlite3_changes(db) > 0;
 }

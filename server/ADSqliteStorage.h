@@ -1,5 +1,6 @@
 #pragma once
 // The statistics store in one SQLite file: write-ahead log, every commit synced to disk.
+#include <functional>
 #include <mutex>
 #include <sqlite3.h>
 
@@ -7,7 +8,7 @@
 
 class ADSqliteStorage : public ADStatStorage {
 public:
-    explicit ADSqliteStorage(const std::string& path);
+    explicit ADSqliteStorage(const std::string& path, ADStorageOpen open = ADStorageOpen::CREATE);
     ~ADSqliteStorage() override;
     ADSqliteStorage(const ADSqliteStorage&) = delete;
     ADSqliteStorage& operator=(const ADSqliteStorage&) = delete;
@@ -24,12 +25,29 @@ public:
     void AddAnswers(const std::vector<ADAnswerRow>& answers) override;
     std::vector<ADAnswerRow> Answers(const ADAnswerFilter& filter) override;
     int64_t AnswerCount() override;
+    std::vector<ADSetCount> AnswerCounts(const ADAnswerFilter& filter) override;
     void SetTeacher(const std::string& name, const std::string& passwordHash) override;
     std::optional<std::string> TeacherHash(const std::string& name) override;
+    bool RemoveTeacher(const std::string& name) override;
+    void EndSessionsOf(const std::string& pupil, int32_t except = 0) override;
+    bool SetPupilHash(const std::string& name, const std::string& passwordHash) override;
+    void AddTeacherSession(const std::string& tokenHash, const std::string& teacher,
+                           int64_t expires) override;
+    std::optional<std::string> TeacherSession(const std::string& tokenHash, int64_t now) override;
+    void EndTeacherSession(const std::string& tokenHash) override;
+    void EndTeacherSessionsOf(const std::string& teacher) override;
+    ADThrottleState Throttle(const std::string& key) override;
+    bool ChangeThrottle(const std::string& key, const ThrottleChange& change) override;
 
 private:
+    // Runs work in one write transaction (the caller holds the lock).
+    void InTransaction(const std::function<void()>& work);
+    // Reads and writes one throttle row (the caller holds the lock and a transaction).
+    ADThrottleState ReadThrottle(const std::string& key);
+    void WriteThrottle(const std::string& key, const ADThrottleState& state);
     class Statement;
     void Exec(const char* sql);
+    void CheckIntact(const std::string& path);
     void InsertAnswer(const ADAnswerRow& answer);
 
     std::mutex mutex;

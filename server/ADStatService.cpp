@@ -4,6 +4,7 @@
 
 #include "ADPasswordHash.h"
 #include "ADResultLine.h"
+#include "ADTextRules.h"
 #include "ParseInt.h"
 #include <sodium.h>
 
@@ -41,13 +42,23 @@ std::string RandomToken() {
     sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
     return hex;
 }
+
+// What the database keeps of a report cookie: its SHA-256, so a copy of the database opens no report.
+std::string TokenHash(const std::string& token) {
+    unsigned char digest[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(token.data()), token.size());
+    char hex[sizeof digest * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, digest, sizeof digest);
+    return hex;
+}
 } // namespace
 
-ADStatService::ADStatService(ADStatStorage& given)
-    : clock([] { return static_cast<int64_t>(std::time(nullptr)); }), storage(given) {
+ADStatService::ADStatService(ADStatStorage& given, const ADStatServiceOptions& chosen)
+    : clock([] { return static_cast<int64_t>(std::time(nullptr)); }), storage(given), options(chosen) {
     if (sodium_init() < 0) {
         throw ADStorageError("libsodium could not start");
     }
+    unknownNameHash = ADHashPassword("vollo: no such name", options.passwordCost);
 }
 
 ADStatReply ADStatService::Refused(int status, const std::string& why) {
@@ -59,15 +70,7 @@ ADStatReply ADStatService::Refused(int status, const std::string& why) {
 }
 
 bool ADStatService::ValidName(const std::string& name) {
-    if (name.empty() || name.size() > kMaxName || !ValidUtf8(name)) {
-        return false;
-    }
-    for (const char c : name) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == ',' || c == ';' || c == '|') {
-            return false;
-        }
-    }
-    return true;
+    return ADTextRules::ValidName(name);
 }
 
 ADStatService::Check ADStatService::CheckPassword(const std::string& text, const std::string& address,
@@ -79,19 +82,36 @@ ADStatService::Check ADStatService::CheckPassword(const std::string& text, const
         password.size() > kMaxPassword) {
         return Check::BAD_INPUT;
     }
+    return Verify(Kind::PUPIL, name, password, address);
+}
+
+ADStatService::Check ADStatService::Verify(Kind kind, const std::string& name, const std::string& password,
+                                           const std::string& address) {
     const int64_t now = clock();
-    if (!byName.Allowed(name, now) || !byAddress.Allowed(address, now)) {
+    const std::string prefix = kind == Kind::PUPIL ? "pupil:" : "teacher:";
+    // Names and addresses hold no control characters, so the line break keeps the two apart.
+    const std::string nameKey = prefix + name + "\n" + address;
+    const std::string addressKey = "address:" + address;
+    if (ADThrottleWait(options.perAddress, storage.Throttle(addressKey), now) > 0 ||
+        !storage.TakeAttempt(nameKey, options.perNameAndAddress, now)) {
         return Check::LIMITED;
     }
-    const std::optional<std::string> hash = storage.PupilHash(name);
-    // An unknown name costs a check as well, so the answer time does not tell which names exist.
-    static const std::string kUnknownName = ADHashPassword("vollo: no such pupil");
-    if (ADVerifyPassword(hash ? *hash : kUnknownName, password) && hash) {
-        return Check::OK;
+    const std::optional<std::string> hash =
+        kind == Kind::PUPIL ? storage.PupilHash(name) : storage.TeacherHash(name);
+    // An unknown name costs a check as well.
+    if (!ADVerifyPassword(hash ? *hash : unknownNameHash, password) || !hash) {
+        storage.AddFailure(addressKey, options.perAddress, now);
+        return Check::WRONG;
     }
-    byName.Failed(name, now);
-    byAddress.Failed(address, now);
-    return Check::WRONG;
+    storage.Forgive(nameKey, true);
+    if (ADPasswordNeedsRehash(*hash, options.passwordCost)) {
+        const std::string stronger = ADHashPassword(password, options.passwordCost);
+        if (!stronger.empty()) {
+            kind == Kind::PUPIL ? static_cast<void>(storage.SetPupilHash(name, stronger))
+                                : storage.SetTeacher(name, stronger);
+        }
+    }
+    return Check::OK;
 }
 
 std::optional<ADStatReply> ADStatService::Unchecked(Check check, int32_t wrongResult) {
@@ -120,6 +140,9 @@ ADStatReply ADStatService::ServerId(const std::string& text, const std::string& 
     for (int attempt = 0; attempt < 5; ++attempt) {
         const int32_t id = ADRandomPositiveId();
         if (id > 0 && storage.AddSession(id, name, clock())) {
+            if (!options.severalPcs) {
+                storage.EndSessionsOf(name, id);
+            }
             ADStatReply reply;
             reply.result = id;
             return reply;
@@ -154,8 +177,8 @@ ADStatReply ADStatService::FetchProgress(const std::string& text, const std::str
     return reply;
 }
 
-bool ADStatService::SplitSession(const std::string& text, std::string& name, std::string& rest,
-                                 ADStatReply& refusal) {
+bool ADStatService::SplitSession(const std::string& text, const std::string& address, std::string& name,
+                                 std::string& rest, ADStatReply& refusal) {
     name = Before(text, ';');
     const std::string afterName = After(text, ';');
     int32_t session = 0;
@@ -166,19 +189,26 @@ bool ADStatService::SplitSession(const std::string& text, std::string& name, std
         return false;
     }
     rest = After(afterName, ';');
-    const std::optional<std::string> owner = storage.SessionPupil(session, clock() - kSessionSeconds);
+    const int64_t now = clock();
+    const std::string guessKey = "session:" + address;
+    if (ADThrottleWait(options.sessionsPerAddress, storage.Throttle(guessKey), now) > 0) {
+        refusal = Refused(429, "too many invalid sessions, wait a minute");
+        return false;
+    }
+    const std::optional<std::string> owner = storage.SessionPupil(session, now - kSessionSeconds);
     if (session <= 0 || !owner || *owner != name) {
+        storage.AddFailure(guessKey, options.sessionsPerAddress, now);
         refusal = Refused(403, "no such session for this pupil");
         return false;
     }
     return true;
 }
 
-ADStatReply ADStatService::SendResult(const std::string& text) {
+ADStatReply ADStatService::SendResult(const std::string& text, const std::string& address) {
     std::string name;
     std::string line;
     ADStatReply refusal;
-    if (!SplitSession(text, name, line, refusal)) {
+    if (!SplitSession(text, address, name, line, refusal)) {
         return refusal;
     }
     std::optional<ADAnswerRow> answer = ADParseResultLine(line);
@@ -191,11 +221,11 @@ ADStatReply ADStatService::SendResult(const std::string& text) {
     return ADStatReply{};
 }
 
-ADStatReply ADStatService::SaveProgress(const std::string& text) {
+ADStatReply ADStatService::SaveProgress(const std::string& text, const std::string& address) {
     std::string name;
     std::string rest;
     ADStatReply refusal;
-    if (!SplitSession(text, name, rest, refusal)) {
+    if (!SplitSession(text, address, name, rest, refusal)) {
         return refusal;
     }
     int32_t points = 0;
@@ -214,7 +244,7 @@ bool ADStatService::AddPupil(const std::string& name, const std::string& passwor
     if (!ValidName(name) || password.size() > kMaxPassword) {
         return false;
     }
-    const std::string hash = ADHashPassword(password);
+    const std::string hash = ADHashPassword(password, options.passwordCost);
     return !hash.empty() && storage.AddPupil(name, hash);
 }
 
@@ -222,7 +252,7 @@ bool ADStatService::AddTeacher(const std::string& name, const std::string& passw
     if (!ValidName(name) || password.empty() || password.size() > kMaxPassword) {
         return false;
     }
-    const std::string hash = ADHashPassword(password);
+    const std::string hash = ADHashPassword(password, options.passwordCost);
     if (hash.empty()) {
         return false;
     }
@@ -230,35 +260,28 @@ bool ADStatService::AddTeacher(const std::string& name, const std::string& passw
     return true;
 }
 
-std::string ADStatService::TeacherLogin(const std::string& name, const std::string& password,
-                                        const std::string& address) {
-    const int64_t now = clock();
-    const std::string nameKey = "teacher:" + name;
-    if (!ValidName(name) || password.size() > kMaxPassword || !byName.Allowed(nameKey, now) ||
-        !byAddress.Allowed(address, now)) {
-        return {};
+ADTeacherLogin ADStatService::TeacherLogin(const std::string& name, const std::string& password,
+                                           const std::string& address) {
+    ADTeacherLogin login;
+    if (!ValidName(name) || password.size() > kMaxPassword) {
+        return login;
     }
-    const std::optional<std::string> hash = storage.TeacherHash(name);
-    static const std::string kUnknownName = ADHashPassword("vollo: no such teacher");
-    if (!ADVerifyPassword(hash ? *hash : kUnknownName, password) || !hash) {
-        byName.Failed(nameKey, now);
-        byAddress.Failed(address, now);
-        return {};
+    const Check check = Verify(Kind::TEACHER, name, password, address);
+    login.throttled = check == Check::LIMITED;
+    if (check != Check::OK) {
+        return login;
     }
-    const std::string token = RandomToken();
-    std::lock_guard lock(teacherMutex);
-    std::erase_if(teacherSessions, [now](const auto& entry) { return entry.second <= now; });
-    teacherSessions[token] = now + kTeacherSessionSeconds;
-    return token;
+    login.token = RandomToken();
+    storage.AddTeacherSession(TokenHash(login.token), name, clock() + kTeacherSessionSeconds);
+    return login;
 }
 
 bool ADStatService::TeacherSessionValid(const std::string& token) {
-    std::lock_guard lock(teacherMutex);
-    const auto it = teacherSessions.find(token);
-    return !token.empty() && it != teacherSessions.end() && it->second > clock();
+    return !token.empty() && token.size() <= kMaxText && storage.TeacherSession(TokenHash(token), clock());
 }
 
 void ADStatService::TeacherLogout(const std::string& token) {
-    std::lock_guard lock(teacherMutex);
-    teacherSessions.erase(token);
+    if (!token.empty() && token.size() <= kMaxText) {
+        storage.EndTeacherSession(TokenHash(token));
+    }
 }

@@ -5,14 +5,21 @@
 // own connection. A failure of the database throws ADStorageError; the caller turns it into an
 // error answer.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "ADThrottle.h"
+
 struct ADStorageError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+// Opening with ADStorageOpen::EXISTING found no database (or one without the statistics tables).
+struct ADStorageMissing : ADStorageError {
+    using ADStorageError::ADStorageError;
 };
 
 struct ADPupilRow {
@@ -41,7 +48,19 @@ struct ADAnswerFilter {
     int64_t fromTime = 0; // inclusive
     int64_t toTime = 0;   // exclusive; 0: no upper end
     int64_t limit = 0;    // 0: no limit; newest first when limited
+    int64_t offset = 0;   // newest answers skipped before the first one returned (pages of a report)
 };
+
+// Right and wrong answers of one problem set.
+struct ADSetCount {
+    std::string problemSet;
+    int64_t right = 0;
+    int64_t wrong = 0;
+};
+
+// Whether opening a database may create it; EXISTING refuses a missing file or a database without
+// the statistics tables.
+enum class ADStorageOpen { CREATE, EXISTING };
 
 class ADStatStorage {
 public:
@@ -66,12 +85,48 @@ public:
     virtual void AddAnswers(const std::vector<ADAnswerRow>& answers) = 0;
     virtual std::vector<ADAnswerRow> Answers(const ADAnswerFilter& filter) = 0;
     virtual int64_t AnswerCount() = 0;
+    // Right and wrong answers per problem set of the filter's answers (limit and offset ignored),
+    // ordered by set; counted by the database, whatever the number of answers.
+    virtual std::vector<ADSetCount> AnswerCounts(const ADAnswerFilter& filter) = 0;
 
     // Teachers of the web report. AddTeacher replaces the hash of an existing teacher.
     virtual void SetTeacher(const std::string& name, const std::string& passwordHash) = 0;
     virtual std::optional<std::string> TeacherHash(const std::string& name) = 0;
+    // False for an unknown teacher. The teacher's report sessions are ended apart (EndTeacherSessionsOf).
+    virtual bool RemoveTeacher(const std::string& name) = 0;
+
+    // Ends the sessions of a pupil, all but the session except (0: all of them).
+    virtual void EndSessionsOf(const std::string& pupil, int32_t except = 0) = 0;
+    // Replaces a pupil's hash (a stronger one after a right log-in); false for an unknown pupil.
+    virtual bool SetPupilHash(const std::string& name, const std::string& passwordHash) = 0;
+
+    // Sessions of the teachers' report, by a hash of the cookie's token (the token is never stored).
+    virtual void AddTeacherSession(const std::string& tokenHash, const std::string& teacher,
+                                   int64_t expires) = 0;
+    // The teacher of a session that has not expired at now.
+    virtual std::optional<std::string> TeacherSession(const std::string& tokenHash, int64_t now) = 0;
+    virtual void EndTeacherSession(const std::string& tokenHash) = 0;
+    virtual void EndTeacherSessionsOf(const std::string& teacher) = 0;
+
+    // Throttles of failed attempts by key (a name and address, an address), shared by every server
+    // process on the database.
+    virtual ADThrottleState Throttle(const std::string& key) = 0;
+    // In one step against every process on the database: change gets the state of key and gives
+    // the new one, or nullopt to leave it as it is. True when it was changed.
+    using ThrottleChange = std::function<std::optional<ADThrottleState>(const ADThrottleState&)>;
+    virtual bool ChangeThrottle(const std::string& key, const ThrottleChange& change) = 0;
+
+    // False when key must wait; otherwise counts the attempt as a failure (until Forgive takes it
+    // back) and true, in one step: concurrent attempts cannot pass the policy together.
+    bool TakeAttempt(const std::string& key, const ADThrottlePolicy& policy, int64_t now);
+    void AddFailure(const std::string& key, const ADThrottlePolicy& policy, int64_t now);
+    // Takes back one counted failure, or all of them.
+    void Forgive(const std::string& key, bool all);
 };
 
 // "postgresql://..." or "postgres://..." opens PostgreSQL, anything else is a SQLite file path.
-// Creates the tables when missing. Throws ADStorageError when the database cannot be opened.
-std::unique_ptr<ADStatStorage> ADOpenStatStorage(const std::string& db);
+// Creates the tables when missing (with ADStorageOpen::CREATE). Every text value holding a NUL byte
+// is refused with ADStorageError by both engines. Throws ADStorageError when the database cannot be
+// opened, is damaged, or (EXISTING) does not exist.
+std::unique_ptr<ADStatStorage> ADOpenStatStorage(const std::string& db,
+                                                 ADStorageOpen open = ADStorageOpen::CREATE);

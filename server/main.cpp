@@ -1,13 +1,14 @@
 // vollo-statserver: the statistics server of Vollo's multi-user mode, and its administration.
+#include <algorithm>
 #include <csignal>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <thread>
 
-#include "ADCsvExport.h"
-#include "ADPasswordPrompt.h"
+#include "ADStatAdmin.h"
+#include "ADStatArguments.h"
 #include "ADStatHttpServer.h"
 #include "ADStatService.h"
 #include "ADStatStorage.h"
@@ -15,54 +16,20 @@
 namespace {
 constexpr const char* kUsage =
     "usage:\n"
-    "  vollo-statserver serve --db DB [--listen ADDRESS:PORT] [--cert FILE --key FILE]\n"
-    "  vollo-statserver add-pupil NAME --db DB\n"
+    "  vollo-statserver serve --db DB [--listen ADDRESS:PORT] [--cert FILE --key FILE] [--several-pcs]\n"
+    "  vollo-statserver add-pupil NAME --db DB [--create]\n"
     "  vollo-statserver remove-pupil NAME --db DB\n"
+    "  vollo-statserver add-teacher NAME --db DB [--create]\n"
+    "  vollo-statserver remove-teacher NAME --db DB\n"
     "  vollo-statserver list --db DB\n"
     "  vollo-statserver export FILE.csv --db DB\n"
-    "  vollo-statserver add-teacher NAME --db DB\n"
-    "DB is a SQLite file (made when missing) or a postgresql:// URL. The default address is\n"
-    "127.0.0.1:47474; use 0.0.0.0:47474 to serve the classroom. Passwords are read twice without\n"
-    "echo from a terminal, or one line from standard input.\n";
+    "DB is a SQLite file or a postgresql:// URL; only add-pupil and add-teacher with --create make a\n"
+    "new one. The default address is 127.0.0.1:47474; use 0.0.0.0:47474 to serve the classroom. A\n"
+    "pupil's log-in ends the pupil's older sessions unless --several-pcs lets a pupil play on several\n"
+    "PCs at once. Passwords are read twice without echo from a terminal, or one line from standard\n"
+    "input. Files this program makes (database, export) are readable by their owner only.\n";
 
-struct Arguments {
-    std::string command;
-    std::string operand;
-    std::string db;
-    std::string listen = "127.0.0.1:" + std::to_string(ADStatHttpServer::kDefaultPort);
-    std::string cert;
-    std::string key;
-};
-
-bool Parse(int argc, char** argv, Arguments& args) {
-    if (argc < 2) {
-        return false;
-    }
-    args.command = argv[1];
-    for (int i = 2; i < argc; ++i) {
-        const std::string word = argv[i];
-        std::string* option = word == "--db"       ? &args.db
-                              : word == "--listen" ? &args.listen
-                              : word == "--cert"   ? &args.cert
-                              : word == "--key"    ? &args.key
-                                                   : nullptr;
-        if (option != nullptr) {
-            if (i + 1 >= argc) {
-                return false;
-            }
-            *option = argv[++i];
-        } else if (args.operand.empty() && word.rfind("--", 0) != 0) {
-            args.operand = word;
-        } else {
-            return false;
-        }
-    }
-    const bool needsOperand = args.command == "add-pupil" || args.command == "remove-pupil" ||
-                              args.command == "export" || args.command == "add-teacher";
-    return !args.db.empty() && needsOperand == !args.operand.empty();
-}
-
-int Serve(ADStatService& service, const Arguments& args) {
+int Serve(ADStatService& service, const ADStatArguments& args) {
     const size_t colon = args.listen.rfind(':');
     ADStatHttpServer::Options options;
     if (colon == std::string::npos) {
@@ -118,77 +85,33 @@ int Serve(ADStatService& service, const Arguments& args) {
     return served ? 0 : 1;
 }
 
-int Run(const Arguments& args) {
-    std::unique_ptr<ADStatStorage> storage = ADOpenStatStorage(args.db);
-    ADStatService service(*storage);
+int Run(const ADStatArguments& args) {
+    std::unique_ptr<ADStatStorage> storage;
+    try {
+        storage = ADOpenStatStorage(args.db, args.create ? ADStorageOpen::CREATE : ADStorageOpen::EXISTING);
+    } catch (const ADStorageMissing& e) {
+        std::cerr << "vollo-statserver: " << e.what()
+                  << "\n(add-pupil or add-teacher with --create makes a new database)\n";
+        return 1;
+    }
+    ADStatServiceOptions settings;
+    settings.severalPcs = args.severalPcs;
+    ADStatService service(*storage, settings);
     if (args.command == "serve") {
         return Serve(service, args);
     }
-    if (args.command == "add-pupil" || args.command == "add-teacher") {
-        if (!ADStatService::ValidName(args.operand)) {
-            std::cerr << "vollo-statserver: a name has 1 to 64 characters and none of , ; | or control "
-                         "characters\n";
-            return 1;
-        }
-        const std::optional<std::string> password = ADReadNewPassword(args.operand);
-        if (!password) {
-            std::cerr << "vollo-statserver: no password given\n";
-            return 1;
-        }
-        const bool teacher = args.command == "add-teacher";
-        if (teacher && password->empty()) {
-            std::cerr << "vollo-statserver: a teacher needs a password\n";
-            return 1;
-        }
-        if (!(teacher ? service.AddTeacher(args.operand, *password)
-                      : service.AddPupil(args.operand, *password))) {
-            std::cerr << "vollo-statserver: " << args.operand << " is already a pupil\n";
-            return 1;
-        }
-        std::cout << (teacher ? "teacher " : "pupil ") << args.operand << " added\n";
-        return 0;
-    }
-    if (args.command == "remove-pupil") {
-        if (!storage->RemovePupil(args.operand)) {
-            std::cerr << "vollo-statserver: no pupil " << args.operand << '\n';
-            return 1;
-        }
-        std::cout << "pupil " << args.operand << " removed with all answers\n";
-        return 0;
-    }
-    if (args.command == "list") {
-        std::cout << "pupil\tpoints\tmap\tanswers\tright\n";
-        for (const ADPupilRow& pupil : storage->Pupils()) {
-            std::cout << pupil.name << '\t' << pupil.points << '\t' << pupil.mapNumber << '\t'
-                      << pupil.answers << '\t' << pupil.rightAnswers << '\n';
-        }
-        return 0;
-    }
-    if (args.command == "export") {
-        std::ofstream out(args.operand, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            std::cerr << "vollo-statserver: cannot write " << args.operand << '\n';
-            return 1;
-        }
-        const std::vector<ADAnswerRow> answers = storage->Answers({});
-        ADWriteAnswersCsv(answers, out);
-        out.close();
-        if (!out) {
-            std::cerr << "vollo-statserver: cannot write " << args.operand << '\n';
-            return 1;
-        }
-        std::cout << answers.size() << " answers written to " << args.operand << '\n';
-        return 0;
-    }
-    std::cerr << kUsage;
-    return 2;
+    return ADStatAdmin(service).Run(args);
 }
 } // namespace
 
 int main(int argc, char** argv) {
-    Arguments args;
-    if (!Parse(argc, argv, args)) {
-        std::cerr << kUsage;
+    // The database, its journal files and the export hold pupils' answers: owner only.
+    umask(077);
+    ADStatArguments args;
+    args.listen = "127.0.0.1:" + std::to_string(ADStatHttpServer::kDefaultPort);
+    std::string error;
+    if (!args.Parse(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), error)) {
+        std::cerr << "vollo-statserver: " << error << '\n' << kUsage;
         return 2;
     }
     try {

@@ -10,15 +10,28 @@ bool Ready() {
 } // namespace
 
 std::string ADHashPassword(const std::string& password) {
+    return ADHashPassword(password, {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE});
+}
+
+std::string ADHashPassword(const std::string& password, const ADPasswordCost& cost) {
     if (!Ready()) {
         return {};
     }
     char hash[crypto_pwhash_STRBYTES] = {};
-    if (crypto_pwhash_str_alg(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
+    if (crypto_pwhash_str_alg(hash, password.data(), password.size(), cost.passes, cost.memoryBytes,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0) {
         return {};
     }
     return hash;
+}
+
+bool ADPasswordNeedsRehash(const std::string& hash, const ADPasswordCost& cost) {
+    if (!Ready() || hash.empty() || hash.size() >= crypto_pwhash_STRBYTES) {
+        return true;
+    }
+    char stored[crypto_pwhash_STRBYTES] = {};
+    hash.copy(stored, hash.size());
+    return crypto_pwhash_str_needs_rehash(stored, cost.passes, cost.memoryBytes) != 0;
 }
 
 bool ADVerifyPassword(const std::string& hash, const std::string& password) {

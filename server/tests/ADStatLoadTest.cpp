@@ -9,9 +9,9 @@
 #include <fcntl.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -26,18 +26,6 @@ namespace {
 constexpr int kConnections = 8;
 constexpr int kResults = 10000;
 constexpr auto kDeadline = std::chrono::seconds(240);
-
-int FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
 
 // The server program as a child process.
 class ServerProcess {
@@ -127,7 +115,7 @@ TEST_P(StatLoadTest, EveryAcknowledgedResultSurvivesAKillAndRestart) {
             ASSERT_TRUE(storage->AddSession(pupils[i].session, pupils[i].name, std::time(nullptr)));
         }
     }
-    const int port = FreePort();
+    const int port = FreeLoopbackPort();
     const auto deadline = std::chrono::steady_clock::now() + kDeadline;
     constexpr int kShare = kResults / kConnections;
     std::atomic<int> acknowledged{0};
@@ -191,6 +179,73 @@ TEST_P(StatLoadTest, EveryAcknowledgedResultSurvivesAKillAndRestart) {
             problems.insert(row.problem);
         }
         EXPECT_EQ(problems.size(), static_cast<size_t>(kShare)) << pupil.name;
+    }
+}
+
+// Two server processes on one database, as behind a load balancer: every pupil logs in on the
+// first and sends answers to the second; the second is killed under load and the pupils go on
+// with the first, with the same sessions. Nothing acknowledged is lost.
+TEST_P(StatLoadTest, TwoProcessesShareSessionsAndAKilledOneLosesNothing) {
+    constexpr int kTotal = 4000;
+    constexpr int kEach = kTotal / kConnections;
+    {
+        auto storage = ADOpenStatStorage(db);
+        ADStatService service(*storage);
+        for (int i = 0; i < kConnections; ++i) {
+            ASSERT_TRUE(service.AddPupil("Pupil" + std::to_string(i), "secret"));
+        }
+    }
+    const int first = FreeLoopbackPort();
+    const int second = FreeLoopbackPort();
+    ServerProcess logIns(db, first);
+    ServerProcess answers(db, second);
+    ASSERT_TRUE(logIns.Ready());
+    ASSERT_TRUE(answers.Ready());
+
+    std::vector<Pupil> pupils(kConnections);
+    httplib::Client client("127.0.0.1", first);
+    for (int i = 0; i < kConnections; ++i) {
+        pupils[i].name = "Pupil" + std::to_string(i);
+        const auto answer =
+            client.Post("/api/server-id", "{\"text\":\"" + pupils[i].name + ",secret\"}", "application/json");
+        ASSERT_TRUE(answer);
+        ASSERT_EQ(answer->status, 200);
+        pupils[i].session = nlohmann::json::parse(answer->body)["result"].get<int32_t>();
+        ASSERT_GT(pupils[i].session, 0);
+    }
+
+    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+    std::atomic<int> acknowledged{0};
+    std::vector<std::atomic<int>> next(kConnections);
+    std::vector<std::thread> senders;
+    for (int c = 0; c < kConnections; ++c) {
+        next[c] = 0;
+        senders.emplace_back([&, c] {
+            SendShare(second, pupils[c], 0, kEach, acknowledged, next[c], deadline);
+            // The balancer sends what the killed process did not acknowledge to the other one.
+            SendShare(first, pupils[c], next[c], kEach, acknowledged, next[c], deadline);
+        });
+    }
+    while (acknowledged < kTotal / 2 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const int beforeKill = acknowledged;
+    answers.Kill(SIGKILL);
+    for (std::thread& sender : senders) {
+        sender.join();
+    }
+    EXPECT_LT(beforeKill, kTotal); // the kill really came under load
+    EXPECT_EQ(acknowledged, kTotal);
+    auto storage = ADOpenStatStorage(db);
+    const int64_t stored = storage->AnswerCount();
+    EXPECT_GE(stored, kTotal);
+    EXPECT_LE(stored, kTotal + kConnections);
+    for (const Pupil& pupil : pupils) {
+        std::set<std::string> problems;
+        for (const ADAnswerRow& row : storage->Answers({pupil.name, 0, 0, 0})) {
+            problems.insert(row.problem);
+        }
+        EXPECT_EQ(problems.size(), static_cast<size_t>(kEach)) << pupil.name;
     }
 }
 

@@ -9,43 +9,19 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 #include "ADHttpStatClient.h"
+#include "ADReportPage.h"
 #include "ADStatHttpServer.h"
 #include "ADStatService.h"
 #include "ADUsers.h"
+#include "RunningStatServer.h"
 #include "StatTestDatabase.h"
 
 namespace {
 constexpr const char* kLine = "Fractions;P1;2;What is 1/2 + 1/4?;|0,75;|0,75;Yes";
-
-// The server of one test, serving on its own thread until the test ends.
-struct RunningServer {
-    explicit RunningServer(const std::string& db, ADStatHttpServer::Options options = {}) {
-        storage = ADOpenStatStorage(db);
-        service = std::make_unique<ADStatService>(*storage);
-        options.port = 0;
-        options.log = false;
-        http = std::make_unique<ADStatHttpServer>(*service, options);
-        port = http->Bind();
-        if (port > 0) {
-            thread = std::thread([this] { http->Serve(); });
-        }
-    }
-    ~RunningServer() {
-        http->Stop();
-        if (thread.joinable()) {
-            thread.join();
-        }
-    }
-    std::string Name() const { return "127.0.0.1:" + std::to_string(port); }
-
-    std::unique_ptr<ADStatStorage> storage;
-    std::unique_ptr<ADStatService> service;
-    std::unique_ptr<ADStatHttpServer> http;
-    std::thread thread;
-    int port = -1;
-};
 
 class StatServerTest : public StatTestDatabase {
 protected:
@@ -54,7 +30,7 @@ protected:
         if (IsSkipped() || HasFailure()) {
             return;
         }
-        server = std::make_unique<RunningServer>(db);
+        server = std::make_unique<RunningStatServer>(db);
         ASSERT_GT(server->port, 0);
         serverName = server->Name();
         client = std::make_unique<ADHttpStatClient>(serverName, "");
@@ -68,7 +44,7 @@ protected:
         StatTestDatabase::TearDown();
     }
 
-    std::unique_ptr<RunningServer> server;
+    std::unique_ptr<RunningStatServer> server;
     std::string serverName;
     std::unique_ptr<ADHttpStatClient> client;
     ADUsers users;
@@ -148,6 +124,13 @@ TEST_P(StatServerTest, MalformedOversizedUnknownAndSqlLookingRequestsAre4xxAndCh
         {"/api/send-result", "{\"text\": \"Kari;" + session + ";a;b;c;d;e;f;Maybe\"}"},
         {"/api/send-result", "{\"text\": \"Kari'); DROP TABLE answers; --;" + session + ";" + kLine + "\"}"},
         {"/api/send-result", "{\"text\": \"Kari;" + session + "' OR '1'='1;" + kLine + "\"}"},
+        // A NUL (PostgreSQL would cut the text there) or another control character, and a
+        // difficulty that is not a small number: refused alike by both engines.
+        {"/api/send-result",
+         "{\"text\": \"Kari;" + session + ";Fractions;P1;2;What\\u0000 is it?;|1;|1;Yes\"}"},
+        {"/api/send-result", "{\"text\": \"Kari;" + session + ";Fractions;P1;2;What;|1;|1\\u0001;Yes\"}"},
+        {"/api/send-result", "{\"text\": \"Kari;" + session + ";Fractions;P1;hard;What;|1;|1;Yes\"}"},
+        {"/api/send-result", "{\"text\": \"Kari\\u202e;" + session + ";" + kLine + "\"}"},
         {"/api/save-progress", "{\"text\": \"Kari;" + session + ";12;x\"}"},
         {"/api/save-progress", "{\"text\": \"Kari;" + session + ";99999999999;1\"}"},
         {"/api/check-pupil", "{\"text\": \"Kari' OR '1'='1\"}"},
@@ -172,21 +155,22 @@ TEST_P(StatServerTest, MalformedOversizedUnknownAndSqlLookingRequestsAre4xxAndCh
     EXPECT_TRUE(users.Login("Kari", "pw,with;separators") != nullptr); // the tables still work
 }
 
-TEST_P(StatServerTest, FailedLogInsPerMinuteAreLimited) {
+TEST_P(StatServerTest, AGuesserIsSlowedButNotTheOwner) {
     int64_t now = 1'000'000'020;
     server->service->clock = [&now] { return now; };
     int32_t result = 0;
     std::string out;
-    for (int i = 0; i < ADStatService::kFailuresPerNamePerMinute; ++i) {
+    // The free failures are checked; then the guesser's address waits for this name.
+    const int free = ADStatServiceOptions().perNameAndAddress.freeFailures;
+    for (int i = 0; i <= free; ++i) {
         ASSERT_TRUE(client->Call(ADStatMethod::CHECK_PUPIL, "Ola,guess" + std::to_string(i), result, out));
         EXPECT_EQ(result, 1);
     }
-    // Past the limit even the right password is not checked...
-    EXPECT_FALSE(client->Call(ADStatMethod::CHECK_PUPIL, "Ola,ola", result, out));
-    // ...while another pupil is not held up, and the next minute Ola may try again.
+    EXPECT_FALSE(client->Call(ADStatMethod::CHECK_PUPIL, "Ola,ola", result, out)); // 429
+    // Another pupil on the same address is not held up, and after the wait Ola may try again.
     EXPECT_TRUE(client->Call(ADStatMethod::CHECK_PUPIL, "Kari,pw,with;separators", result, out));
     EXPECT_EQ(result, 0);
-    now += 60;
+    now += ADStatServiceOptions().perNameAndAddress.firstWait;
     EXPECT_TRUE(client->Call(ADStatMethod::CHECK_PUPIL, "Ola,ola", result, out));
     EXPECT_EQ(result, 0);
 }
@@ -238,6 +222,69 @@ TEST_P(StatServerTest, TeachersReportNeedsATeacherLogIn) {
 
     http.Post("/report/logout", withCookie, "", "application/x-www-form-urlencoded");
     EXPECT_EQ(http.Get("/report", withCookie)->body.find("What is"), std::string::npos);
+
+    // A guesser at the teacher's password is told to wait, not that the password is wrong.
+    for (int i = 0; i < 10; ++i) {
+        refused = http.Post("/report/login", "name=L%C3%A6rer&password=guess" + std::to_string(i),
+                            "application/x-www-form-urlencoded");
+    }
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 429);
+    EXPECT_NE(refused->body.find("Too many attempts, wait a minute"), std::string::npos);
+}
+
+TEST_P(StatServerTest, TheReportShowsAPageOfAnswersAndCountsThemAll) {
+    ASSERT_TRUE(server->service->AddTeacher("Berit", "teach"));
+    constexpr int kAnswers = 1100;
+    std::vector<ADAnswerRow> answers;
+    for (int i = 0; i < kAnswers; ++i) {
+        answers.push_back({i < 1000 ? "Kari" : "Ola", 1'000'000 + i, i % 2 == 0 ? "Even" : "Odd",
+                           "Problem-" + std::to_string(i), 2, "Q" + std::to_string(i), "|1", "|1",
+                           i % 4 == 0});
+    }
+    server->storage->AddAnswers(answers);
+    httplib::Client http("127.0.0.1", server->port);
+    const auto login =
+        http.Post("/report/login", "name=Berit&password=teach", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(login);
+    const std::string cookie = login->get_header_value("Set-Cookie");
+    const httplib::Headers withCookie = {{"Cookie", cookie.substr(0, cookie.find(';'))}};
+    const auto rows = [](const std::string& body) {
+        size_t count = 0;
+        for (size_t at = body.find("<td>Problem-"); at != std::string::npos;
+             at = body.find("<td>Problem-", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+
+    auto page = http.Get("/report", withCookie);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(rows(page->body), kReportRows);
+    EXPECT_NE(page->body.find("<td>Problem-1099</td>"), std::string::npos); // the newest, with its problem
+    EXPECT_NE(page->body.find("<title>275 right</title>"),
+              std::string::npos); // the chart counts every answer
+    EXPECT_NE(page->body.find("<title>550 wrong</title>"), std::string::npos);
+    EXPECT_NE(page->body.find("Answers 1 to 500 of 1100"), std::string::npos);
+    EXPECT_NE(page->body.find("page=2\">older"), std::string::npos);
+
+    page = http.Get("/report?pupil=&from=&to=&page=3", withCookie);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(rows(page->body), 100u);
+    EXPECT_NE(page->body.find("<td>Problem-0</td>"), std::string::npos); // the oldest on the last page
+    EXPECT_NE(page->body.find("Answers 1001 to 1100 of 1100"), std::string::npos);
+    EXPECT_EQ(page->body.find("older"), std::string::npos);
+
+    page = http.Get("/report?page=99", withCookie); // past the end
+    ASSERT_TRUE(page);
+    EXPECT_EQ(rows(page->body), 0u);
+    EXPECT_NE(page->body.find("No answers on this page, of 1100"), std::string::npos);
+    EXPECT_NE(page->body.find("page=98\">&larr; newer"), std::string::npos);
+
+    page = http.Get("/report?pupil=Ola&page=x", withCookie); // a page that is not a number: the first
+    ASSERT_TRUE(page);
+    EXPECT_EQ(rows(page->body), 100u);
+    EXPECT_EQ(page->body.find("Answers 1 to"), std::string::npos); // one page needs no paging line
 }
 
 TEST_P(StatServerTest, SettingsTestFindsTheServerButNotAnotherService) {
@@ -332,10 +379,20 @@ TEST(StatServerTls, TheGameTalksHttpsOnlyWithTheConfiguredCa) {
     options.certFile = folder + "server.crt";
     options.keyFile = folder + "server.key";
     {
-        RunningServer server(folder + "stats.db", options);
+        RunningStatServer server(folder + "stats.db", options);
         ASSERT_GT(server.port, 0);
         ASSERT_TRUE(server.service->AddPupil("Kari", "pw"));
         const std::string name = server.Name();
+        // Connections that never start their TLS handshake hold no thread the others need.
+        std::vector<int> idle;
+        for (int i = 0; i < 8; ++i) {
+            idle.push_back(socket(AF_INET, SOCK_STREAM, 0));
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<uint16_t>(server.port));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            EXPECT_EQ(connect(idle.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        }
 
         ADHttpStatClient trusting(name, folder + "server.crt");
         EXPECT_TRUE(trusting.Reachable());
@@ -351,6 +408,9 @@ TEST(StatServerTls, TheGameTalksHttpsOnlyWithTheConfiguredCa) {
         int32_t result = 0;
         std::string out;
         EXPECT_FALSE(wrongCa.Call(ADStatMethod::CHECK_PUPIL, "Kari,pw", result, out));
+        for (const int socketFd : idle) {
+            close(socketFd);
+        }
     }
     std::filesystem::remove_all(folder);
 }

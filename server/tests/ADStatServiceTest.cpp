@@ -1,11 +1,16 @@
 // The server's text handling: result lines, names, CSV fields, forms and report dates.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <fstream>
 #include <sstream>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "ADCsvExport.h"
 #include "ADFormFields.h"
+#include "ADLog.h"
 #include "ADReportPage.h"
 #include "ADResultLine.h"
 #include "ADStatService.h"
@@ -20,24 +25,59 @@ TEST(ResultLine, FieldsComeFromBothEnds) {
     EXPECT_EQ(answer->expected, "|1,5");
     EXPECT_EQ(answer->given, "|1.5");
     EXPECT_TRUE(answer->right);
-    const auto wrong = ADParseResultLine("S;P;x;;PlusMinus|3;|;No");
+    const auto wrong = ADParseResultLine("S;P;3;;PlusMinus|3;|;No");
     ASSERT_TRUE(wrong.has_value());
-    EXPECT_EQ(wrong->difficulty, 0);
+    EXPECT_EQ(wrong->difficulty, 3);
     EXPECT_EQ(wrong->question, "");
     EXPECT_FALSE(wrong->right);
-    for (const char* bad : {"", "a;b;c;d;e;Yes", "a;b;c;d;e;f;yes", "a;b;c;d;e;f;Yes;"}) {
+    // A question may run over lines; the texts come back as sent.
+    const auto lines = ADParseResultLine("S;P;1;Line one\nline\ttwo\r\n;|1;|1;Yes");
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(lines->question, "Line one\nline\ttwo\r\n");
+    for (const std::string& bad : std::vector<std::string>{
+             "", "a;b;c;d;e;Yes", "a;b;1;d;e;f;yes", "a;b;1;d;e;f;Yes;", "S;P;x;q;e;g;Yes", "S;P;;q;e;g;Yes",
+             "S;P;2.5;q;e;g;Yes", "S;P;-1;q;e;g;Yes", "S;P;100;q;e;g;Yes",
+             "S;P;99999999999;q;e;g;Yes",                                            // difficulty not 0..99
+             std::string("S;P;1;before\0after;e;g;Yes", 27),                         // NUL
+             "S;P;1;q;e;g\x01;Yes", "S;P;1;q\x1b[2J;e;g;Yes", "S;P\x7f;1;q;e;g;Yes", // other controls
+             "S;P;1;q\xC2\x85;e;g;Yes",                                              // C1 control
+             "S;P;1;\xC0\xBB;e;g;Yes", "S;P;1;\xED\xA0\x80;e;g;Yes"}) {              // overlong, surrogate
         EXPECT_FALSE(ADParseResultLine(bad).has_value()) << bad;
     }
 }
 
 TEST(StatService, NamesTheProtocolCanCarry) {
+    std::string longest;
+    for (int i = 0; i < 64; ++i) {
+        longest += "\xC3\xA5"; // 64 characters, 128 bytes
+    }
     for (const std::string& good :
-         std::vector<std::string>{"Kari", "\xC3\x85se Nordmann", "O'Brien", std::string(64, 'a')}) {
+         std::vector<std::string>{"Kari", "\xC3\x85se Nordmann", "O'Brien", std::string(64, 'a'), longest,
+                                  "\xD9\x85\xD8\xB1\xDB\x8C\xD9\x85" /* Arabic script */}) {
         EXPECT_TRUE(ADStatService::ValidName(good)) << good;
     }
-    for (const std::string& bad :
-         {std::string(), std::string(65, 'a'), std::string("a,b"), std::string("a;b"), std::string("a|b"),
-          std::string("a\nb"), std::string("a\0b", 3), std::string("\xC5se") /* not UTF-8 */}) {
+    for (const std::string& bad : std::vector<std::string>{std::string(),
+                                                           std::string(65, 'a'),
+                                                           longest + "a",
+                                                           "a,b",
+                                                           "a;b",
+                                                           "a|b",
+                                                           "a\nb",
+                                                           std::string("a\0b", 3),
+                                                           "\xC5se" /* not UTF-8 */,
+                                                           "\xC0\xC1" /* overlong */,
+                                                           "Ka\xC1\xB2i" /* overlong 'r' */,
+                                                           "\xED\xA0\x80" /* surrogate */,
+                                                           "Kari\xE2\x80\xAE"
+                                                           "alO" /* right-to-left override */,
+                                                           "\xE2\x81\xA6Kari" /* isolate */,
+                                                           "Kari\xE2\x80\x8F" /* right-to-left mark */,
+                                                           "   ",
+                                                           "\t",
+                                                           "\xC2\xA0\xC2\xA0" /* no-break spaces */,
+                                                           "\xE2\x80\x8B" /* zero width space */,
+                                                           "A\xCC\x8Ase" /* decomposed, not NFC */,
+                                                           "Kari\xC2\x85" /* C1 control */}) {
         EXPECT_FALSE(ADStatService::ValidName(bad)) << bad;
     }
 }
@@ -58,10 +98,10 @@ TEST(CsvExport, OneRowPerAnswerOldestFirstAndNoFormulas) {
     std::getline(lines, header);
     std::getline(lines, first);
     std::getline(lines, second);
-    EXPECT_EQ(header, "pupil,time,problem set,difficulty,question,expected,given,right\r");
+    EXPECT_EQ(header, "pupil,time,problem set,problem,difficulty,question,expected,given,right\r");
     EXPECT_EQ(first.substr(0, 5), "Kari,");
-    EXPECT_EQ(first.substr(first.size() - 19), ",Frac,1,q1,1,1,Yes\r");
-    EXPECT_EQ(second.substr(second.size() - 17), ",Geo,3,q2,e,g,No\r");
+    EXPECT_EQ(first.substr(first.size() - 21), ",Frac,F,1,q1,1,1,Yes\r");
+    EXPECT_EQ(second.substr(second.size() - 19), ",Geo,G,3,q2,e,g,No\r");
 }
 
 TEST(ReportForms, FieldsAndDates) {
@@ -85,4 +125,39 @@ TEST(ReportForms, FieldsAndDates) {
     ASSERT_TRUE(ADAnswerFilterOf({"Kari", "2026-12-12", "2026-12-12"}, filter));
     EXPECT_EQ(filter.pupil, "Kari");
     EXPECT_EQ(filter.toTime - filter.fromTime, 24 * 3600); // the whole last day counts
+}
+
+TEST(StatLog, LinesOfThreadsWritingAtOnceStayWhole) {
+    char path[] = "/tmp/vollo-log-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    ADLog::SetDescriptor(fd);
+    constexpr int kThreads = 8;
+    constexpr int kLines = 200;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < kLines; ++i) {
+                ADLog::Line(
+                    std::string(5000, static_cast<char>('a' + t))); // longer than a pipe takes at once
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    ADLog::SetDescriptor(STDERR_FILENO);
+    close(fd);
+    std::ifstream log(path);
+    std::string line;
+    int lines = 0;
+    while (std::getline(log, line)) {
+        ++lines;
+        const std::string prefix = "vollo-statserver: ";
+        ASSERT_EQ(line.size(), prefix.size() + 5000);
+        ASSERT_EQ(line.substr(0, prefix.size()), prefix);
+        ASSERT_EQ(line.find_first_not_of(line[prefix.size()], prefix.size()), std::string::npos);
+    }
+    EXPECT_EQ(lines, kThreads * kLines);
+    unlink(path);
 }

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "ADAnswerQueue.h"
 #include "ADStatStorage.h"
 #include "StatTestDatabase.h"
+#include "ThrowawayPostgres.h"
 
 namespace {
 class StorageTest : public StatTestDatabase {};
@@ -136,6 +139,127 @@ TEST_P(StorageTest, SqlLookingTextIsStoredAsText) {
     EXPECT_EQ(storage->Pupils()[0].name, hostile);
     EXPECT_EQ(storage->Answers({hostile, 0, 0, 0}).at(0).problemSet, "x' OR '1'='1");
     EXPECT_EQ(storage->Answers({"x' OR '1'='1", 0, 0, 0}).size(), 0u);
+}
+
+TEST_P(StorageTest, ATextWithANulByteIsRefusedByBothEnginesAlike) {
+    auto storage = ADOpenStatStorage(db);
+    ASSERT_TRUE(storage->AddPupil("Kari", "h"));
+    const std::string nul("before\0after", 12);
+    ADAnswerRow answer = Answer("Kari", 1, "A", true);
+    answer.question = nul;
+    EXPECT_THROW(storage->AddAnswer(answer), ADStorageError);
+    answer = Answer("Kari", 1, nul, true);
+    EXPECT_THROW(storage->AddAnswers({Answer("Kari", 1, "A", true), answer}), ADStorageError);
+    EXPECT_THROW(storage->AddPupil(nul, "h"), ADStorageError);
+    EXPECT_THROW(storage->SetTeacher(nul, "h"), ADStorageError);
+    EXPECT_EQ(storage->AnswerCount(), 0);
+    EXPECT_EQ(storage->Pupils().size(), 1u);
+    storage->AddAnswer(Answer("Kari", 2, "A", true)); // and the connection still works
+    EXPECT_EQ(storage->AnswerCount(), 1);
+}
+
+TEST_P(StorageTest, AnswersComeInPagesAndAreCountedPerSetByTheDatabase) {
+    auto storage = ADOpenStatStorage(db);
+    storage->AddPupil("Kari", "h");
+    storage->AddPupil("Ola", "h");
+    std::vector<ADAnswerRow> answers;
+    for (int i = 0; i < 25; ++i) {
+        answers.push_back(
+            Answer(i % 5 == 0 ? "Ola" : "Kari", 100 + i, i % 2 == 0 ? "Even" : "Odd", i % 3 == 0));
+    }
+    storage->AddAnswers(answers);
+    std::vector<int64_t> seen;
+    for (int64_t offset = 0; offset < 30; offset += 10) {
+        const auto page = storage->Answers({"", 0, 0, 10, offset});
+        EXPECT_EQ(page.size(), offset < 20 ? 10u : 5u);
+        for (const ADAnswerRow& row : page) {
+            seen.push_back(row.time);
+        }
+    }
+    ASSERT_EQ(seen.size(), 25u);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i], 124 - static_cast<int64_t>(i)); // newest first, none twice, none left out
+    }
+    EXPECT_EQ(storage->Answers({"Ola", 0, 0, 2, 2}).at(0).time, 110);
+
+    struct Case {
+        ADAnswerFilter filter;
+        std::vector<std::tuple<std::string, int64_t, int64_t>> counts; // set, right, wrong
+    } cases[] = {
+        {{}, {{"Even", 5, 8}, {"Odd", 4, 8}}},
+        {{"Ola", 0, 0, 1, 3}, {{"Even", 1, 2}, {"Odd", 1, 1}}}, // limit and offset do not count
+        {{"", 120, 0, 0, 0}, {{"Even", 1, 2}, {"Odd", 1, 1}}},
+        {{"Nobody", 0, 0, 0, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::tuple<std::string, int64_t, int64_t>> counts;
+        for (const ADSetCount& count : storage->AnswerCounts(c.filter)) {
+            counts.emplace_back(count.problemSet, count.right, count.wrong);
+        }
+        EXPECT_EQ(counts, c.counts) << c.filter.pupil << " from " << c.filter.fromTime;
+    }
+}
+
+TEST_P(StorageTest, AnExistingDatabaseIsNeverMadeByMistake) {
+    // Nothing made yet: opening what exists refuses, and leaves nothing behind.
+    EXPECT_THROW(ADOpenStatStorage(db, ADStorageOpen::EXISTING), ADStorageMissing);
+    if (GetParam() == "sqlite") {
+        EXPECT_FALSE(std::filesystem::exists(db));
+    }
+    ADOpenStatStorage(db)->SetTeacher("T", "h");
+    auto storage = ADOpenStatStorage(db, ADStorageOpen::EXISTING);
+    EXPECT_TRUE(storage->TeacherHash("T").has_value());
+    EXPECT_TRUE(storage->RemoveTeacher("T"));
+    EXPECT_FALSE(storage->RemoveTeacher("T"));
+    EXPECT_FALSE(storage->TeacherHash("T").has_value());
+}
+
+TEST(StatStorage, PostgresqlAnswersTheFirstCallAfterItsServerRestarted) {
+    std::string whyNot;
+    const std::string db = ThrowawayPostgresDatabase(whyNot);
+    if (db.empty()) {
+        if (whyNot.find("(fatal)") != std::string::npos) {
+            FAIL() << whyNot;
+        }
+        GTEST_SKIP() << whyNot;
+    }
+    auto storage = ADOpenStatStorage(db);
+    ASSERT_TRUE(storage->AddPupil("Kari", "h"));
+    ASSERT_TRUE(ThrowawayPostgresRestart());
+    EXPECT_EQ(storage->PupilHash("Kari").value_or(""), "h");
+    ASSERT_TRUE(ThrowawayPostgresRestart());
+    storage->AddAnswers({Answer("Kari", 1, "A", true), Answer("Kari", 2, "A", false)}); // a transaction first
+    EXPECT_EQ(storage->AnswerCount(), 2);
+}
+
+TEST(StatStorage, ADamagedSqliteFileIsRefusedWithAClearMessage) {
+    char pattern[] = "/tmp/vollo-damaged-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    const std::string db = folder + "/stats.db";
+    {
+        auto storage = ADOpenStatStorage(db);
+        storage->AddPupil("Kari", "h");
+        std::vector<ADAnswerRow> answers(400, Answer("Kari", 1, "Fractions", true));
+        storage->AddAnswers(answers);
+    } // closed: the write-ahead log is folded into the file
+    const auto size = std::filesystem::file_size(db);
+    ASSERT_GT(size, 8u * 4096u);
+    {
+        // Scribble over the middle pages, as a failing disk would.
+        std::fstream file(db, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(3 * 4096));
+        const std::string noise(4 * 4096, '\x5A');
+        file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+    }
+    try {
+        ADOpenStatStorage(db, ADStorageOpen::EXISTING);
+        ADD_FAILURE() << "a damaged file was opened";
+    } catch (const ADStorageError& e) {
+        EXPECT_NE(std::string(e.what()).find(db + " is damaged"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("backup"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(StatStorage, UnopenableDatabasesThrow) {

@@ -46,10 +46,24 @@ public:
     bool missing = false;
     int databases = 0;
 };
+
+Server& TheServer() {
+    static Server server;
+    return server;
+}
 } // namespace
 
+bool ThrowawayPostgresRestart() {
+    Server& server = TheServer();
+    if (server.url.empty()) {
+        return false;
+    }
+    const std::string command = std::string(VOLLO_PG_SCRIPT) + " restart " + server.folder;
+    return std::system(command.c_str()) == 0;
+}
+
 std::string ThrowawayPostgresDatabase(std::string& whyNot) {
-    static Server server;
+    Server& server = TheServer();
     if (server.url.empty()) {
         const char* ci = std::getenv("CI");
         // Only a machine without the server program may skip, and never CI.

@@ -6,3 +6,7 @@
 // The URL of a new, empty database; empty when no PostgreSQL server program is installed outside CI
 // (the caller skips). In CI a missing server fails the test instead.
 std::string ThrowawayPostgresDatabase(std::string& whyNot);
+
+// Restarts the server started by ThrowawayPostgresDatabase on the same port, cutting every open
+// connection; false when it is not running or did not come back.
+bool ThrowawayPostgresRestart();

@@ -1,8 +1,8 @@
 #!/bin/bash
 # The game in multi-user mode against the real statistics server, end to end:
 #   multiuser-play-test.sh STATSERVER BIN_DIR WORK PLAY_DIR
-# Starts `vollo-statserver serve` on a free loopback port with a new SQLite file in WORK, adds the pupil
-# Kari, and plays PLAY_DIR/multiuser_first.txt headless from a program folder of its own (MultiUser=1,
+# Makes a new SQLite file in WORK with the pupil Kari, starts `vollo-statserver serve` on a free loopback
+# port, and plays PLAY_DIR/multiuser_first.txt headless from a program folder of its own (MultiUser=1,
 # the server in its own settings store): a wrong password, the log-in, the first map, one answer right
 # and one wrong, the map again. Then the server must hold both answers and her points and map number;
 # a second run on a fresh folder logs in again and gets them back. Everything started here is stopped
@@ -35,6 +35,9 @@ stop_server() {
 }
 trap stop_server EXIT
 
+# The database is made by adding the first pupil; serve refuses a database that does not exist.
+echo "$password" | "$server" add-pupil "$pupil" --db "$db" --create >/dev/null
+
 # A free loopback port: the server says "serving on" once it listens, or ends when the port is taken.
 port=
 for _ in $(seq 20); do
@@ -53,8 +56,6 @@ for _ in $(seq 20); do
     stop_server
 done
 [ -n "$port" ] || fail "the statistics server did not start; its log: $(cat "$work/server.log")"
-
-echo "$password" | "$server" add-pupil "$pupil" --db "$db" >/dev/null
 
 # A program folder of its own: the build's program, plug-ins and game data, an INI in multi-user mode,
 # and the server's address in the folder's settings store.

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # A throwaway PostgreSQL server for the statistics server's tests, on the loopback address only.
 #   throwaway-postgres.sh start DIR   prints the connection URL of a fresh server whose files live in DIR
+#   throwaway-postgres.sh restart DIR restarts it on the same port (open connections are cut)
 #   throwaway-postgres.sh stop DIR    stops it and removes DIR
 # Exit code 3: no PostgreSQL server program is installed.
 set -euo pipefail
 command=${1:-}
 dir=${2:-}
-[ -n "$command" ] && [ -n "$dir" ] || { echo "usage: $0 start|stop DIR" >&2; exit 2; }
+[ -n "$command" ] && [ -n "$dir" ] || { echo "usage: $0 start|restart|stop DIR" >&2; exit 2; }
 
 bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true)
 if [ -z "$bin" ] || [ ! -x "$bin/pg_ctl" ]; then
@@ -46,6 +47,9 @@ start)
   echo "throwaway-postgres: could not start; see $dir/server.log" >&2
   exit 1
   ;;
+restart)
+  run "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -m fast -w -t 30 restart >/dev/null 2>&1
+  ;;
 stop)
   if [ -d "$dir/data" ]; then
     run "$bin/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1 || true
@@ -53,7 +57,7 @@ stop)
   rm -rf "$dir"
   ;;
 *)
-  echo "usage: $0 start|stop DIR" >&2
+  echo "usage: $0 start|restart|stop DIR" >&2
   exit 2
   ;;
 esac
