@@ -6,6 +6,10 @@
 class ADBaseAnimation;
 
 struct ADAction {
+    // No figure moves further than this in one step: a larger step in a file is cut to it, so that
+    // positions stay far from the ends of their integer range however long a figure walks.
+    static constexpr int32_t kMaxStep = 4096;
+
     int32_t number = -1; // kept only: actions are found by their place in the list
     int32_t dx = 0;
     int32_t dy = 0;

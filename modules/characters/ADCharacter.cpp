@@ -76,8 +76,8 @@ void ADCharacter::ReadLine(const std::string& line) {
         ADAction action;
         action.number = ParseInt(FieldOf(value, 0, ','), -1);
         action.animationId = ParseInt(FieldOf(value, 1, ','), -1);
-        action.dx = ParseInt(FieldOf(value, 2, ','), 0);
-        action.dy = ParseInt(FieldOf(value, 3, ','), 0);
+        action.dx = std::clamp(ParseInt(FieldOf(value, 2, ','), 0), -ADAction::kMaxStep, ADAction::kMaxStep);
+        action.dy = std::clamp(ParseInt(FieldOf(value, 3, ','), 0), -ADAction::kMaxStep, ADAction::kMaxStep);
         action.animation = animationSet == nullptr ? nullptr : animationSet->Find(action.animationId);
         actions.push_back(action);
     } else if (key == "Sound") {

@@ -173,6 +173,19 @@ TEST_F(CharacterTest, ActionWithoutAnimationStepsEveryCallAndHasNoSize) {
     EXPECT_FALSE(character.PlayToBackSurface(nullptr));
 }
 
+TEST_F(CharacterTest, AStepBeyondTheLimitIsCutToIt) {
+    // Steps this large used to overflow the position on the second walk.
+    ASSERT_TRUE(Load("Move:0,99,1852773225,-2000000000\n"));
+    character.SetAction(0);
+    character.SetPosition(1, 0, 0);
+    character.Walk();
+    character.Walk();
+    int32_t layer, x, y;
+    character.GetPosition(layer, x, y);
+    EXPECT_EQ(x, 0); // past the screen's right edge: back to the left
+    EXPECT_EQ(y, -2 * ADAction::kMaxStep);
+}
+
 TEST_F(CharacterTest, PlayInViewLeftOfTheViewNeitherDrawsNorAdvances) {
     ASSERT_TRUE(Load("Anims:a\nMove:0,5,4,0\n"));
     character.SetAction(0);
