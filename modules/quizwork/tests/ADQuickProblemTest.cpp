@@ -80,7 +80,7 @@ TEST_F(QuickTest, ARightAnswerCountsAndTellsTheLevel) {
     quiz.KeyDown(13);
     Step();
     EXPECT_EQ(user->quickProblemsSolved, 1);
-    EXPECT_EQ(level.messages, std::vector<int32_t>{10033});
+    EXPECT_EQ(level.messages, std::vector<int32_t>{SW_QUESTION_SOLVED});
     EXPECT_EQ(screen.presents, presents); // the check step presents nothing
 }
 
