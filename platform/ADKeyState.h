@@ -34,6 +34,7 @@ enum ADVirtualKey : int {
     VK_NUMPAD9 = 105,
     VK_MULTIPLY = 106,
     VK_ADD = 107,
+    VK_SEPARATOR = 108,
     VK_SUBTRACT = 109,
     VK_DECIMAL = 110,
     VK_DIVIDE = 111,

@@ -5,9 +5,27 @@
 #include <cstdint>
 
 #include "ADPluginObject.h"
+#include "HostMessages.h"
 
 class ADBaseFileSystem;
 class ADDeviceContext;
+
+// The kind of a tool as the data files name it ("passare", "linjal", ...): the type id of its object;
+// the straight-line pen, which is the pen object drawing straight lines, has a number of its own.
+enum ToolKind : int32_t {
+    TOOL_NONE = 0,
+    TOOL_COMPASS = TYPE_TOOL_COMPASS,
+    TOOL_RULER = TYPE_TOOL_RULER,
+    TOOL_PROTRACTOR = TYPE_TOOL_PROTRACTOR,
+    TOOL_ERASER = TYPE_TOOL_ERASER,
+    TOOL_PEN = TYPE_TOOL_PEN,
+    TOOL_TEXT = TYPE_TOOL_TEXT,
+    TOOL_CALCULATOR = TYPE_TOOL_CALCULATOR,
+    TOOL_DIAGRAM = TYPE_TOOL_DIAGRAM,
+    TOOL_SPREADSHEET = TYPE_TOOL_SPREADSHEET,
+    TOOL_TABLE = TYPE_TOOL_TABLE,
+    TOOL_LINE_PEN = 6505,
+};
 
 // The result of a tool's MouseDown and MouseMove. For a press: 0 not hit (ask the next tool), 1 taken,
 // 2 start a freehand stroke, 3 start a straight line, 4 nothing to draw, 5 start a compass arc at the

@@ -7,6 +7,7 @@
 
 #include "ADAtomicFile.h"
 #include "Encoding.h"
+#include "HostMessages.h"
 
 namespace fs = std::filesystem;
 
@@ -25,7 +26,7 @@ struct Descriptor {
 } // namespace
 
 ADFolderFileSystem::ADFolderFileSystem() {
-    typeId = 6601;
+    typeId = TYPE_FILES_FOLDER;
 }
 
 bool ADFolderFileSystem::Open(const std::string& root, const std::string& languageName) {

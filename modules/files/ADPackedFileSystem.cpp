@@ -5,6 +5,7 @@
 
 #include "ADAtomicFile.h"
 #include "Encoding.h"
+#include "HostMessages.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ std::optional<std::vector<std::string>> StoredParts(const std::string& stored) {
 } // namespace
 
 ADPackedFileSystem::ADPackedFileSystem() {
-    typeId = 6602;
+    typeId = TYPE_FILES_PACKED;
 }
 
 ADPackedFileSystem::~ADPackedFileSystem() {

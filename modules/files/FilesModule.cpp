@@ -2,11 +2,12 @@
 #include "ADFolderFileSystem.h"
 #include "ADPackedFileSystem.h"
 #include "ADPluginModule.h"
+#include "HostMessages.h"
 
 namespace {
 const ADPluginType kTypes[] = {
-    ADPluginTypeOf<ADFolderFileSystem>(6601, "Folder File System"),
-    ADPluginTypeOf<ADPackedFileSystem>(6602, "Packed File System"),
+    ADPluginTypeOf<ADFolderFileSystem>(TYPE_FILES_FOLDER, "Folder File System"),
+    ADPluginTypeOf<ADPackedFileSystem>(TYPE_FILES_PACKED, "Packed File System"),
 };
 const ADPluginModule kModule{"Files", "Reads the game data from a folder or a packed file", "1.0.0.0", 6600,
                              kTypes};

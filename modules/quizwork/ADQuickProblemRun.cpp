@@ -8,6 +8,7 @@
 #include "ADBaseScreen.h"
 #include "ADBaseStagework.h"
 #include "ADBaseUsers.h"
+#include "ADKeyState.h"
 #include "ADQuizOrder.h"
 #include "ADQuizRandom.h"
 #include "ADQuizwork.h"
@@ -29,8 +30,6 @@ constexpr uint32_t kGrey = 0x808080;
 constexpr uint32_t kYellow = 0x00FFFF;
 constexpr int32_t kMaxRejected = 50;
 constexpr uint32_t kShowRightMs = 2000;
-// Message to the level: a quick problem was answered right.
-constexpr int32_t kQuickSolvedMessage = 10033;
 constexpr int16_t kCursorNone = -1;
 } // namespace
 
@@ -208,7 +207,7 @@ bool ADQuickProblemRun::StepCheck() {
         if (owner.currentUser != nullptr) {
             ++owner.currentUser->quickProblemsSolved;
             if (owner.level != nullptr) {
-                owner.level->HandleMessage(kQuickSolvedMessage, 0, nullptr);
+                owner.level->HandleMessage(SW_QUESTION_SOLVED, 0, nullptr);
             }
         }
     } else {
@@ -260,18 +259,18 @@ bool ADQuickProblemRun::MouseDown(int32_t x, int32_t y) {
 
 void ADQuickProblemRun::KeyDown(int32_t key) {
     switch (key) {
-    case 13:
+    case VK_RETURN:
         step = CHECK;
         break;
-    case 27:
+    case VK_ESCAPE:
         step = END;
         break;
-    case 38:
+    case VK_UP:
         if (answers != nullptr) {
             answers->SelectUp();
         }
         break;
-    case 40:
+    case VK_DOWN:
         if (answers != nullptr) {
             answers->SelectDown();
         }

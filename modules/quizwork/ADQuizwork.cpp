@@ -391,22 +391,22 @@ bool ADQuizwork::LevelStep() {
         return quick.QuickProblemStep();
     }
     const int32_t result = level->LevelTick();
-    if (result != 0 && result != -1) {
+    if (result != LEVEL_GOES_ON && result != LEVEL_NONE) {
         ADTrace("level " + std::to_string(result));
     }
     switch (result) {
-    case 0:
-    case -1:
+    case LEVEL_GOES_ON:
+    case LEVEL_NONE:
         return false;
-    case 80: {
+    case LEVEL_BOOK: {
         current->Finish(BookTarget(ChapterOfName(current->name)));
         return false;
     }
-    case 81:
+    case LEVEL_QUESTION:
         SetCursor(CURSOR_DEFAULT);
         quick.Start();
         return false;
-    case 98:
+    case LEVEL_ESCAPE:
         return true;
     default: {
         // A lost level goes back to the screen that started it, not on to the next map; it is unloaded

@@ -36,27 +36,6 @@ enum ScreenType : int32_t {
     SCREEN_NOMOREPRACTICE = 10,
 };
 
-// Virtual key codes the screens act on.
-enum ScreenKey : int32_t {
-    VK_ENTER = 13,
-    VK_ESC = 27,
-    VK_LEFT_KEY = 37,
-    VK_UP_KEY = 38,
-    VK_RIGHT_KEY = 39,
-    VK_DOWN_KEY = 40,
-    VK_DIGIT0 = 48,
-    VK_DIGIT9 = 57,
-    VK_PAD0 = 96,
-    VK_PAD9 = 105,
-    VK_PAD_PLUS = 107,
-    VK_PAD_MINUS = 109,
-    VK_F1_KEY = 112,
-    VK_F2_KEY = 113,
-    VK_F7_KEY = 118,
-    VK_F8_KEY = 119,
-    VK_F9_KEY = 120,
-};
-
 class ADScreen {
 public:
     ADScreen(std::string screenName, ADQuizwork& owner);

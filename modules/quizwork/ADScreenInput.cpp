@@ -6,6 +6,7 @@
 #include "ADBaseImageCache.h"
 #include "ADBaseTable.h"
 #include "ADBaseUsers.h"
+#include "ADKeyState.h"
 #include "ADQuizOrder.h"
 #include "ADQuizwork.h"
 #include "ADTrace.h"
@@ -77,14 +78,14 @@ void ADScreen::EnterKey() {
 }
 
 void ADScreen::ScreenKeyDown(int32_t key) {
-    if (HasLevelData() && key != VK_ESC) {
+    if (HasLevelData() && key != VK_ESCAPE) {
         return;
     }
     const bool book = type == SCREEN_BOOK;
     const bool problemScreen = type == SCREEN_PROBLEM || type == SCREEN_PROBLEMARK;
-    if (key == VK_ENTER) {
+    if (key == VK_RETURN) {
         EnterKey();
-    } else if (key == VK_ESC) {
+    } else if (key == VK_ESCAPE) {
         if (HasAction("NoEscape")) {
             return;
         }
@@ -96,7 +97,7 @@ void ADScreen::ScreenKeyDown(int32_t key) {
             }
         }
         Finish(chosenNext);
-    } else if (key == VK_LEFT_KEY || key == VK_UP_KEY) {
+    } else if (key == VK_LEFT || key == VK_UP) {
         if (menuObject != nullptr) {
             menuObject->SelectUp();
         }
@@ -106,7 +107,7 @@ void ADScreen::ScreenKeyDown(int32_t key) {
         if (type == SCREEN_HELP) {
             PerformAction("HelpBack");
         }
-    } else if (key == VK_RIGHT_KEY || key == VK_DOWN_KEY) {
+    } else if (key == VK_RIGHT || key == VK_DOWN) {
         if (menuObject != nullptr) {
             menuObject->SelectDown();
         }
@@ -116,38 +117,38 @@ void ADScreen::ScreenKeyDown(int32_t key) {
         if (type == SCREEN_HELP) {
             PerformAction("HelpForward");
         }
-    } else if (book && (key == VK_DIGIT0 || key == VK_PAD0)) {
+    } else if (book && (key == '0' || key == VK_NUMPAD0)) {
         Finish("Book Index");
-    } else if (book && ((key > VK_DIGIT0 && key <= VK_DIGIT9) || (key > VK_PAD0 && key <= VK_PAD9))) {
-        const int32_t digit = key <= VK_DIGIT9 ? key - VK_DIGIT0 : key - VK_PAD0;
+    } else if (book && ((key > '0' && key <= '9') || (key > VK_NUMPAD0 && key <= VK_NUMPAD9))) {
+        const int32_t digit = key <= '9' ? key - '0' : key - VK_NUMPAD0;
         Finish("Book Chapter" + std::to_string(digit) + "_1");
-    } else if (book && key == VK_PAD_PLUS) {
+    } else if (book && key == VK_ADD) {
         if (!defaultNext.empty()) {
             Finish(defaultNext);
         }
-    } else if (book && key == VK_PAD_MINUS) {
+    } else if (book && key == VK_SUBTRACT) {
         if (!previous.empty()) {
             Finish(previous);
         }
-    } else if (problemScreen && key == VK_F1_KEY) {
+    } else if (problemScreen && key == VK_F1) {
         // A work sheet's name holds no chapter: it opens the chapter of the problem it belongs to.
         const ADProblem* problem = owner.problems ? owner.problems->Current() : nullptr;
         const int32_t chapter =
             type == SCREEN_PROBLEMARK && problem != nullptr ? problem->set : ADQuizwork::ChapterOfName(name);
         Finish(ADQuizwork::BookTarget(chapter));
-    } else if (problemScreen && key == VK_F2_KEY) {
+    } else if (problemScreen && key == VK_F2) {
         Finish("Help");
-    } else if (key == VK_F7_KEY) {
+    } else if (key == VK_F7) {
         if (chosenNext != "ReturnToSender") {
             ADQuizOrder::sequentialProblems = !ADQuizOrder::sequentialProblems;
             Finish(ADQuizOrder::sequentialProblems ? "Cheat On" : "Cheat Off");
         }
-    } else if (key == VK_F8_KEY) {
+    } else if (key == VK_F8) {
         if (chosenNext != "ReturnToSender") {
             ADQuizOrder::sequentialQuick = !ADQuizOrder::sequentialQuick;
             Finish(ADQuizOrder::sequentialQuick ? "Cheat On" : "Cheat Off");
         }
-    } else if (key == VK_F9_KEY) {
+    } else if (key == VK_F9) {
         if (owner.currentUser != nullptr) {
             Finish("Debug Select Level");
         }

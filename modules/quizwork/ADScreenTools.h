@@ -6,21 +6,7 @@
 #include <string>
 #include <vector>
 
-// Kind numbers of the tools; the straight-line pen has a number of its own.
-enum ToolKind : int32_t {
-    TOOL_NONE = 0,
-    TOOL_COMPASS = 5501,
-    TOOL_RULER = 5502,
-    TOOL_PROTRACTOR = 5503,
-    TOOL_ERASER = 5504,
-    TOOL_PEN = 5505,
-    TOOL_TEXT = 5506,
-    TOOL_CALCULATOR = 5507,
-    TOOL_DIAGRAM = 5508,
-    TOOL_SPREADSHEET = 5509,
-    TOOL_TABLE = 5510,
-    TOOL_LINE_PEN = 6505,
-};
+#include "ADBaseTool.h"
 
 class ADScreenTools {
 public:

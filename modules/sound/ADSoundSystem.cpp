@@ -7,9 +7,10 @@
 #include "ADBaseFileSystem.h"
 #include "ADIniTable.h"
 #include "Encoding.h"
+#include "HostMessages.h"
 
 ADSoundSystem::ADSoundSystem() {
-    typeId = 5001;
+    typeId = TYPE_SOUND;
     deviceOpen = ADAudioDevice::Acquire();
 }
 

@@ -15,9 +15,6 @@ const int32_t kKeypad[5][5] = {
     {CALC_DIGIT0, CALC_POINT, CALC_PI, CALC_EQUALS, CALC_PERCENT},
 };
 
-// The numeric keypad's separator key, which the key table of the platform does not name.
-constexpr int32_t kSeparatorKey = 108;
-
 struct KeyRange {
     int32_t first, last; // virtual key codes
     int32_t key;         // key code of the first; digits count up
@@ -38,7 +35,7 @@ const KeyRange kKeyboard[] = {
     {'0', '9', CALC_DIGIT0},
     {VK_NUMPAD0, VK_NUMPAD9, CALC_DIGIT0},
     {'P', 'P', CALC_PI},
-    {kSeparatorKey, kSeparatorKey, CALC_POINT},
+    {VK_SEPARATOR, VK_SEPARATOR, CALC_POINT},
     {VK_DECIMAL, VK_DECIMAL, CALC_POINT},
     {VK_OEM_COMMA, VK_OEM_COMMA, CALC_POINT},
     {VK_OEM_PERIOD, VK_OEM_PERIOD, CALC_POINT},

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "ADBaseTool.h"
 #include "Encoding.h"
 #include "Trim.h"
 
@@ -98,17 +99,17 @@ const ADSpecialTarget kSpecialTargets[] = {
 };
 
 const ADToolRule kTools[] = {
-    {"passare", 5501, 213, false, {"Passare.txt", "Passarben.txt"}},
-    {"linjal", 5502, 212, false, {"Linjal.txt"}},
-    {"gradskiva", 5503, 210, false, {"Grad.txt"}},
-    {"sudd", 5504, 214, false, {"Erasor.txt"}},
-    {"penna", 5505, 211, false, {"Pen.txt"}},
-    {"penna2", 6505, 215, false, {"Pen.txt"}},
-    {"texttool", 5506, 217, false, {}},
-    {"calculator", 5507, 216, false, {"calculator.bmp", "calcbtnsdown.bmp"}},
-    {"diagram", 5508, 0, true, {}},
-    {"excel", 5509, 0, true, {"excelhdr.bmp", "excelcell.bmp", "excelcellsel.bmp"}},
-    {"tabell", 5510, 0, true, {}},
+    {"passare", TOOL_COMPASS, 213, false, {"Passare.txt", "Passarben.txt"}},
+    {"linjal", TOOL_RULER, 212, false, {"Linjal.txt"}},
+    {"gradskiva", TOOL_PROTRACTOR, 210, false, {"Grad.txt"}},
+    {"sudd", TOOL_ERASER, 214, false, {"Erasor.txt"}},
+    {"penna", TOOL_PEN, 211, false, {"Pen.txt"}},
+    {"penna2", TOOL_LINE_PEN, 215, false, {"Pen.txt"}},
+    {"texttool", TOOL_TEXT, 217, false, {}},
+    {"calculator", TOOL_CALCULATOR, 216, false, {"calculator.bmp", "calcbtnsdown.bmp"}},
+    {"diagram", TOOL_DIAGRAM, 0, true, {}},
+    {"excel", TOOL_SPREADSHEET, 0, true, {"excelhdr.bmp", "excelcell.bmp", "excelcellsel.bmp"}},
+    {"tabell", TOOL_TABLE, 0, true, {}},
 };
 
 const int32_t kAnswerCells[] = {1, 2, 3, 3, 2, 4, 9};

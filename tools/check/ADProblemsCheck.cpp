@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ADBaseTool.h"
 #include "ADDataRules.h"
 #include "ADSectionCheck.h"
 #include "Encoding.h"
@@ -180,7 +181,7 @@ void ProblemsFile::CheckProblem(const std::string& section) {
     bool spreadsheet = false;
     for (const std::string& tool : ADListFields(ini.ReadString(section, "ProblemArkTools", ""))) {
         const ADToolRule* rule = ADFindTool(tool);
-        spreadsheet = spreadsheet || (rule != nullptr && rule->kind == 5509);
+        spreadsheet = spreadsheet || (rule != nullptr && rule->kind == TOOL_SPREADSHEET);
     }
 
     for (int32_t variant = 1; variant <= std::max(dataCount, 1); ++variant) {
@@ -315,7 +316,7 @@ void ProblemsFile::CheckTools(const ADReadKey& key, bool answerSheet) {
         int32_t button = 0;
         if (answerSheet && !tool->switchedOnAtOnce) {
             button = tool->buttonImage;
-        } else if (!answerSheet && tool->kind == 5507) {
+        } else if (!answerSheet && tool->kind == TOOL_CALCULATOR) {
             button = kCalculatorButtonImage;
         }
         if (button != 0 && data.imageIds.count(button) == 0) {

@@ -7,6 +7,7 @@
 #include "ADFolderFileSystem.h"
 #include "ADPackedFileSystem.h"
 #include "FixtureTree.h"
+#include "HostMessages.h"
 
 #include <zip.h>
 
@@ -48,7 +49,7 @@ protected:
         return new ADPackedFileSystem();
     }
     static void Destroy(ADDataFileSystem* object) {
-        if (object != nullptr && object->typeId == 6601) {
+        if (object != nullptr && object->typeId == TYPE_FILES_FOLDER) {
             delete static_cast<ADFolderFileSystem*>(object);
         } else {
             delete static_cast<ADPackedFileSystem*>(object);

@@ -8,6 +8,7 @@
 #include "ADBaseFileSystem.h"
 #include "ADPluginModule.h"
 #include "FixtureTree.h"
+#include "HostMessages.h"
 #include "ModuleExports.h"
 
 namespace {
@@ -30,8 +31,8 @@ TEST_F(FilesPlugin, BothTypesOpenTheirRootAndShowTheLanguage) {
     const struct {
         int32_t type;
         std::string root;
-    } kinds[] = {{6601, (scratch.Path() / "GameData").string() + "\\"},
-                 {6602, (scratch.Path() / "GameData.dta").string()}};
+    } kinds[] = {{TYPE_FILES_FOLDER, (scratch.Path() / "GameData").string() + "\\"},
+                 {TYPE_FILES_PACKED, (scratch.Path() / "GameData.dta").string()}};
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.type);
         ADPluginObject* object = create(kind.type);

@@ -52,7 +52,7 @@ protected:
     }
     void StartQuick(const std::string& levelScreen = "Level 1") {
         Go(levelScreen);
-        level.results = {81};
+        level.results = {LEVEL_QUESTION};
         Step();
     }
     FakeList* Answers() {
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(QuickTest, ARightAnswerCountsAndTellsTheLevel) {
     StartQuick();
-    EXPECT_TRUE(quiz.quick.Running()); // the 81 step starts it; it shows from the next step on
+    EXPECT_TRUE(quiz.quick.Running()); // the LEVEL_QUESTION step starts it; it shows from the next step on
     EXPECT_FALSE(quiz.quick.Waiting());
     Step();
     ASSERT_TRUE(quiz.quick.Waiting());
@@ -76,11 +76,11 @@ TEST_F(QuickTest, ARightAnswerCountsAndTellsTheLevel) {
     EXPECT_EQ(quiz.quick.RightAnswer(), 1);
     EXPECT_EQ(screen.surfaceDraws, 1); // the frozen frame
     const int presents = screen.presents;
-    quiz.KeyDown(40);
-    quiz.KeyDown(13);
+    quiz.KeyDown(VK_DOWN);
+    quiz.KeyDown(VK_RETURN);
     Step();
     EXPECT_EQ(user->quickProblemsSolved, 1);
-    EXPECT_EQ(level.messages, std::vector<int32_t>{10033});
+    EXPECT_EQ(level.messages, std::vector<int32_t>{SW_QUESTION_SOLVED});
     EXPECT_EQ(screen.presents, presents); // the check step presents nothing
 }
 
@@ -90,7 +90,7 @@ TEST_F(QuickTest, AWrongAnswerShowsTheRightOneForTwoSeconds) {
     Step();
     const int32_t right = quiz.quick.RightAnswer();
     Answers()->SetSelected(right == 0 ? 2 : 0);
-    quiz.KeyDown(13);
+    quiz.KeyDown(VK_RETURN);
     Step();
     EXPECT_EQ(quiz.quick.CurrentStep(), ADQuickProblemRun::SHOW_RIGHT);
     Step();
@@ -121,10 +121,10 @@ TEST_F(QuickTest, TheTimerRunsDownInNineStepsAfterTheStartDelay) {
 TEST_F(QuickTest, EscapeGivesUpAndAPressOnALineAnswers) {
     StartQuick();
     Step();
-    quiz.KeyDown(27);
+    quiz.KeyDown(VK_ESCAPE);
     Step();
     EXPECT_FALSE(quiz.quick.Running() && quiz.quick.Waiting());
-    level.results = {81};
+    level.results = {LEVEL_QUESTION};
     Step(3);
     ASSERT_TRUE(quiz.quick.Waiting());
     // Sequential order: the second variant of table 1, whose first answer is right.
@@ -136,7 +136,7 @@ TEST_F(QuickTest, EscapeGivesUpAndAPressOnALineAnswers) {
 
 TEST_F(QuickTest, ALevelWithoutQuickProblemsGoesOn) {
     StartQuick("Level 2");
-    level.results = {0, 99};
+    level.results = {LEVEL_GOES_ON, LEVEL_FINISHED};
     Step(4);
     EXPECT_FALSE(quiz.quick.Running());
     EXPECT_EQ(ScreenName(), "Map");
@@ -149,9 +149,9 @@ TEST_F(QuickTest, NoTableAndVariantTwiceUntilTheHistoryEmpties) {
     for (int i = 0; i < 10; ++i) {
         Step();
         ASSERT_TRUE(quiz.quick.Waiting());
-        quiz.KeyDown(27);
+        quiz.KeyDown(VK_ESCAPE);
         Step();
-        level.results = {81};
+        level.results = {LEVEL_QUESTION};
         Step();
     }
     const std::vector<std::string>& history = quiz.quick.History();
@@ -168,9 +168,9 @@ TEST_F(QuickTest, LeavingTheLevelWhileTheRightAnswerShowsEndsTheQuickProblem) {
     StartQuick();
     Step();
     Answers()->SetSelected(quiz.quick.RightAnswer() == 0 ? 1 : 0);
-    quiz.KeyDown(13);
+    quiz.KeyDown(VK_RETURN);
     Step(2); // checked, now showing the right answer: keys reach the screen again
-    quiz.KeyDown(27);
+    quiz.KeyDown(VK_ESCAPE);
     Step();
     EXPECT_EQ(ScreenName(), "Map");
     EXPECT_FALSE(quiz.quick.Running());

@@ -183,7 +183,7 @@ TEST_F(LevelTest, ALevelLeftForABookIsResumedAndStopLevelUnloadsIt) {
     const int stops = level.stops; // entering a new level unloads whatever was loaded
     EXPECT_EQ(level.started, std::vector<std::string>{"Levels\\Level4.txt"});
     EXPECT_EQ(cursors.back(), CURSOR_NONE);
-    level.results = {80};
+    level.results = {LEVEL_BOOK};
     Step();
     Step();
     EXPECT_EQ(ScreenName(), "Book Chapter4_1");
@@ -205,8 +205,9 @@ TEST_F(LevelTest, LevelResultsLeadToTheBookOrTheDefaultNext) {
         const char* expected;
     };
     const Case cases[] = {
-        {"Level 4", 80, "Book Chapter4_1"}, {"Level 12", 80, "Book Index"}, {"Level 4", 99, "Karta 3"},
-        {"Level 4", -99, "Menu"},           {"Level 4", 82, "Karta 3"},     {"Level 4", 0, "Level 4"},
+        {"Level 4", LEVEL_BOOK, "Book Chapter4_1"}, {"Level 12", LEVEL_BOOK, "Book Index"},
+        {"Level 4", LEVEL_FINISHED, "Karta 3"},     {"Level 4", LEVEL_LOST, "Menu"},
+        {"Level 4", LEVEL_TRIGGER, "Karta 3"},      {"Level 4", LEVEL_GOES_ON, "Level 4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " " + std::to_string(c.result));
@@ -265,7 +266,7 @@ TEST_F(QuizworkTest, ALevelScreenWithoutALevelObjectIsDrawnAndCanBeLeft) {
     const int presents = screen.presents;
     Step();
     EXPECT_EQ(screen.presents, presents + 1);
-    Key(27);
+    Key(VK_ESCAPE);
     EXPECT_EQ(ScreenName(), "Karta 3");
 }
 

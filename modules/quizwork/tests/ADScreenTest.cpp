@@ -95,22 +95,22 @@ TEST_F(ScreenTest, TheKeyTable) {
         const char* expected; // the screen the key leads to; "" = stays
     };
     const Case cases[] = {
-        {"book", 51, "Book Chapter3_1"},
-        {"book", 99, "Book Chapter3_1"},
-        {"book", 48, "Book Index"},
-        {"book", 96, "Book Index"},
-        {"book", 107, "Forward"},
-        {"book", 109, ""},
-        {"", 51, ""},
-        {"problemark", 112, "Book Chapter7_1"},
-        {"problemark", 113, "Help"},
-        {"", 112, ""},
-        {"", 27, "EscTarget"},
-        {"problemfinish", 27, "Forward"},
-        {"", 118, "Cheat On"},
-        {"", 119, "Cheat On"},
-        {"", 120, "Debug Select Level"},
-        {"", 13, ""},
+        {"book", '3', "Book Chapter3_1"},
+        {"book", VK_NUMPAD3, "Book Chapter3_1"},
+        {"book", '0', "Book Index"},
+        {"book", VK_NUMPAD0, "Book Index"},
+        {"book", VK_ADD, "Forward"},
+        {"book", VK_SUBTRACT, ""},
+        {"", '3', ""},
+        {"problemark", VK_F1, "Book Chapter7_1"},
+        {"problemark", VK_F2, "Help"},
+        {"", VK_F1, ""},
+        {"", VK_ESCAPE, "EscTarget"},
+        {"problemfinish", VK_ESCAPE, "Forward"},
+        {"", VK_F7, "Cheat On"},
+        {"", VK_F8, "Cheat On"},
+        {"", VK_F9, "Debug Select Level"},
+        {"", VK_RETURN, ""},
     };
     const std::string screens =
         "[Global]\nStart=S\n[S]\n[Forward]\n[EscTarget]\n[Book Chapter3_1]\n[Book Index]\n"
@@ -119,7 +119,7 @@ TEST_F(ScreenTest, TheKeyTable) {
         SCOPED_TRACE(std::string(c.type) + " key " + std::to_string(c.key));
         ADQuizOrder::Reset();
         quiz.FreeScreens();
-        const std::string esc = c.key == 27 && std::string(c.type).empty() ? "Esc=EscTarget\n" : "";
+        const std::string esc = c.key == VK_ESCAPE && std::string(c.type).empty() ? "Esc=EscTarget\n" : "";
         Start(screens + "[Problem 7]\nType=" + c.type + "\nNext=Forward\n" + esc);
         quiz.currentUser = users.Make("Pupil");
         Step();
@@ -133,14 +133,14 @@ TEST_F(ScreenTest, TheKeyTable) {
 TEST_F(ScreenTest, F7SwitchesTheProblemOrderBackAndForthButNotFromACheatScreen) {
     Start("[Global]\nStart=S\n[S]\n[Cheat On]\nNext=ReturnToSender\n[Cheat Off]\nNext=ReturnToSender\n");
     Step();
-    Key(118);
+    Key(VK_F7);
     Step();
     EXPECT_EQ(ScreenName(), "Cheat On");
     EXPECT_TRUE(ADQuizOrder::sequentialProblems);
-    Key(118); // the cheat screen returns to its sender: F7 does nothing there
+    Key(VK_F7); // the cheat screen returns to its sender: F7 does nothing there
     EXPECT_TRUE(ADQuizOrder::sequentialProblems);
     Go("ReturnToSender");
-    Key(118);
+    Key(VK_F7);
     Step();
     EXPECT_EQ(ScreenName(), "Cheat Off");
 }
@@ -162,8 +162,8 @@ Mouse.2=0|0|60|60|B
     Step();
     EXPECT_EQ(ScreenName(), "A");
     Go("S");
-    quiz.KeyDown(40);
-    Key(13);
+    quiz.KeyDown(VK_DOWN);
+    Key(VK_RETURN);
     EXPECT_EQ(ScreenName(), "B");
     Go("S");
     quiz.MouseDown(110, 125); // the second line, where the list shows it
@@ -256,7 +256,7 @@ protected:
         ASSERT_NE(grid, nullptr);
         grid->cells[{1, 0}].clear();
         Type(text);
-        Key(13);
+        Key(VK_RETURN);
         Step();
     }
     FakeTableTool table;
@@ -301,7 +301,7 @@ TEST_F(ProblemScreenTest, AProblemScreenShowsItsQuestionFormAndToolButtons) {
 TEST_F(ProblemScreenTest, EnterJudgesTheAnswerCountsPointsAndSendsOneStatisticsLine) {
     Go("Problem 1");
     testing::internal::CaptureStderr();
-    Key(13); // empty answer: nothing happens
+    Key(VK_RETURN); // empty answer: nothing happens
     EXPECT_EQ(ScreenName(), "Problem 1");
     Answer("7");
     const std::string trace = testing::internal::GetCapturedStderr();
@@ -355,7 +355,7 @@ TEST_F(ProblemScreenTest, TheDrawingAndAnswerOfProblemAndSheetAreKeptUntilTheNex
 TEST_F(ProblemScreenTest, F1OnTheWorkSheetOpensTheChapterOfItsProblem) {
     Go("Problem 1");
     Go("Sheet");
-    Key(112);
+    Key(VK_F1);
     Step();
     EXPECT_EQ(ScreenName(), "Book Chapter1_1");
 }
@@ -396,12 +396,12 @@ TEST_F(ProblemScreenTest, HelpPagesCostOnceAndTheButtonsFollowThePage) {
     EXPECT_EQ(ScreenName(), "Help Page");
     EXPECT_EQ(quiz.problems->helpCost, 187);
     EXPECT_EQ(draw.Texts().back(), "Count on from 3.");
-    Key(39);
+    Key(VK_RIGHT);
     Step();
     EXPECT_EQ(quiz.problems->helpCost, 374);                 // trunc(187.5 + 187)
     EXPECT_EQ(quiz.CurrentScreen()->toolButtons.size(), 1u); // last page: back only
-    Key(37);
-    Key(39);
+    Key(VK_LEFT);
+    Key(VK_RIGHT);
     Step();
     EXPECT_EQ(quiz.problems->helpCost, 374); // trunc(187.5 + 187) // seen pages are free
     Go("ReturnToSender");
@@ -425,7 +425,7 @@ TEST_F(ProblemScreenTest, TheScoreboardAddsTheSeriesAndGivesItsTotalToTheUser) {
     EXPECT_EQ(boards[0]->state, SB_COUNTING);
     Step(5);
     EXPECT_EQ(ScreenName(), "Done"); // waits for the board
-    Key(27);
+    Key(VK_ESCAPE);
     EXPECT_EQ(user->points, 3490);
     EXPECT_EQ(quiz.problems->seriesPoints[0], 0);
 }
@@ -452,10 +452,10 @@ Next=Menu
     EXPECT_EQ(grid->CellText(0, 1), "UserPassWord");
     EXPECT_EQ((grid->styles[{1, 1}][3]), 2); // the password shows as dots
     Type("Kari");
-    Key(13);
+    Key(VK_RETURN);
     EXPECT_EQ(ScreenName(), "Who"); // wrong password
     grid->cells[{1, 1}] = "hemmelig";
-    Key(13);
+    Key(VK_RETURN);
     EXPECT_EQ(ScreenName(), "Menu");
     EXPECT_EQ(quiz.currentUser, pupil);
 }
@@ -605,7 +605,7 @@ TEST_F(ScreenTest, AProblemScreenEnteredWithoutAProblemTakesOneAndShowsItsAnswer
     ASSERT_EQ(grids.size(), 1u);
     EXPECT_EQ(table.table, grids[0]);
     Type("7");
-    Key(13);
+    Key(VK_RETURN);
     Step();
     EXPECT_EQ(ScreenName(), "Right");
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ADKeyState.h"
 #include "ADQuizOrder.h"
 #include "ADQuizRandom.h"
 #include "ADQuizwork.h"

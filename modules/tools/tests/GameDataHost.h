@@ -18,7 +18,7 @@ public:
         if (!filesModule.Usable() || !pixora.Usable()) {
             return;
         }
-        files = static_cast<ADBaseFileSystem*>(filesModule.create(6601));
+        files = static_cast<ADBaseFileSystem*>(filesModule.create(TYPE_FILES_FOLDER));
         const char* bin = std::getenv("VOLLO_BIN_DIR");
         if (files == nullptr ||
             !files->Open(std::string(bin != nullptr ? bin : ".") + "/GameData", language)) {
