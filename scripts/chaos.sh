@@ -8,7 +8,8 @@
 # reached fewer than CHAOS_MIN_PERCENT (90) of the pairs the data can express.
 #   CHAOS_SECONDS  time for the runs on shuffled copies (180); under the floor they go on up to twice that
 #   CHAOS_INPUTS   inputs a run on a shuffled copy (100); CHAOS_SHIPPED_INPUTS  on the shipped data (300)
-#   CHAOS_SHIPPED_RUNS  runs a language on the shipped data (2)
+#   CHAOS_SHIPPED_RUNS  runs a language on the shipped data at least (2); CHAOS_SHIPPED_SECONDS  more
+#                  runs on it go on until this time is up (60)
 #   CHAOS_SEED     the first seed (default: from the clock); every run prints its own
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,7 +20,8 @@ shipped_inputs=${CHAOS_SHIPPED_INPUTS:-300}
 min_percent=${CHAOS_MIN_PERCENT:-90}
 seed=${CHAOS_SEED:-$(($(date +%s) % 1000000 * 1000))}
 languages=(Norwegian English)
-shipped_runs=${CHAOS_SHIPPED_RUNS:-2} # a language
+shipped_runs=${CHAOS_SHIPPED_RUNS:-2} # a language, at least
+shipped_seconds=${CHAOS_SHIPPED_SECONDS:-60}
 replay_lines=50
 
 scripts/setup.sh
@@ -111,8 +113,11 @@ reached_pairs() {
   comm -12 <(sort "$work/expressible.txt") "$work/reached.txt" | wc -l
 }
 
+# The shipped data: a run often ends early ("Quit" is on the main menu), so fresh seeds go on until the
+# time is up.
 run=0
-for ((i = 0; i < shipped_runs; i++)); do
+shipped_start=$SECONDS
+for ((i = 0; i < shipped_runs || SECONDS - shipped_start < shipped_seconds; i++)); do
   seeds=()
   for language in "${languages[@]}"; do
     program_folder "$work/shipped-$language" "$language"
@@ -125,6 +130,9 @@ for ((i = 0; i < shipped_runs; i++)); do
     check_run "$work/shipped-${languages[$l]}" "${seeds[$l]}" "shipped data, ${languages[$l]}"
   done
 done
+
+shipped_screens=$(grep -a '^screen ' "$seen" | sort -u | wc -l)
+echo "chaos: shipped data: $run runs, $shipped_screens screens in $((SECONDS - shipped_start)) s"
 
 # Shuffled copies, a batch of them at a time, each batch steered by what the ones before it saw, until
 # the time is up or every pair is reached; a slow machine that is still under the floor gets up to
