@@ -100,7 +100,30 @@ bool ADExcelFormula::InProgress() const {
     return last == '(' || last == '*' || last == '+' || last == '-' || last == '/' || last == '=';
 }
 
+namespace {
+// What is left of kMaxCellsValued for the formula being valued (one user-interface thread values them).
+int32_t cellsLeft = ADExcelFormula::kMaxCellsValued;
+
+// A formula valued from the top gets the whole budget; one that used it up is an error as a whole (the
+// cells valued before would otherwise make a sum that leaves out the rest).
+template <typename Valuing> std::string WithinBudget(int32_t depth, Valuing valuing) {
+    if (depth != 0) {
+        return valuing();
+    }
+    cellsLeft = ADExcelFormula::kMaxCellsValued;
+    std::string value = valuing();
+    return cellsLeft < 0 ? ADExcelFormula::kError : value;
+}
+} // namespace
+
 std::string ADExcelFormula::CellValue(ADExcelSheet& sheet, int32_t column, int32_t row, int32_t depth) {
+    return WithinBudget(depth, [&] { return ValueOf(sheet, column, row, depth); });
+}
+
+std::string ADExcelFormula::ValueOf(ADExcelSheet& sheet, int32_t column, int32_t row, int32_t depth) {
+    if (--cellsLeft < 0) {
+        return kError;
+    }
     const ADExcelCell* cell = sheet.Cell(column, row);
     if (cell == nullptr) {
         return kError;
@@ -288,5 +311,6 @@ private:
 
 std::string ADExcelFormula::Expression(ADExcelSheet& sheet, int32_t column, int32_t row,
                                        const std::string& expression, int32_t depth) {
-    return Evaluator(sheet, column, row).Expression(expression, depth).text;
+    return WithinBudget(depth,
+                        [&] { return Evaluator(sheet, column, row).Expression(expression, depth).text; });
 }

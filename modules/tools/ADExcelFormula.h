@@ -13,6 +13,10 @@ public:
     // Deeper nesting (parentheses, references through references) answers "N/A" instead of using up the
     // stack.
     static constexpr int32_t kMaxDepth = 200;
+    // A cell is valued afresh wherever it is referenced, so sums over sums reaching the same cells along
+    // many paths cost work that grows exponentially with the nesting: past this many cells valued for
+    // one formula it answers "N/A" instead of freezing the game.
+    static constexpr int32_t kMaxCellsValued = 50000;
 
     // What the cell holds: the committed text and, while a reference is being pointed, that reference.
     std::string Raw() const { return text + pending; }
@@ -36,4 +40,7 @@ public:
 
     std::string text;
     std::string pending;
+
+private:
+    static std::string ValueOf(ADExcelSheet& sheet, int32_t column, int32_t row, int32_t depth);
 };

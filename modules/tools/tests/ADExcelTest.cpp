@@ -138,6 +138,22 @@ TEST_F(Spreadsheet, DeepNestingAnswersNotAvailable) {
     EXPECT_EQ(Value("A1"), "N/A");
 }
 
+TEST_F(Spreadsheet, SumsOfSumsStopBeforeTheirWorkExplodes) {
+    // Row 1 holds ones, every later cell sums the whole row above: a cell of row r is 5^(r-1), and
+    // valued naively a cell of row 9 touches about half a million cells.
+    const std::string columns = "ABCDE";
+    for (const char column : columns) {
+        Set(std::string{column, '1'}.c_str(), "1");
+        for (char row = '2'; row <= '9'; ++row) {
+            Set(std::string{column, row}.c_str(),
+                std::string("=SUM(A") + char(row - 1) + ":E" + char(row - 1) + ")");
+        }
+    }
+    EXPECT_EQ(Value("A7"), "15625");
+    EXPECT_EQ(Value("E9"), "N/A");
+    EXPECT_EQ(Value("B3"), "25"); // the next formula has its own budget
+}
+
 TEST_F(Spreadsheet, SystemCommaSeparator) {
     ADDecimalSeparator::Override(',');
     Set("A1", "=1.5+1");
