@@ -17,7 +17,8 @@ struct TraceListener {
     void* context = nullptr;
 };
 
-constexpr size_t kChannels = 3;
+// One listener slot per channel; Coverage is the last channel.
+constexpr size_t kChannels = static_cast<size_t>(ADTraceChannel::Coverage) + 1;
 
 TraceListener& ListenerOf(ADTraceChannel channel) {
     static TraceListener listeners[kChannels];
