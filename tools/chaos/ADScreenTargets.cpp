@@ -7,9 +7,14 @@
 
 namespace {
 // Sections of a screens file that are no screens.
-const char* const kOtherSections[] = {"Global", "Language"};
+constexpr const char* kGlobalSection = "Global";
+const char* const kOtherSections[] = {kGlobalSection, "Language"};
 constexpr const char* kPlainType = "plain";
 constexpr char kSeparator = '|';
+// A TARGETS value names up to this many targets ("a|b|c").
+constexpr int32_t kTargetsFields = 3;
+// TargetFieldOf for a kind of value that names no target.
+constexpr int32_t kNoTarget = -2;
 
 std::string TypeWord(const std::string& value) {
     const int32_t number = ADScreenTypeOf(TrimBlanks(value));
@@ -21,12 +26,12 @@ std::string TypeWord(const std::string& value) {
     return kPlainType;
 }
 
-// The field of a value of this kind that names a target; -2 for values without one, -1 for a
-// value that is one target; TARGETS values ("a|b|c") give one slot per field.
+// The field of a value of this kind that names a target; kNoTarget for values without one,
+// kWholeValue for a value that is one target; TARGETS values ("a|b|c") give one slot per field.
 int32_t TargetFieldOf(ADValueKind kind) {
     switch (kind) {
     case ADValueKind::TARGET:
-        return -1;
+        return ADScreenTargets::kWholeValue;
     case ADValueKind::MENU_ITEM:
         return 1;
     case ADValueKind::MOUSE_ITEM:
@@ -34,7 +39,7 @@ int32_t TargetFieldOf(ADValueKind kind) {
     case ADValueKind::IMAGE_MENU_ITEM:
         return 3;
     default:
-        return -2;
+        return kNoTarget;
     }
 }
 
@@ -75,7 +80,7 @@ void ADScreenTargets::ReadLine(size_t index) {
     }
     if (line.front() == '[' && line.back() == ']') {
         const std::string section = line.substr(1, line.size() - 2);
-        inGlobal = Cp1252EqualNoCase(section, kOtherSections[0]);
+        inGlobal = Cp1252EqualNoCase(section, kGlobalSection);
         bool screen = true;
         for (const char* other : kOtherSections) {
             screen = screen && !Cp1252EqualNoCase(section, other);
@@ -91,7 +96,7 @@ void ADScreenTargets::ReadLine(size_t index) {
     const size_t equals = line.find('=');
     if (inGlobal && equals != std::string::npos &&
         Cp1252EqualNoCase(TrimBlanks(line.substr(0, equals)), "Start")) {
-        startSlot = Slot{index, -1};
+        startSlot = Slot{index, kWholeValue};
         hasStart = true;
         return;
     }
@@ -111,12 +116,12 @@ void ADScreenTargets::ReadLine(size_t index) {
     } else if (Cp1252EqualNoCase(key, "Time")) {
         screen.timed = !TrimBlanks(value).empty();
     } else if (rule->kind == ADValueKind::TARGETS) {
-        for (int32_t field = 0; field < 3; ++field) {
+        for (int32_t field = 0; field < kTargetsFields; ++field) {
             if (!TrimBlanks(FieldOf(value, field, kSeparator)).empty()) {
                 screen.slots.push_back(Slot{index, field});
             }
         }
-    } else if (const int32_t field = TargetFieldOf(rule->kind); field >= -1) {
+    } else if (const int32_t field = TargetFieldOf(rule->kind); field != kNoTarget) {
         screen.slots.push_back(Slot{index, field});
     }
 }
@@ -145,7 +150,7 @@ std::set<ADScreenTargets::TypePair> ADScreenTargets::ExpressiblePairs() const {
 std::string ADScreenTargets::Target(const Slot& slot) const {
     const std::string& line = lines[slot.line];
     const std::string value = line.substr(line.find('=') + 1);
-    return TrimBlanks(slot.field < 0 ? value : FieldOf(value, slot.field, kSeparator));
+    return TrimBlanks(slot.field == kWholeValue ? value : FieldOf(value, slot.field, kSeparator));
 }
 
 bool ADScreenTargets::Rewritable(const Slot& slot) const {
@@ -157,7 +162,8 @@ void ADScreenTargets::SetTarget(const Slot& slot, const std::string& target) {
     std::string& line = lines[slot.line];
     const size_t equals = line.find('=');
     const std::string value = line.substr(equals + 1);
-    line = line.substr(0, equals + 1) + (slot.field < 0 ? target : ReplaceField(value, slot.field, target));
+    line = line.substr(0, equals + 1) +
+           (slot.field == kWholeValue ? target : ReplaceField(value, slot.field, target));
 }
 
 std::string ADScreenTargets::Bytes() const {

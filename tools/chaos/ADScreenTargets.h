@@ -12,9 +12,11 @@
 class ADScreenTargets {
 public:
     // One target: the line it is on and the field of the line's value that holds it.
+    // Slot::field of a target that is the whole value.
+    static constexpr int32_t kWholeValue = -1;
     struct Slot {
         size_t line = 0;
-        int32_t field = 0; // -1: the whole value
+        int32_t field = 0; // kWholeValue: the whole value
     };
     struct Screen {
         std::string name;
@@ -52,7 +54,7 @@ private:
     std::vector<std::string> ends;  // each line's end ("\r\n", "\n" or "")
     std::vector<Screen> screens;
     std::set<std::string> names;
-    Slot startSlot{0, -1};
+    Slot startSlot{0, kWholeValue};
     bool hasStart = false;
     bool inGlobal = false;
 };

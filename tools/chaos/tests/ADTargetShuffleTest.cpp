@@ -42,7 +42,6 @@ TEST(ADScreenTargets, ExpressesEveryTypeThatCanBeLeftWithEveryType) {
 }
 
 TEST(ADTargetShuffle, RewritesOnlyTargetsAndLeadsWhereNothingWasSeen) {
-    ADScreenTargets file(kScreens);
     // Everything from plain was seen but plain -> book; from the introduction everything.
     const std::set<ADScreenTargets::TypePair> seen = {{"plain", "plain"},
                                                       {"plain", "problemingress"},
