@@ -21,8 +21,10 @@ constexpr int kBadArguments = 2;
 constexpr int kFound = 3;
 
 constexpr long kDefaultInputs = 1000;
+constexpr long kMostInputs = 100000000;
 // A game that shows no new frame for this long (game time) has hung.
 constexpr uint32_t kHangMs = 10000;
+constexpr uint32_t kMsPerSecond = 1000;
 constexpr const char* kErrorScreen = "Error";
 
 struct ChaosArguments {
@@ -50,7 +52,7 @@ bool ReadArguments(int argc, char** argv, ChaosArguments& arguments, std::string
             arguments.seed = static_cast<uint32_t>(value);
             haveSeed = true;
             ++i;
-        } else if (word == "--inputs" && hasValue && ReadNumber(argv[i + 1], 100000000, value)) {
+        } else if (word == "--inputs" && hasValue && ReadNumber(argv[i + 1], kMostInputs, value)) {
             arguments.inputs = value;
             ++i;
         } else if (word == "--script" && hasValue) {
@@ -82,6 +84,64 @@ void Listen(const std::string& line, void* context) {
     if (line.rfind("switch ", 0) == 0 && coverage.player->ScreenName() == kErrorScreen) {
         coverage.errorScreen = true;
     }
+}
+
+// Plays the game headless until the inputs run out, the game closes itself or something is found; every
+// input goes into script first. Leaving here tears the game down as the window's close does.
+int Play(const std::string& programFolder, const ChaosArguments& arguments, Coverage& coverage,
+         std::ofstream& script) {
+    ADChaosPlayer& player = *coverage.player;
+    ADVolloHost host(programFolder);
+    if (!host.Create()) {
+        return kStartFailed;
+    }
+    ADPlayRunner runner(host, {}, nullptr);
+    if (!runner.Start()) {
+        return kStartFailed;
+    }
+    int status = kOk;
+    std::string error;
+    uint64_t frames = runner.FramesShown();
+    uint32_t lastFrameAt = ADGetTickCount();
+    long made = 0;
+    for (; made < arguments.inputs && !runner.GameClosed() && status == kOk; ++made) {
+        player.SetFrameSize(runner.PlayWidth(), runner.PlayHeight());
+        const std::string line = player.NextInput();
+        std::vector<ADPlayCommand> commands;
+        if (!ADPlayScript::Parse(line, commands, error) || commands.size() != 1) {
+            std::cerr << "vollo: the player made a bad line \"" << line << "\": " << error << '\n';
+            status = kBadArguments;
+            break;
+        }
+        script << line << "\n" << std::flush;
+        runner.Add(std::move(commands.front()));
+        bool more = true;
+        while (more) {
+            more = runner.Step();
+            if (runner.FramesShown() != frames) {
+                frames = runner.FramesShown();
+                lastFrameAt = ADGetTickCount();
+            } else if (ADGetTickCount() - lastFrameAt >= kHangMs) {
+                std::cerr << "chaos: hang: no new frame for " << kHangMs / kMsPerSecond
+                          << " s of game time\n";
+                status = kFound;
+                break;
+            }
+        }
+        if (!runner.Error().empty()) {
+            std::cerr << "vollo: " << runner.Error() << '\n';
+            status = kBadArguments;
+        }
+        if (coverage.errorScreen && arguments.errorScreenFails) {
+            std::cerr << "chaos: the game entered the \"" << kErrorScreen << "\" screen\n";
+            status = kFound;
+        }
+    }
+    runner.Finish();
+    std::cout << "chaos: " << made << " inputs, " << player.ScreensEntered().size() << " screens, "
+              << player.Seen().size() << " coverage items"
+              << (runner.GameClosed() ? ", the game closed itself" : "") << '\n';
+    return status;
 }
 
 } // namespace
@@ -116,58 +176,7 @@ int ADChaosMain(const std::string& programFolder, int argc, char** argv) {
     ADChaosPlayer player(arguments.seed, ADGameKeyNames());
     Coverage coverage{&player, false};
     ADTraceListen(ADTraceChannel::Coverage, Listen, &coverage);
-    int status = kOk;
-    {
-        ADVolloHost host(programFolder);
-        if (!host.Create()) {
-            ADTraceListen(ADTraceChannel::Coverage, nullptr, nullptr);
-            return kStartFailed;
-        }
-        ADPlayRunner runner(host, {}, nullptr);
-        if (!runner.Start()) {
-            ADTraceListen(ADTraceChannel::Coverage, nullptr, nullptr);
-            return kStartFailed;
-        }
-        uint64_t frames = runner.FramesShown();
-        uint32_t lastFrameAt = ADGetTickCount();
-        long made = 0;
-        for (; made < arguments.inputs && !runner.GameClosed() && status == kOk; ++made) {
-            player.SetFrameSize(runner.PlayWidth(), runner.PlayHeight());
-            const std::string line = player.NextInput();
-            std::vector<ADPlayCommand> commands;
-            if (!ADPlayScript::Parse(line, commands, error) || commands.size() != 1) {
-                std::cerr << "vollo: the player made a bad line \"" << line << "\": " << error << '\n';
-                status = kBadArguments;
-                break;
-            }
-            script << line << "\n" << std::flush;
-            runner.Add(std::move(commands.front()));
-            bool more = true;
-            while (more) {
-                more = runner.Step();
-                if (runner.FramesShown() != frames) {
-                    frames = runner.FramesShown();
-                    lastFrameAt = ADGetTickCount();
-                } else if (ADGetTickCount() - lastFrameAt >= kHangMs) {
-                    std::cerr << "chaos: hang: no new frame for " << kHangMs / 1000 << " s of game time\n";
-                    status = kFound;
-                    break;
-                }
-            }
-            if (!runner.Error().empty()) {
-                std::cerr << "vollo: " << runner.Error() << '\n';
-                status = kBadArguments;
-            }
-            if (coverage.errorScreen && arguments.errorScreenFails) {
-                std::cerr << "chaos: the game entered the \"" << kErrorScreen << "\" screen\n";
-                status = kFound;
-            }
-        }
-        runner.Finish();
-        std::cout << "chaos: " << made << " inputs, " << player.ScreensEntered().size() << " screens, "
-                  << player.Seen().size() << " coverage items"
-                  << (runner.GameClosed() ? ", the game closed itself" : "") << '\n';
-    }
+    const int status = Play(programFolder, arguments, coverage, script);
     ADTraceListen(ADTraceChannel::Coverage, nullptr, nullptr);
     return status;
 }
