@@ -25,14 +25,10 @@ shipped_seconds=${CHAOS_SHIPPED_SECONDS:-60}
 replay_lines=50
 
 scripts/setup.sh
-flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0"
-export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+source scripts/sanitizer-build.sh
 export SDL_AUDIODRIVER=dummy
 if [ ! -f build-asan/CMakeCache.txt ]; then
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVOLLO_BUILD_TESTS=ON -DVOLLO_BUILD_BENCHMARKS=OFF \
-    -DVOLLO_BUILD_FUZZERS=OFF -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" >/dev/null
+  configure_sanitizer_build
 fi
 cmake --build build-asan -j"$(nproc 2>/dev/null || echo 2)" --target vollo_game vollo-chaos-data >/dev/null
 bin=$root/build-asan/bin

@@ -6,12 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 scripts/setup.sh
-flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0"
-export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVOLLO_BUILD_TESTS=ON -DVOLLO_BUILD_BENCHMARKS=OFF \
-  -DVOLLO_BUILD_FUZZERS=OFF -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" >/dev/null
+source scripts/sanitizer-build.sh
+configure_sanitizer_build
 cmake --build build-asan -j"$(nproc 2>/dev/null || echo 2)"
 cd build-asan
 export VOLLO_NONINTERACTIVE=1 SDL_AUDIODRIVER=dummy
