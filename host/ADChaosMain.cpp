@@ -1,10 +1,10 @@
 #include "ADChaosMain.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 
+#include "ADArguments.h"
 #include "ADChaosPlayer.h"
 #include "ADInputMap.h"
 #include "ADPlayRunner.h"
@@ -147,12 +147,7 @@ int Play(const std::string& programFolder, const ChaosArguments& arguments, Cove
 } // namespace
 
 bool ADChaosRequested(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--chaos") == 0) {
-            return true;
-        }
-    }
-    return false;
+    return ADHasArgument(argc, argv, "--chaos");
 }
 
 int ADChaosMain(const std::string& programFolder, int argc, char** argv) {

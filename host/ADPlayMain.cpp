@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "ADArguments.h"
 #include "ADPlayRunner.h"
 #include "ADPlayScript.h"
 #include "ADTicks.h"
@@ -175,12 +176,7 @@ int RunInWindow(const std::string& programFolder, std::vector<ADPlayCommand> com
 } // namespace
 
 bool ADPlayRequested(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--play") == 0) {
-            return true;
-        }
-    }
-    return false;
+    return ADHasArgument(argc, argv, "--play");
 }
 
 int ADPlayMain(const std::string& programFolder, int argc, char** argv) {

@@ -1,6 +1,5 @@
 // The vollo program: the launcher and game window; with --play a scripted game, with --chaos a game of
 // the random player, with --list-modules the administrator's listing of the plug-in folder.
-#include <cstring>
 #include <glibmm/miscutils.h>
 #include <gtkmm/application.h>
 #include <gtkmm/messagedialog.h>
@@ -9,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "ADArguments.h"
 #include "ADChaosMain.h"
 #include "ADMainLoopGuards.h"
 #include "ADMessageBox.h"
@@ -56,11 +56,9 @@ int main(int argc, char** argv) {
     if (ADPlayRequested(argc, argv)) {
         return ADPlayMain(ProgramFolder(), argc, argv);
     }
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--list-modules") == 0) {
-            ADListModules(ProgramFolder() + "Plugins/", std::cout);
-            return 0;
-        }
+    if (ADHasArgument(argc, argv, "--list-modules")) {
+        ADListModules(ProgramFolder() + "Plugins/", std::cout);
+        return 0;
     }
     // The name task switchers and the desktop know the program by; the application id below matches
     // the menu entry's file name (no.vollo.game.desktop). The application's title follows the game's

@@ -1,0 +1,5 @@
+#pragma once
+// The program's command line: whether it holds a switch.
+
+// True when one of argv[1..argc-1] is exactly word.
+bool ADHasArgument(int argc, char** argv, const char* word);
