@@ -86,6 +86,29 @@ void Listen(const std::string& line, void* context) {
     }
 }
 
+// When the game last showed a new frame.
+struct FrameWatch {
+    uint64_t frames = 0;
+    uint32_t lastFrameAt = 0;
+};
+
+// Steps the game through the input just added. False (and said on standard error) when the game hung
+// on the way.
+bool RunInput(ADPlayRunner& runner, FrameWatch& watch) {
+    bool more = true;
+    while (more) {
+        more = runner.Step();
+        if (runner.FramesShown() != watch.frames) {
+            watch.frames = runner.FramesShown();
+            watch.lastFrameAt = ADGetTickCount();
+        } else if (ADGetTickCount() - watch.lastFrameAt >= kHangMs) {
+            std::cerr << "chaos: hang: no new frame for " << kHangMs / kMsPerSecond << " s of game time\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 // Plays the game headless until the inputs run out, the game closes itself or something is found; every
 // input goes into script first. Leaving here tears the game down as the window's close does.
 int Play(const std::string& programFolder, const ChaosArguments& arguments, Coverage& coverage,
@@ -101,8 +124,7 @@ int Play(const std::string& programFolder, const ChaosArguments& arguments, Cove
     }
     int status = kOk;
     std::string error;
-    uint64_t frames = runner.FramesShown();
-    uint32_t lastFrameAt = ADGetTickCount();
+    FrameWatch watch{runner.FramesShown(), ADGetTickCount()};
     long made = 0;
     for (; made < arguments.inputs && !runner.GameClosed() && status == kOk; ++made) {
         player.SetFrameSize(runner.PlayWidth(), runner.PlayHeight());
@@ -115,18 +137,8 @@ int Play(const std::string& programFolder, const ChaosArguments& arguments, Cove
         }
         script << line << "\n" << std::flush;
         runner.Add(std::move(commands.front()));
-        bool more = true;
-        while (more) {
-            more = runner.Step();
-            if (runner.FramesShown() != frames) {
-                frames = runner.FramesShown();
-                lastFrameAt = ADGetTickCount();
-            } else if (ADGetTickCount() - lastFrameAt >= kHangMs) {
-                std::cerr << "chaos: hang: no new frame for " << kHangMs / kMsPerSecond
-                          << " s of game time\n";
-                status = kFound;
-                break;
-            }
+        if (!RunInput(runner, watch)) {
+            status = kFound;
         }
         if (!runner.Error().empty()) {
             std::cerr << "vollo: " << runner.Error() << '\n';
