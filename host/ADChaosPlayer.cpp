@@ -1,6 +1,7 @@
 #include "ADChaosPlayer.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 // Keys that leave or confirm screens: pressed more the longer a screen gives nothing new. Escape and
@@ -31,6 +32,8 @@ constexpr double kMostRestless = 6.0;
 constexpr int32_t kShortWaitMaxMs = 250;
 constexpr int32_t kLongWaitMaxMs = 4500;
 constexpr int32_t kNewCellPercent = 70;
+// The coverage line of a screen switch starts with this.
+constexpr std::string_view kSwitchPrefix = "switch ";
 } // namespace
 
 ADChaosPlayer::ADChaosPlayer(uint32_t seed, std::vector<std::string> keyNames)
@@ -51,8 +54,8 @@ std::vector<std::string> ADChaosPlayer::Observe(const std::string& line) {
     std::vector<std::string> news;
     std::string item = line;
     // "switch LEFT ENTERED NAME": the name may hold spaces.
-    if (line.rfind("switch ", 0) == 0) {
-        const size_t second = line.find(' ', 7);
+    if (line.rfind(kSwitchPrefix, 0) == 0) {
+        const size_t second = line.find(' ', kSwitchPrefix.size());
         const size_t third = second == std::string::npos ? std::string::npos : line.find(' ', second + 1);
         if (third != std::string::npos) {
             screen = line.substr(third + 1);
