@@ -4,7 +4,6 @@
 //   vollo-chaos-data shuffle SCREENS_FILE SEED SEEN_FILE OUT_FILE
 //       writes a copy of the screens file whose targets are rewritten at random, steered toward the
 //       pairs SEEN_FILE does not hold yet (its lines "switch LEFT ENTERED"; a missing file holds none)
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -14,6 +13,7 @@
 
 #include "ADScreenTargets.h"
 #include "ADTargetShuffle.h"
+#include "ParseInt.h"
 
 namespace {
 constexpr int kBadUse = 2;
@@ -70,9 +70,14 @@ int main(int argc, char** argv) {
             std::cerr << "vollo-chaos-data: cannot read " << argv[2] << '\n';
             return 1;
         }
+        int32_t seed = 0;
+        if (!TryParseInt(argv[3], seed) || seed < 0) {
+            std::cerr << "vollo-chaos-data: the seed is no whole number from 0: " << argv[3] << '\n';
+            return Usage();
+        }
         ADScreenTargets file(*bytes);
-        const auto seed = static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10));
-        const int32_t rewritten = ADTargetShuffle::Shuffle(file, seed, ReadSeen(argv[4]));
+        const int32_t rewritten =
+            ADTargetShuffle::Shuffle(file, static_cast<uint32_t>(seed), ReadSeen(argv[4]));
         std::ofstream out(argv[5], std::ios::binary | std::ios::trunc);
         out << file.Bytes();
         if (!out.flush()) {
