@@ -27,27 +27,40 @@ constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kMenuSelected = 255;
 constexpr int32_t kToolButtonY = 400;
 
+// The pictures of the tools' buttons on the answer sheet, by their ids in the game data.
+enum ToolButtonImage : int32_t {
+    IMAGE_NO_BUTTON = 0,
+    IMAGE_PROTRACTOR_BUTTON = 210,
+    IMAGE_PEN_BUTTON = 211,
+    IMAGE_RULER_BUTTON = 212,
+    IMAGE_COMPASS_BUTTON = 213,
+    IMAGE_ERASER_BUTTON = 214,
+    IMAGE_LINE_PEN_BUTTON = 215,
+    IMAGE_CALCULATOR_BUTTON = 216,
+    IMAGE_TEXT_BUTTON = 217,
+};
+
 // The picture of a tool's button on the answer sheet.
 int32_t ButtonImageOf(int32_t kind) {
     switch (kind) {
     case TOOL_COMPASS:
-        return 213;
+        return IMAGE_COMPASS_BUTTON;
     case TOOL_RULER:
-        return 212;
+        return IMAGE_RULER_BUTTON;
     case TOOL_PROTRACTOR:
-        return 210;
+        return IMAGE_PROTRACTOR_BUTTON;
     case TOOL_ERASER:
-        return 214;
+        return IMAGE_ERASER_BUTTON;
     case TOOL_PEN:
-        return 211;
+        return IMAGE_PEN_BUTTON;
     case TOOL_TEXT:
-        return 217;
+        return IMAGE_TEXT_BUTTON;
     case TOOL_CALCULATOR:
-        return 216;
+        return IMAGE_CALCULATOR_BUTTON;
     case TOOL_LINE_PEN:
-        return 215;
+        return IMAGE_LINE_PEN_BUTTON;
     default:
-        return 0;
+        return IMAGE_NO_BUTTON;
     }
 }
 
@@ -272,7 +285,9 @@ bool ADScreen::EnterProblem() {
     tools.KeepOnly(KindsOf(names));
     for (size_t k = 0; k < names.size(); ++k) {
         const int32_t kind = ADScreenTools::ToolKindOf(names[k]);
-        AddToolButton(static_cast<int32_t>(k), kind == TOOL_CALCULATOR ? 216 : 0, "Tool:" + names[k]);
+        // On the problem screen only the calculator's button shows its picture.
+        const int32_t image = kind == TOOL_CALCULATOR ? ButtonImageOf(kind) : IMAGE_NO_BUTTON;
+        AddToolButton(static_cast<int32_t>(k), image, "Tool:" + names[k]);
     }
     return true;
 }
