@@ -247,11 +247,11 @@ void ADLevelCharacter::Move() {
         MoveAndReappear(false);
         break;
     case MOVE_PATROL_ACROSS:
-        MovePatrolAcross();
+        MovePatrol(true);
         break;
     case MOVE_PATROL_UP_DOWN:
     case MOVE_DROP_AND_RISE_ONCE:
-        MovePatrolUpDown();
+        MovePatrol(false);
         break;
     case MOVE_RIGHT_AND_VANISH:
         MoveAndVanish(true);
@@ -306,53 +306,29 @@ void ADLevelCharacter::MoveAndReappear(bool horizontal) {
     }
 }
 
-void ADLevelCharacter::MovePatrolAcross() {
+void ADLevelCharacter::MovePatrol(bool horizontal) {
+    int32_t& along = horizontal ? x : y;
+    const int32_t speed = horizontal ? speedX : speedY;
     switch (phase) {
     case PHASE_START:
-        phase = PHASE_FORTH;
-        Wait();
-        break;
-    case PHASE_FORTH:
-        x += speedX;
-        if (x > absMoveBound.right - width) {
-            phase = PHASE_BACK;
-        } else {
-            Show(STATE_MOVE_RIGHT);
-            Advance();
-        }
-        break;
-    case PHASE_BACK:
-        x -= speedX;
-        if (x < absMoveBound.left) {
+        if (horizontal) {
             phase = PHASE_FORTH;
-        } else {
-            Show(STATE_MOVE_LEFT);
-            Advance();
         }
-        break;
-    default:
-        break;
-    }
-}
-
-void ADLevelCharacter::MovePatrolUpDown() {
-    switch (phase) {
-    case PHASE_START:
         Wait();
         break;
     case PHASE_FORTH:
-        y += speedY;
-        if (y > absMoveBound.bottom - height) {
+        along += speed;
+        if (along > (horizontal ? absMoveBound.right - width : absMoveBound.bottom - height)) {
             phase = PHASE_BACK;
         } else {
-            Show(STATE_MOVE_DOWN);
+            Show(horizontal ? STATE_MOVE_RIGHT : STATE_MOVE_DOWN);
             Advance();
         }
         break;
     case PHASE_BACK:
-        y -= speedY;
-        if (y >= absMoveBound.top) {
-            Show(STATE_MOVE_UP);
+        along -= speed;
+        if (along >= (horizontal ? absMoveBound.left : absMoveBound.top)) {
+            Show(horizontal ? STATE_MOVE_LEFT : STATE_MOVE_UP);
             Advance();
             break;
         }

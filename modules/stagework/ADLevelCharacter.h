@@ -115,8 +115,7 @@ private:
     void Move();
     void MoveStand();
     void MoveAndReappear(bool horizontal);
-    void MovePatrolAcross();
-    void MovePatrolUpDown();
+    void MovePatrol(bool horizontal);
     void MoveAndVanish(bool horizontal);
     void MoveJitter();
 };
