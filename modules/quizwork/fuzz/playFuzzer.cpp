@@ -112,17 +112,8 @@ private:
         auto* self = static_cast<Table*>(context);
         if (message == HM_CLOSE) {
             self->closed = true;
-        } else if (message == HM_OBTAIN_DRAW_ENGINE && param2 != nullptr) {
-            auto* result = static_cast<ObtainResult*>(param2);
-            self->obtained.push_back(new FakeDrawEngine());
-            result->object = self->obtained.back();
-            result->ok = true;
-        } else if (message == HM_RETURN_DRAW_ENGINE && param2 != nullptr) {
-            auto* engine = static_cast<FakeDrawEngine*>(
-                static_cast<ADBaseDrawEngine*>(static_cast<ADPluginObject*>(param2)));
-            std::erase(self->obtained, engine);
-            delete engine;
         }
+        LendDrawEngine(message, param2, self->obtained);
         return true;
     }
 

@@ -22,6 +22,7 @@
 #include "ADBaseTable.h"
 #include "ADBaseTextTool.h"
 #include "ADBaseUsers.h"
+#include "HostMessages.h"
 
 class FakeText final : public ADBaseDrawText {
 public:
@@ -543,3 +544,22 @@ public:
     }
     ADToolPoint cell;
 };
+
+// The host's side of lending extra draw engines: a new fake for HM_OBTAIN_DRAW_ENGINE, freed again on
+// HM_RETURN_DRAW_ENGINE; `lent` holds those not yet returned, for the owner to free at the end.
+inline void LendDrawEngine(int32_t message, void* param2, std::vector<FakeDrawEngine*>& lent) {
+    if (param2 == nullptr) {
+        return;
+    }
+    if (message == HM_OBTAIN_DRAW_ENGINE) {
+        auto* result = static_cast<ObtainResult*>(param2);
+        lent.push_back(new FakeDrawEngine());
+        result->object = lent.back();
+        result->ok = true;
+    } else if (message == HM_RETURN_DRAW_ENGINE) {
+        auto* engine = static_cast<FakeDrawEngine*>(
+            static_cast<ADBaseDrawEngine*>(static_cast<ADPluginObject*>(param2)));
+        std::erase(lent, engine);
+        delete engine;
+    }
+}

@@ -72,18 +72,10 @@ protected:
         self->messages.push_back(message);
         if (message == HM_SET_CURSOR && param2 != nullptr) {
             self->cursors.push_back(*static_cast<int16_t*>(param2));
-        } else if (message == HM_OBTAIN_DRAW_ENGINE && param2 != nullptr) {
-            auto* result = static_cast<ObtainResult*>(param2);
-            self->obtained.push_back(new FakeDrawEngine());
-            result->object = self->obtained.back();
-            result->ok = true;
         } else if (message == HM_RETURN_DRAW_ENGINE) {
-            auto* engine = static_cast<FakeDrawEngine*>(
-                static_cast<ADBaseDrawEngine*>(static_cast<ADPluginObject*>(param2)));
-            std::erase(self->obtained, engine);
-            delete engine;
             ++self->returned;
         }
+        LendDrawEngine(message, param2, self->obtained);
         return true;
     }
 
