@@ -121,7 +121,7 @@ void ADScreen::ScreenKeyDown(int32_t key) {
         Finish("Book Index");
     } else if (book && ((key > '0' && key <= '9') || (key > VK_NUMPAD0 && key <= VK_NUMPAD9))) {
         const int32_t digit = key <= '9' ? key - '0' : key - VK_NUMPAD0;
-        Finish("Book Chapter" + std::to_string(digit) + "_1");
+        Finish(ADQuizwork::BookTarget(digit));
     } else if (book && key == VK_ADD) {
         if (!defaultNext.empty()) {
             Finish(defaultNext);
