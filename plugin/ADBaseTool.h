@@ -27,6 +27,19 @@ enum ToolKind : int32_t {
     TOOL_LINE_PEN = 6505,
 };
 
+// The pictures of the tools' buttons on an answer sheet: their ids in the game data's image cache.
+enum ToolButtonImage : int32_t {
+    IMAGE_NO_BUTTON = 0,
+    IMAGE_PROTRACTOR_BUTTON = 210,
+    IMAGE_PEN_BUTTON = 211,
+    IMAGE_RULER_BUTTON = 212,
+    IMAGE_COMPASS_BUTTON = 213,
+    IMAGE_ERASER_BUTTON = 214,
+    IMAGE_LINE_PEN_BUTTON = 215,
+    IMAGE_CALCULATOR_BUTTON = 216,
+    IMAGE_TEXT_BUTTON = 217,
+};
+
 // The result of a tool's MouseDown and MouseMove. For a press: 0 not hit (ask the next tool), 1 taken,
 // 2 start a freehand stroke, 3 start a straight line, 4 nothing to draw, 5 start a compass arc at the
 // compass tip, 7 erase the 15 by 15 square ending at the eraser tip, 10 handled. For a move: 0 not

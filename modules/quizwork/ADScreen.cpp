@@ -27,19 +27,6 @@ constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kMenuSelected = 255;
 constexpr int32_t kToolButtonY = 400;
 
-// The pictures of the tools' buttons on the answer sheet, by their ids in the game data.
-enum ToolButtonImage : int32_t {
-    IMAGE_NO_BUTTON = 0,
-    IMAGE_PROTRACTOR_BUTTON = 210,
-    IMAGE_PEN_BUTTON = 211,
-    IMAGE_RULER_BUTTON = 212,
-    IMAGE_COMPASS_BUTTON = 213,
-    IMAGE_ERASER_BUTTON = 214,
-    IMAGE_LINE_PEN_BUTTON = 215,
-    IMAGE_CALCULATOR_BUTTON = 216,
-    IMAGE_TEXT_BUTTON = 217,
-};
-
 // The picture of a tool's button on the answer sheet.
 int32_t ButtonImageOf(int32_t kind) {
     switch (kind) {

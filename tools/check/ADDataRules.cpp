@@ -99,17 +99,17 @@ const ADSpecialTarget kSpecialTargets[] = {
 };
 
 const ADToolRule kTools[] = {
-    {"passare", TOOL_COMPASS, 213, false, {"Passare.txt", "Passarben.txt"}},
-    {"linjal", TOOL_RULER, 212, false, {"Linjal.txt"}},
-    {"gradskiva", TOOL_PROTRACTOR, 210, false, {"Grad.txt"}},
-    {"sudd", TOOL_ERASER, 214, false, {"Erasor.txt"}},
-    {"penna", TOOL_PEN, 211, false, {"Pen.txt"}},
-    {"penna2", TOOL_LINE_PEN, 215, false, {"Pen.txt"}},
-    {"texttool", TOOL_TEXT, 217, false, {}},
-    {"calculator", TOOL_CALCULATOR, 216, false, {"calculator.bmp", "calcbtnsdown.bmp"}},
-    {"diagram", TOOL_DIAGRAM, 0, true, {}},
-    {"excel", TOOL_SPREADSHEET, 0, true, {"excelhdr.bmp", "excelcell.bmp", "excelcellsel.bmp"}},
-    {"tabell", TOOL_TABLE, 0, true, {}},
+    {"passare", TOOL_COMPASS, IMAGE_COMPASS_BUTTON, false, {"Passare.txt", "Passarben.txt"}},
+    {"linjal", TOOL_RULER, IMAGE_RULER_BUTTON, false, {"Linjal.txt"}},
+    {"gradskiva", TOOL_PROTRACTOR, IMAGE_PROTRACTOR_BUTTON, false, {"Grad.txt"}},
+    {"sudd", TOOL_ERASER, IMAGE_ERASER_BUTTON, false, {"Erasor.txt"}},
+    {"penna", TOOL_PEN, IMAGE_PEN_BUTTON, false, {"Pen.txt"}},
+    {"penna2", TOOL_LINE_PEN, IMAGE_LINE_PEN_BUTTON, false, {"Pen.txt"}},
+    {"texttool", TOOL_TEXT, IMAGE_TEXT_BUTTON, false, {}},
+    {"calculator", TOOL_CALCULATOR, IMAGE_CALCULATOR_BUTTON, false, {"calculator.bmp", "calcbtnsdown.bmp"}},
+    {"diagram", TOOL_DIAGRAM, IMAGE_NO_BUTTON, true, {}},
+    {"excel", TOOL_SPREADSHEET, IMAGE_NO_BUTTON, true, {"excelhdr.bmp", "excelcell.bmp", "excelcellsel.bmp"}},
+    {"tabell", TOOL_TABLE, IMAGE_NO_BUTTON, true, {}},
 };
 
 const int32_t kAnswerCells[] = {1, 2, 3, 3, 2, 4, 9};
