@@ -204,7 +204,7 @@ Answer ADStatHttpServer::Front::Route(const Request& request) {
             const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
             if (body.is_discarded() || !body.is_object() || !body.contains("text") ||
                 !body["text"].is_string()) {
-                return Json(400, {{"result", -1}, {"error", "expected a JSON object with a text string"}});
+                return Refusal(400, "expected a JSON object with a text string");
             }
             return JsonReply(method.call(service, body["text"].get<std::string>(), request.address));
         }
@@ -235,7 +235,7 @@ Answer ADStatHttpServer::Front::Route(const Request& request) {
         }
     }
     if (request.path.rfind("/api/", 0) == 0) {
-        return Json(404, {{"result", -1}, {"error", "unknown method"}});
+        return Refusal(404, "unknown method");
     }
     return {404, "Not found\n", "text/plain; charset=utf-8", {}};
 }
