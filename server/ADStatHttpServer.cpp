@@ -45,7 +45,7 @@ struct Request {
 };
 
 struct Answer {
-    int status = 200;
+    int status = MHD_HTTP_OK;
     std::string body;
     std::string type = kJson;
     std::vector<std::pair<std::string, std::string>> headers;
@@ -81,7 +81,7 @@ Answer Html(int status, const std::string& page) {
 }
 
 Answer Redirect(const std::string& to) {
-    return {303, "", kHtml, {{"Location", to}}};
+    return {MHD_HTTP_SEE_OTHER, "", kHtml, {{"Location", to}}};
 }
 
 struct ApiMethod {
@@ -204,7 +204,7 @@ Answer ADStatHttpServer::Front::Route(const Request& request) {
             const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
             if (body.is_discarded() || !body.is_object() || !body.contains("text") ||
                 !body["text"].is_string()) {
-                return Refusal(400, "expected a JSON object with a text string");
+                return Refusal(MHD_HTTP_BAD_REQUEST, "expected a JSON object with a text string");
             }
             return JsonReply(method.call(service, body["text"].get<std::string>(), request.address));
         }
@@ -222,10 +222,10 @@ Answer ADStatHttpServer::Front::Route(const Request& request) {
     if (request.method == "GET") {
         // Lets a game's "Test" button tell this server from anything else on the port.
         if (request.path == "/api/ping") {
-            return Json(200, {{"service", "vollo-statserver"}, {"version", 1}});
+            return Json(MHD_HTTP_OK, {{"service", "vollo-statserver"}, {"version", 1}});
         }
         if (request.path == "/report/style.css") {
-            return {200, ADReportStyle(), kCss, {{"Cache-Control", "max-age=3600"}}};
+            return {MHD_HTTP_OK, ADReportStyle(), kCss, {{"Cache-Control", "max-age=3600"}}};
         }
         if (request.path == "/") {
             return Redirect("/report");
@@ -235,14 +235,14 @@ Answer ADStatHttpServer::Front::Route(const Request& request) {
         }
     }
     if (request.path.rfind("/api/", 0) == 0) {
-        return Refusal(404, "unknown method");
+        return Refusal(MHD_HTTP_NOT_FOUND, "unknown method");
     }
-    return {404, "Not found\n", "text/plain; charset=utf-8", {}};
+    return {MHD_HTTP_NOT_FOUND, "Not found\n", "text/plain; charset=utf-8", {}};
 }
 
 Answer ADStatHttpServer::Front::Report(const Request& request) {
     if (!service.TeacherSessionValid(request.cookie)) {
-        return Html(200, ADReportLoginPage(""));
+        return Html(MHD_HTTP_OK, ADReportLoginPage(""));
     }
     const auto param = [&request](const char* name) {
         const auto it = request.query.find(name);
@@ -254,7 +254,7 @@ Answer ADStatHttpServer::Front::Report(const Request& request) {
     filter.to = param("to");
     int32_t page = 1;
     filter.page = TryParseInt(param("page"), page) ? page : 1;
-    return Html(200, ADReportFor(service.Storage(), filter));
+    return Html(MHD_HTTP_OK, ADReportFor(service.Storage(), filter));
 }
 
 Answer ADStatHttpServer::Front::ReportLogin(const Request& request) {
@@ -265,12 +265,13 @@ Answer ADStatHttpServer::Front::ReportLogin(const Request& request) {
                                      ? service.TeacherLogin(name->second, password->second, request.address)
                                      : ADTeacherLogin{};
     if (login.throttled) {
-        Answer answer = Html(429, ADReportLoginPage("Too many attempts, wait a minute."));
+        Answer answer =
+            Html(MHD_HTTP_TOO_MANY_REQUESTS, ADReportLoginPage("Too many attempts, wait a minute."));
         answer.headers.emplace_back("Retry-After", "60");
         return answer;
     }
     if (login.token.empty()) {
-        return Html(403, ADReportLoginPage("Wrong name or password."));
+        return Html(MHD_HTTP_FORBIDDEN, ADReportLoginPage("Wrong name or password."));
     }
     Answer answer = Redirect("/report");
     answer.headers.emplace_back("Set-Cookie", std::string(kCookieName) + "=" + login.token +
@@ -285,7 +286,7 @@ Answer ADStatHttpServer::Front::RouteNoting(const Request& request, std::string&
         answer = Route(request);
     } catch (const std::exception& e) {
         ADLog::NoteCause(e.what());
-        answer = Refusal(500, "the server could not store or read this");
+        answer = Refusal(MHD_HTTP_INTERNAL_SERVER_ERROR, "the server could not store or read this");
     }
     // Whatever was noted while routing on this thread goes with the request, whose line is written
     // on the connection's thread.
