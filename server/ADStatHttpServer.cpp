@@ -29,6 +29,10 @@ constexpr const char* kCookieName = "vollo_report";
 constexpr const char* kJson = "application/json";
 constexpr const char* kCss = "text/css; charset=utf-8";
 constexpr const char* kHtml = "text/html; charset=utf-8";
+// Why a body over ADStatHttpServer::kMaxBody is refused, whether its length was announced or not.
+constexpr const char* kBodyTooLarge = "the body is over 16 KiB";
+// How often the sweeper looks for connections past their first-request deadline.
+constexpr std::chrono::milliseconds kSweepInterval{500};
 
 // Which pool runs a call: password checks are costly on purpose, storage calls wait for the disk.
 enum class Pool { INLINE, PASSWORD, STORAGE };
@@ -320,7 +324,7 @@ void ADStatHttpServer::Front::Log(const Request& request, int status, const std:
 void ADStatHttpServer::Front::Sweep() {
     std::unique_lock wait(sweeperMutex);
     while (sweeping) {
-        sweeperWake.wait_for(wait, std::chrono::milliseconds(500));
+        sweeperWake.wait_for(wait, kSweepInterval);
         const auto deadline =
             std::chrono::steady_clock::now() - std::chrono::seconds(options.firstRequestSeconds);
         std::lock_guard lock(recordsMutex);
@@ -384,7 +388,7 @@ std::optional<Answer> CheckHeaders(MHD_Connection* connection) {
         char* end = nullptr;
         const unsigned long long bytes = std::strtoull(length, &end, 10);
         if (end == length || *end != '\0' || bytes > ADStatHttpServer::kMaxBody) {
-            return Closing(MHD_HTTP_CONTENT_TOO_LARGE, "the body is over 16 KiB");
+            return Closing(MHD_HTTP_CONTENT_TOO_LARGE, kBodyTooLarge);
         }
     }
     return std::nullopt;
@@ -436,8 +440,7 @@ MHD_Result OnRequest(void* cls, MHD_Connection* connection, const char* url, con
         return Queue(connection, exchange->answer);
     }
     if (exchange->tooLarge) {
-        return Answered(connection, *exchange,
-                        Closing(MHD_HTTP_CONTENT_TOO_LARGE, "the body is over 16 KiB"));
+        return Answered(connection, *exchange, Closing(MHD_HTTP_CONTENT_TOO_LARGE, kBodyTooLarge));
     }
     if (exchange->dispatched) {
         return MHD_YES; // woken without an answer: keep waiting
