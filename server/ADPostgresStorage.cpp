@@ -46,8 +46,7 @@ CREATE TABLE IF NOT EXISTS throttles (
   last_failure BIGINT NOT NULL);
 )sql";
 
-// Stale throttle rows are swept now and then, so the table holds about the keys of the last minutes.
-constexpr unsigned kSweepEvery = 256;
+// Counts throttle writes, for sweeping stale rows now and then.
 std::atomic<unsigned> throttleWrites{0};
 
 // SQLSTATE of a unique or foreign key violation: the name is taken or unknown.
@@ -313,7 +312,7 @@ bool ADPostgresStorage::SetPupilHash(const std::string& name, const std::string&
 void ADPostgresStorage::AddTeacherSession(const std::string& tokenHash, const std::string& teacher,
                                           int64_t expires) {
     std::lock_guard lock(mutex);
-    Run("DELETE FROM teacher_sessions WHERE expires <= $1", {std::to_string(expires - 24 * 3600)});
+    Run("DELETE FROM teacher_sessions WHERE expires <= $1", {std::to_string(expires - kStaleSeconds)});
     Run("INSERT INTO teacher_sessions(token_hash, teacher, expires) VALUES ($1, $2, $3)",
         {tokenHash, teacher, std::to_string(expires)});
 }
@@ -352,7 +351,8 @@ void ADPostgresStorage::WriteThrottle(const std::string& key, const ADThrottleSt
     Run("UPDATE throttles SET failures = $2, last_failure = $3 WHERE key = $1",
         {key, std::to_string(state.failures), std::to_string(state.lastFailure)});
     if (++throttleWrites % kSweepEvery == 0) {
-        Run("DELETE FROM throttles WHERE last_failure < $1", {std::to_string(state.lastFailure - 24 * 3600)});
+        Run("DELETE FROM throttles WHERE last_failure < $1",
+            {std::to_string(state.lastFailure - kStaleSeconds)});
     }
 }
 

@@ -45,8 +45,7 @@ CREATE TABLE IF NOT EXISTS throttles (
   last_failure INTEGER NOT NULL);
 )sql";
 
-// Stale throttle rows are swept now and then, so the table holds about the keys of the last minutes.
-constexpr unsigned kSweepEvery = 256;
+// Counts throttle writes, for sweeping stale rows now and then.
 std::atomic<unsigned> throttleWrites{0};
 } // namespace
 
@@ -360,7 +359,7 @@ bool ADSqliteStorage::SetPupilHash(const std::string& name, const std::string& p
 void ADSqliteStorage::AddTeacherSession(const std::string& tokenHash, const std::string& teacher,
                                         int64_t expires) {
     std::lock_guard lock(mutex);
-    Statement(db, "DELETE FROM teacher_sessions WHERE expires <= ?1").Bind(1, expires - 24 * 3600).Run();
+    Statement(db, "DELETE FROM teacher_sessions WHERE expires <= ?1").Bind(1, expires - kStaleSeconds).Run();
     Statement(db, "INSERT INTO teacher_sessions(token_hash, teacher, expires) VALUES (?1, ?2, ?3)")
         .Bind(1, tokenHash)
         .Bind(2, teacher)
@@ -418,7 +417,7 @@ void ADSqliteStorage::WriteThrottle(const std::string& key, const ADThrottleStat
         .Run();
     if (++throttleWrites % kSweepEvery == 0) {
         Statement(db, "DELETE FROM throttles WHERE last_failure < ?1")
-            .Bind(1, state.lastFailure - 24 * 3600)
+            .Bind(1, state.lastFailure - kStaleSeconds)
             .Run();
     }
 }
