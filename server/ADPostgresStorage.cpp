@@ -46,6 +46,11 @@ CREATE TABLE IF NOT EXISTS throttles (
   last_failure BIGINT NOT NULL);
 )sql";
 
+// The answers an ADAnswerFilter keeps (its pupil, from and to time bound as $1, $2, $3), the same for
+// the report's rows and its counts.
+constexpr const char* kAnswerFilter =
+    "($1 = '' OR pupil = $1) AND time >= $2::bigint AND ($3::bigint = 0 OR time < $3::bigint)";
+
 // Counts throttle writes, for sweeping stale rows now and then.
 std::atomic<unsigned> throttleWrites{0};
 
@@ -249,10 +254,10 @@ void ADPostgresStorage::AddAnswers(const std::vector<ADAnswerRow>& answers) {
 std::vector<ADAnswerRow> ADPostgresStorage::Answers(const ADAnswerFilter& filter) {
     std::lock_guard lock(mutex);
     const Result result =
-        Run("SELECT pupil, time, problem_set, problem, difficulty, question, expected, given, is_right "
-            "FROM answers WHERE ($1 = '' OR pupil = $1) AND time >= $2::bigint AND ($3::bigint = 0 OR time < "
-            "$3::bigint) "
-            "ORDER BY time DESC, id DESC LIMIT NULLIF($4::bigint, 0) OFFSET $5::bigint",
+        Run((std::string("SELECT pupil, time, problem_set, problem, difficulty, question, expected, given, "
+                         "is_right FROM answers WHERE ") +
+             kAnswerFilter + " ORDER BY time DESC, id DESC LIMIT NULLIF($4::bigint, 0) OFFSET $5::bigint")
+                .c_str(),
             {filter.pupil, std::to_string(filter.fromTime), std::to_string(filter.toTime),
              std::to_string(filter.limit > 0 ? filter.limit : 0), std::to_string(filter.offset)});
     std::vector<ADAnswerRow> rows;
@@ -272,10 +277,10 @@ int64_t ADPostgresStorage::AnswerCount() {
 std::vector<ADSetCount> ADPostgresStorage::AnswerCounts(const ADAnswerFilter& filter) {
     std::lock_guard lock(mutex);
     const Result result =
-        Run("SELECT problem_set, COUNT(*) FILTER (WHERE is_right), COUNT(*) FILTER (WHERE NOT "
-            "is_right) FROM answers WHERE ($1 = '' OR pupil = $1) AND time >= $2::bigint AND "
-            "($3::bigint = 0 OR time < $3::bigint) GROUP BY problem_set "
-            "ORDER BY problem_set COLLATE \"C\"",
+        Run((std::string("SELECT problem_set, COUNT(*) FILTER (WHERE is_right), COUNT(*) FILTER (WHERE NOT "
+                         "is_right) FROM answers WHERE ") +
+             kAnswerFilter + " GROUP BY problem_set ORDER BY problem_set COLLATE \"C\"")
+                .c_str(),
             {filter.pupil, std::to_string(filter.fromTime), std::to_string(filter.toTime)});
     std::vector<ADSetCount> counts;
     for (int row = 0; row < result.Rows(); ++row) {
