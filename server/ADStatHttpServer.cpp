@@ -31,6 +31,8 @@ constexpr const char* kCss = "text/css; charset=utf-8";
 constexpr const char* kHtml = "text/html; charset=utf-8";
 // Why a body over ADStatHttpServer::kMaxBody is refused, whether its length was announced or not.
 constexpr const char* kBodyTooLarge = "the body is over 16 KiB";
+// What a throttled teacher's log-in page asks for ("wait a minute").
+constexpr int kLoginRetryAfterSeconds = 60;
 // How often the sweeper looks for connections past their first-request deadline.
 constexpr std::chrono::milliseconds kSweepInterval{500};
 
@@ -271,7 +273,7 @@ Answer ADStatHttpServer::Front::ReportLogin(const Request& request) {
     if (login.throttled) {
         Answer answer =
             Html(MHD_HTTP_TOO_MANY_REQUESTS, ADReportLoginPage("Too many attempts, wait a minute."));
-        answer.headers.emplace_back("Retry-After", "60");
+        answer.headers.emplace_back(MHD_HTTP_HEADER_RETRY_AFTER, std::to_string(kLoginRetryAfterSeconds));
         return answer;
     }
     if (login.token.empty()) {
