@@ -46,8 +46,12 @@ CREATE TABLE IF NOT EXISTS throttles (
   last_failure BIGINT NOT NULL);
 )sql";
 
-// Stale throttle rows are swept now and then, so the table holds about the keys of the last minutes.
-constexpr unsigned kSweepEvery = 256;
+// The answers an ADAnswerFilter keeps (its pupil, from and to time bound as $1, $2, $3), the same for
+// the report's rows and its counts.
+constexpr const char* kAnswerFilter =
+    "($1 = '' OR pupil = $1) AND time >= $2::bigint AND ($3::bigint = 0 OR time < $3::bigint)";
+
+// Counts throttle writes, for sweeping stale rows now and then.
 std::atomic<unsigned> throttleWrites{0};
 
 // SQLSTATE of a unique or foreign key violation: the name is taken or unknown.
@@ -250,10 +254,10 @@ void ADPostgresStorage::AddAnswers(const std::vector<ADAnswerRow>& answers) {
 std::vector<ADAnswerRow> ADPostgresStorage::Answers(const ADAnswerFilter& filter) {
     std::lock_guard lock(mutex);
     const Result result =
-        Run("SELECT pupil, time, problem_set, problem, difficulty, question, expected, given, is_right "
-            "FROM answers WHERE ($1 = '' OR pupil = $1) AND time >= $2::bigint AND ($3::bigint = 0 OR time < "
-            "$3::bigint) "
-            "ORDER BY time DESC, id DESC LIMIT NULLIF($4::bigint, 0) OFFSET $5::bigint",
+        Run((std::string("SELECT pupil, time, problem_set, problem, difficulty, question, expected, given, "
+                         "is_right FROM answers WHERE ") +
+             kAnswerFilter + " ORDER BY time DESC, id DESC LIMIT NULLIF($4::bigint, 0) OFFSET $5::bigint")
+                .c_str(),
             {filter.pupil, std::to_string(filter.fromTime), std::to_string(filter.toTime),
              std::to_string(filter.limit > 0 ? filter.limit : 0), std::to_string(filter.offset)});
     std::vector<ADAnswerRow> rows;
@@ -273,10 +277,10 @@ int64_t ADPostgresStorage::AnswerCount() {
 std::vector<ADSetCount> ADPostgresStorage::AnswerCounts(const ADAnswerFilter& filter) {
     std::lock_guard lock(mutex);
     const Result result =
-        Run("SELECT problem_set, COUNT(*) FILTER (WHERE is_right), COUNT(*) FILTER (WHERE NOT "
-            "is_right) FROM answers WHERE ($1 = '' OR pupil = $1) AND time >= $2::bigint AND "
-            "($3::bigint = 0 OR time < $3::bigint) GROUP BY problem_set "
-            "ORDER BY problem_set COLLATE \"C\"",
+        Run((std::string("SELECT problem_set, COUNT(*) FILTER (WHERE is_right), COUNT(*) FILTER (WHERE NOT "
+                         "is_right) FROM answers WHERE ") +
+             kAnswerFilter + " GROUP BY problem_set ORDER BY problem_set COLLATE \"C\"")
+                .c_str(),
             {filter.pupil, std::to_string(filter.fromTime), std::to_string(filter.toTime)});
     std::vector<ADSetCount> counts;
     for (int row = 0; row < result.Rows(); ++row) {
@@ -313,7 +317,7 @@ bool ADPostgresStorage::SetPupilHash(const std::string& name, const std::string&
 void ADPostgresStorage::AddTeacherSession(const std::string& tokenHash, const std::string& teacher,
                                           int64_t expires) {
     std::lock_guard lock(mutex);
-    Run("DELETE FROM teacher_sessions WHERE expires <= $1", {std::to_string(expires - 24 * 3600)});
+    Run("DELETE FROM teacher_sessions WHERE expires <= $1", {std::to_string(expires - kStaleSeconds)});
     Run("INSERT INTO teacher_sessions(token_hash, teacher, expires) VALUES ($1, $2, $3)",
         {tokenHash, teacher, std::to_string(expires)});
 }
@@ -352,7 +356,8 @@ void ADPostgresStorage::WriteThrottle(const std::string& key, const ADThrottleSt
     Run("UPDATE throttles SET failures = $2, last_failure = $3 WHERE key = $1",
         {key, std::to_string(state.failures), std::to_string(state.lastFailure)});
     if (++throttleWrites % kSweepEvery == 0) {
-        Run("DELETE FROM throttles WHERE last_failure < $1", {std::to_string(state.lastFailure - 24 * 3600)});
+        Run("DELETE FROM throttles WHERE last_failure < $1",
+            {std::to_string(state.lastFailure - kStaleSeconds)});
     }
 }
 

@@ -45,8 +45,11 @@ CREATE TABLE IF NOT EXISTS throttles (
   last_failure INTEGER NOT NULL);
 )sql";
 
-// Stale throttle rows are swept now and then, so the table holds about the keys of the last minutes.
-constexpr unsigned kSweepEvery = 256;
+// The answers an ADAnswerFilter keeps (its pupil, from and to time bound as ?1, ?2, ?3), the same for
+// the report's rows and its counts.
+constexpr const char* kAnswerFilter = "(?1 = '' OR pupil = ?1) AND time >= ?2 AND (?3 = 0 OR time < ?3)";
+
+// Counts throttle writes, for sweeping stale rows now and then.
 std::atomic<unsigned> throttleWrites{0};
 } // namespace
 
@@ -289,10 +292,10 @@ void ADSqliteStorage::AddAnswers(const std::vector<ADAnswerRow>& answers) {
 
 std::vector<ADAnswerRow> ADSqliteStorage::Answers(const ADAnswerFilter& filter) {
     std::lock_guard lock(mutex);
-    Statement query(
-        db, "SELECT pupil, time, problem_set, problem, difficulty, question, expected, given, is_right "
-            "FROM answers WHERE (?1 = '' OR pupil = ?1) AND time >= ?2 AND (?3 = 0 OR time < ?3) "
-            "ORDER BY time DESC, id DESC LIMIT ?4 OFFSET ?5");
+    const std::string sql = std::string("SELECT pupil, time, problem_set, problem, difficulty, question, "
+                                        "expected, given, is_right FROM answers WHERE ") +
+                            kAnswerFilter + " ORDER BY time DESC, id DESC LIMIT ?4 OFFSET ?5";
+    Statement query(db, sql.c_str());
     query.Bind(1, filter.pupil)
         .Bind(2, filter.fromTime)
         .Bind(3, filter.toTime)
@@ -316,9 +319,10 @@ int64_t ADSqliteStorage::AnswerCount() {
 
 std::vector<ADSetCount> ADSqliteStorage::AnswerCounts(const ADAnswerFilter& filter) {
     std::lock_guard lock(mutex);
-    Statement query(db, "SELECT problem_set, SUM(is_right), SUM(1 - is_right) FROM answers "
-                        "WHERE (?1 = '' OR pupil = ?1) AND time >= ?2 AND (?3 = 0 OR time < ?3) "
-                        "GROUP BY problem_set ORDER BY problem_set");
+    const std::string sql =
+        std::string("SELECT problem_set, SUM(is_right), SUM(1 - is_right) FROM answers WHERE ") +
+        kAnswerFilter + " GROUP BY problem_set ORDER BY problem_set";
+    Statement query(db, sql.c_str());
     query.Bind(1, filter.pupil).Bind(2, filter.fromTime).Bind(3, filter.toTime);
     std::vector<ADSetCount> counts;
     while (query.Step()) {
@@ -360,7 +364,7 @@ bool ADSqliteStorage::SetPupilHash(const std::string& name, const std::string& p
 void ADSqliteStorage::AddTeacherSession(const std::string& tokenHash, const std::string& teacher,
                                         int64_t expires) {
     std::lock_guard lock(mutex);
-    Statement(db, "DELETE FROM teacher_sessions WHERE expires <= ?1").Bind(1, expires - 24 * 3600).Run();
+    Statement(db, "DELETE FROM teacher_sessions WHERE expires <= ?1").Bind(1, expires - kStaleSeconds).Run();
     Statement(db, "INSERT INTO teacher_sessions(token_hash, teacher, expires) VALUES (?1, ?2, ?3)")
         .Bind(1, tokenHash)
         .Bind(2, teacher)
@@ -418,7 +422,7 @@ void ADSqliteStorage::WriteThrottle(const std::string& key, const ADThrottleStat
         .Run();
     if (++throttleWrites % kSweepEvery == 0) {
         Statement(db, "DELETE FROM throttles WHERE last_failure < ?1")
-            .Bind(1, state.lastFailure - 24 * 3600)
+            .Bind(1, state.lastFailure - kStaleSeconds)
             .Run();
     }
 }

@@ -40,14 +40,14 @@ bool ADStatArguments::Parse(const std::vector<std::string>& words, std::string& 
                    {"--key", &key, chosen->serves}};
     bool seen[std::size(options)] = {};
     bool operandSeen = false;
+    // Options without a value.
+    const struct {
+        const char* name;
+        bool* value;
+        bool allowed;
+    } flags[] = {{"--create", &create, chosen->creates}, {"--several-pcs", &severalPcs, chosen->serves}};
     for (size_t i = 1; i < words.size(); ++i) {
         const std::string& word = words[i];
-        // Options without a value.
-        const struct {
-            const char* name;
-            bool* value;
-            bool allowed;
-        } flags[] = {{"--create", &create, chosen->creates}, {"--several-pcs", &severalPcs, chosen->serves}};
         bool flagged = false;
         for (const auto& flag : flags) {
             if (word == flag.name && flag.allowed) {

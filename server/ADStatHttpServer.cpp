@@ -29,6 +29,12 @@ constexpr const char* kCookieName = "vollo_report";
 constexpr const char* kJson = "application/json";
 constexpr const char* kCss = "text/css; charset=utf-8";
 constexpr const char* kHtml = "text/html; charset=utf-8";
+// Why a body over ADStatHttpServer::kMaxBody is refused, whether its length was announced or not.
+constexpr const char* kBodyTooLarge = "the body is over 16 KiB";
+// What a throttled teacher's log-in page asks for ("wait a minute").
+constexpr int kLoginRetryAfterSeconds = 60;
+// How often the sweeper looks for connections past their first-request deadline.
+constexpr std::chrono::milliseconds kSweepInterval{500};
 
 // Which pool runs a call: password checks are costly on purpose, storage calls wait for the disk.
 enum class Pool { INLINE, PASSWORD, STORAGE };
@@ -45,7 +51,7 @@ struct Request {
 };
 
 struct Answer {
-    int status = 200;
+    int status = MHD_HTTP_OK;
     std::string body;
     std::string type = kJson;
     std::vector<std::pair<std::string, std::string>> headers;
@@ -81,7 +87,7 @@ Answer Html(int status, const std::string& page) {
 }
 
 Answer Redirect(const std::string& to) {
-    return {303, "", kHtml, {{"Location", to}}};
+    return {MHD_HTTP_SEE_OTHER, "", kHtml, {{"Location", to}}};
 }
 
 struct ApiMethod {
@@ -204,7 +210,7 @@ Answer ADStatHttpServer::Front::Route(const Request& request) {
             const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
             if (body.is_discarded() || !body.is_object() || !body.contains("text") ||
                 !body["text"].is_string()) {
-                return Json(400, {{"result", -1}, {"error", "expected a JSON object with a text string"}});
+                return Refusal(MHD_HTTP_BAD_REQUEST, "expected a JSON object with a text string");
             }
             return JsonReply(method.call(service, body["text"].get<std::string>(), request.address));
         }
@@ -222,10 +228,10 @@ Answer ADStatHttpServer::Front::Route(const Request& request) {
     if (request.method == "GET") {
         // Lets a game's "Test" button tell this server from anything else on the port.
         if (request.path == "/api/ping") {
-            return Json(200, {{"service", "vollo-statserver"}, {"version", 1}});
+            return Json(MHD_HTTP_OK, {{"service", "vollo-statserver"}, {"version", 1}});
         }
         if (request.path == "/report/style.css") {
-            return {200, ADReportStyle(), kCss, {{"Cache-Control", "max-age=3600"}}};
+            return {MHD_HTTP_OK, ADReportStyle(), kCss, {{"Cache-Control", "max-age=3600"}}};
         }
         if (request.path == "/") {
             return Redirect("/report");
@@ -235,14 +241,14 @@ Answer ADStatHttpServer::Front::Route(const Request& request) {
         }
     }
     if (request.path.rfind("/api/", 0) == 0) {
-        return Json(404, {{"result", -1}, {"error", "unknown method"}});
+        return Refusal(MHD_HTTP_NOT_FOUND, "unknown method");
     }
-    return {404, "Not found\n", "text/plain; charset=utf-8", {}};
+    return {MHD_HTTP_NOT_FOUND, "Not found\n", "text/plain; charset=utf-8", {}};
 }
 
 Answer ADStatHttpServer::Front::Report(const Request& request) {
     if (!service.TeacherSessionValid(request.cookie)) {
-        return Html(200, ADReportLoginPage(""));
+        return Html(MHD_HTTP_OK, ADReportLoginPage(""));
     }
     const auto param = [&request](const char* name) {
         const auto it = request.query.find(name);
@@ -254,7 +260,7 @@ Answer ADStatHttpServer::Front::Report(const Request& request) {
     filter.to = param("to");
     int32_t page = 1;
     filter.page = TryParseInt(param("page"), page) ? page : 1;
-    return Html(200, ADReportFor(service.Storage(), filter));
+    return Html(MHD_HTTP_OK, ADReportFor(service.Storage(), filter));
 }
 
 Answer ADStatHttpServer::Front::ReportLogin(const Request& request) {
@@ -265,12 +271,13 @@ Answer ADStatHttpServer::Front::ReportLogin(const Request& request) {
                                      ? service.TeacherLogin(name->second, password->second, request.address)
                                      : ADTeacherLogin{};
     if (login.throttled) {
-        Answer answer = Html(429, ADReportLoginPage("Too many attempts, wait a minute."));
-        answer.headers.emplace_back("Retry-After", "60");
+        Answer answer =
+            Html(MHD_HTTP_TOO_MANY_REQUESTS, ADReportLoginPage("Too many attempts, wait a minute."));
+        answer.headers.emplace_back(MHD_HTTP_HEADER_RETRY_AFTER, std::to_string(kLoginRetryAfterSeconds));
         return answer;
     }
     if (login.token.empty()) {
-        return Html(403, ADReportLoginPage("Wrong name or password."));
+        return Html(MHD_HTTP_FORBIDDEN, ADReportLoginPage("Wrong name or password."));
     }
     Answer answer = Redirect("/report");
     answer.headers.emplace_back("Set-Cookie", std::string(kCookieName) + "=" + login.token +
@@ -285,7 +292,7 @@ Answer ADStatHttpServer::Front::RouteNoting(const Request& request, std::string&
         answer = Route(request);
     } catch (const std::exception& e) {
         ADLog::NoteCause(e.what());
-        answer = Refusal(500, "the server could not store or read this");
+        answer = Refusal(MHD_HTTP_INTERNAL_SERVER_ERROR, "the server could not store or read this");
     }
     // Whatever was noted while routing on this thread goes with the request, whose line is written
     // on the connection's thread.
@@ -319,7 +326,7 @@ void ADStatHttpServer::Front::Log(const Request& request, int status, const std:
 void ADStatHttpServer::Front::Sweep() {
     std::unique_lock wait(sweeperMutex);
     while (sweeping) {
-        sweeperWake.wait_for(wait, std::chrono::milliseconds(500));
+        sweeperWake.wait_for(wait, kSweepInterval);
         const auto deadline =
             std::chrono::steady_clock::now() - std::chrono::seconds(options.firstRequestSeconds);
         std::lock_guard lock(recordsMutex);
@@ -383,7 +390,7 @@ std::optional<Answer> CheckHeaders(MHD_Connection* connection) {
         char* end = nullptr;
         const unsigned long long bytes = std::strtoull(length, &end, 10);
         if (end == length || *end != '\0' || bytes > ADStatHttpServer::kMaxBody) {
-            return Closing(MHD_HTTP_CONTENT_TOO_LARGE, "the body is over 16 KiB");
+            return Closing(MHD_HTTP_CONTENT_TOO_LARGE, kBodyTooLarge);
         }
     }
     return std::nullopt;
@@ -435,8 +442,7 @@ MHD_Result OnRequest(void* cls, MHD_Connection* connection, const char* url, con
         return Queue(connection, exchange->answer);
     }
     if (exchange->tooLarge) {
-        return Answered(connection, *exchange,
-                        Closing(MHD_HTTP_CONTENT_TOO_LARGE, "the body is over 16 KiB"));
+        return Answered(connection, *exchange, Closing(MHD_HTTP_CONTENT_TOO_LARGE, kBodyTooLarge));
     }
     if (exchange->dispatched) {
         return MHD_YES; // woken without an answer: keep waiting

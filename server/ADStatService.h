@@ -26,10 +26,10 @@ struct ADStatServiceOptions {
     ADPasswordCost passwordCost;
     // A pupil may be logged in on several PCs at once; otherwise a log-in ends the older sessions.
     bool severalPcs = false;
-    ADThrottlePolicy perNameAndAddress{3, 1, 60, 15 * 60};
+    ADThrottlePolicy perNameAndAddress{.freeFailures = 3};
     // Generous: a whole school behind one NAT address shares it.
-    ADThrottlePolicy perAddress{100, 1, 60, 15 * 60};
-    ADThrottlePolicy sessionsPerAddress{20, 1, 60, 15 * 60};
+    ADThrottlePolicy perAddress{.freeFailures = 100};
+    ADThrottlePolicy sessionsPerAddress{.freeFailures = 20};
 };
 
 // The outcome of a teacher's log-in: a token for the report's cookie, or empty (throttled: the

@@ -122,6 +122,13 @@ public:
     void AddFailure(const std::string& key, const ADThrottlePolicy& policy, int64_t now);
     // Takes back one counted failure, or all of them.
     void Forgive(const std::string& key, bool all);
+
+protected:
+    // Rows a day older than the newest (report sessions, throttles) are stale and swept by the engines.
+    static constexpr int64_t kStaleSeconds = 24 * 3600;
+    // Stale throttle rows are swept on every kSweepEvery-th throttle write, so the table holds about the
+    // keys of the last minutes.
+    static constexpr unsigned kSweepEvery = 256;
 };
 
 // "postgresql://..." or "postgres://..." opens PostgreSQL, anything else is a SQLite file path.
