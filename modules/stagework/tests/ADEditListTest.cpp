@@ -92,6 +92,9 @@ public:
     Stage stage;
 
 private:
+    // Each item as name@x,y, then ^ in front, * selected, ~ dragging. Characters add #charId and the
+    // top-left corner of the absolute move bound; rectangles give #id@left,top,right,bottom and the
+    // type; polygons their type and points.
     std::string Describe(Kind kind) {
         std::ostringstream out;
         switch (kind) {
@@ -181,6 +184,11 @@ const std::vector<Row>& Rows() {
          {"a@0,0 b@150,10*~ c@200,0 ", "a#1@0,0/-5,-5 b#2@150,10/145,5*~ c#3@200,0/195,-5 ",
           "a#1@0,0,30,60t1 b#2@150,10,180,70t1* c#3@200,0,230,60t1 ",
           "at1(10,30;20,30;) bt1*(110,30*;120,30;) ct1(210,30;220,30;) "}},
+        {"drag b by its left edge",
+         {{EDIT_PICK, {kItemSpacing, kInBY}}, {EDIT_DRAG, {150, 40}}},
+         {"a@0,0 b@100,0 c@200,0 ", "a#1@0,0/-5,-5 b#2@100,0/95,-5 c#3@200,0/195,-5 ",
+          "a#1@0,0,30,60t1 b#2@128,0,130,60t1* c#3@200,0,230,60t1 ",
+          "at1(10,30;20,30;) bt1*(110,30;120,30*;) ct1*(210,30*;220,30;) "}},
         {"drop b",
          {{EDIT_PICK, {kInB, kInBY}}, {EDIT_DROP, {160, 40}}},
          {"a@0,0 b@150,10* c@200,0 ", "a#1@0,0/-5,-5 b#2@150,10/145,5* c#3@200,0/195,-5 ",
