@@ -31,6 +31,8 @@ CREATE INDEX IF NOT EXISTS answers_by_time ON answers(time);
 CREATE TABLE IF NOT EXISTS teachers (
   name TEXT PRIMARY KEY,
   hash TEXT NOT NULL);
+-- Databases made before pupils had classes get the column, every pupil in no class.
+ALTER TABLE pupils ADD COLUMN IF NOT EXISTS class_name TEXT NOT NULL DEFAULT '';
 )sql";
 
 // What every server process on one database shares besides the data: report sessions and throttles.
@@ -180,14 +182,15 @@ std::optional<std::string> ADPostgresStorage::PupilHash(const std::string& name)
 std::vector<ADPupilRow> ADPostgresStorage::Pupils() {
     std::lock_guard lock(mutex);
     const Result result = Run("SELECT p.name, p.points, p.map_number, COUNT(a.id), "
-                              "COALESCE(SUM(CASE WHEN a.is_right THEN 1 ELSE 0 END), 0) "
+                              "COALESCE(SUM(CASE WHEN a.is_right THEN 1 ELSE 0 END), 0), p.class_name "
                               "FROM pupils p LEFT JOIN answers a ON a.pupil = p.name GROUP BY p.name "
                               "ORDER BY p.name COLLATE \"C\"",
                               {});
     std::vector<ADPupilRow> rows;
     for (int row = 0; row < result.Rows(); ++row) {
         rows.push_back({result.Text(row, 0), static_cast<int32_t>(result.Int(row, 1)),
-                        static_cast<int32_t>(result.Int(row, 2)), result.Int(row, 3), result.Int(row, 4)});
+                        static_cast<int32_t>(result.Int(row, 2)), result.Int(row, 3), result.Int(row, 4),
+                        result.Text(row, 5)});
     }
     return rows;
 }
@@ -201,12 +204,30 @@ bool ADPostgresStorage::SetProgress(const std::string& name, int32_t points, int
 
 std::optional<ADPupilRow> ADPostgresStorage::Pupil(const std::string& name) {
     std::lock_guard lock(mutex);
-    const Result result = Run("SELECT name, points, map_number FROM pupils WHERE name = $1", {name});
+    const Result result =
+        Run("SELECT name, points, map_number, class_name FROM pupils WHERE name = $1", {name});
     if (result.Rows() == 0) {
         return std::nullopt;
     }
     return ADPupilRow{result.Text(0, 0), static_cast<int32_t>(result.Int(0, 1)),
-                      static_cast<int32_t>(result.Int(0, 2)), 0, 0};
+                      static_cast<int32_t>(result.Int(0, 2)), 0, 0, result.Text(0, 3)};
+}
+
+bool ADPostgresStorage::SetPupilClass(const std::string& name, const std::string& className) {
+    std::lock_guard lock(mutex);
+    return Run("UPDATE pupils SET class_name = $2 WHERE name = $1", {name, className}).Changed() > 0;
+}
+
+int64_t ADPostgresStorage::MoveClass(const std::string& from, const std::string& to) {
+    std::lock_guard lock(mutex);
+    return Run("UPDATE pupils SET class_name = $2 WHERE class_name = $1", {from, to}).Changed();
+}
+
+int64_t ADPostgresStorage::DeleteAnswers(const ADAnswerFilter& filter) {
+    std::lock_guard lock(mutex);
+    return Run((std::string("DELETE FROM answers WHERE ") + kAnswerFilter).c_str(),
+               {filter.pupil, std::to_string(filter.fromTime), std::to_string(filter.toTime)})
+        .Changed();
 }
 
 bool ADPostgresStorage::AddSession(int32_t id, const std::string& pupil, int64_t createdAt) {

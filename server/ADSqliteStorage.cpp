@@ -142,6 +142,7 @@ ADSqliteStorage::ADSqliteStorage(const std::string& path, ADStorageOpen open) {
         Exec("PRAGMA foreign_keys=ON");
         Exec(kSchema);
         Exec(kSharedStateSchema);
+        AddClassColumn();
     } catch (...) {
         sqlite3_close(db);
         throw;
@@ -160,6 +161,14 @@ void ADSqliteStorage::CheckIntact(const std::string& path) {
     if (verdict != "ok") {
         throw ADStorageError("sqlite: " + path + " is damaged (" + verdict +
                              "); restore it from a backup or recover it with the sqlite3 tool's .recover");
+    }
+}
+
+// Databases made before pupils had classes get the column, every pupil in no class.
+void ADSqliteStorage::AddClassColumn() {
+    Statement columns(db, "SELECT 1 FROM pragma_table_info('pupils') WHERE name = 'class_name'");
+    if (!columns.Step()) {
+        Exec("ALTER TABLE pupils ADD COLUMN class_name TEXT NOT NULL DEFAULT ''");
     }
 }
 
@@ -203,12 +212,13 @@ std::optional<std::string> ADSqliteStorage::PupilHash(const std::string& name) {
 std::vector<ADPupilRow> ADSqliteStorage::Pupils() {
     std::lock_guard lock(mutex);
     Statement query(db,
-                    "SELECT p.name, p.points, p.map_number, COUNT(a.id), COALESCE(SUM(a.is_right), 0) "
-                    "FROM pupils p LEFT JOIN answers a ON a.pupil = p.name GROUP BY p.name ORDER BY p.name");
+                    "SELECT p.name, p.points, p.map_number, COUNT(a.id), COALESCE(SUM(a.is_right), 0), "
+                    "p.class_name FROM pupils p LEFT JOIN answers a ON a.pupil = p.name GROUP BY p.name "
+                    "ORDER BY p.name");
     std::vector<ADPupilRow> rows;
     while (query.Step()) {
         rows.push_back({query.Text(0), static_cast<int32_t>(query.Int(1)), static_cast<int32_t>(query.Int(2)),
-                        query.Int(3), query.Int(4)});
+                        query.Int(3), query.Int(4), query.Text(5)});
     }
     return rows;
 }
@@ -225,13 +235,35 @@ bool ADSqliteStorage::SetProgress(const std::string& name, int32_t points, int32
 
 std::optional<ADPupilRow> ADSqliteStorage::Pupil(const std::string& name) {
     std::lock_guard lock(mutex);
-    Statement query(db, "SELECT name, points, map_number FROM pupils WHERE name = ?1");
+    Statement query(db, "SELECT name, points, map_number, class_name FROM pupils WHERE name = ?1");
     query.Bind(1, name);
     if (!query.Step()) {
         return std::nullopt;
     }
     return ADPupilRow{query.Text(0), static_cast<int32_t>(query.Int(1)), static_cast<int32_t>(query.Int(2)),
-                      0, 0};
+                      0, 0, query.Text(3)};
+}
+
+bool ADSqliteStorage::SetPupilClass(const std::string& name, const std::string& className) {
+    std::lock_guard lock(mutex);
+    Statement(db, "UPDATE pupils SET class_name = ?2 WHERE name = ?1").Bind(1, name).Bind(2, className).Run();
+    return sqlite3_changes(db) > 0;
+}
+
+int64_t ADSqliteStorage::MoveClass(const std::string& from, const std::string& to) {
+    std::lock_guard lock(mutex);
+    Statement(db, "UPDATE pupils SET class_name = ?2 WHERE class_name = ?1").Bind(1, from).Bind(2, to).Run();
+    return sqlite3_changes(db);
+}
+
+int64_t ADSqliteStorage::DeleteAnswers(const ADAnswerFilter& filter) {
+    std::lock_guard lock(mutex);
+    Statement(db, (std::string("DELETE FROM answers WHERE ") + kAnswerFilter).c_str())
+        .Bind(1, filter.pupil)
+        .Bind(2, filter.fromTime)
+        .Bind(3, filter.toTime)
+        .Run();
+    return sqlite3_changes(db);
 }
 
 bool ADSqliteStorage::AddSession(int32_t id, const std::string& pupil, int64_t createdAt) {

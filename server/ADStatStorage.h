@@ -28,6 +28,7 @@ struct ADPupilRow {
     int32_t mapNumber = 0;
     int64_t answers = 0;
     int64_t rightAnswers = 0;
+    std::string className; // the class a teacher put the pupil in; empty: none
 };
 
 // One answered problem, as the game reported it.
@@ -73,6 +74,10 @@ public:
     virtual std::vector<ADPupilRow> Pupils() = 0;
     virtual bool SetProgress(const std::string& name, int32_t points, int32_t mapNumber) = 0;
     virtual std::optional<ADPupilRow> Pupil(const std::string& name) = 0;
+    // Classes: a text on each pupil. SetPupilClass is false for an unknown pupil; MoveClass gives
+    // every pupil of class from the class to and answers how many moved.
+    virtual bool SetPupilClass(const std::string& name, const std::string& className) = 0;
+    virtual int64_t MoveClass(const std::string& from, const std::string& to) = 0;
 
     // Sessions bind a random id to one pupil.
     virtual bool AddSession(int32_t id, const std::string& pupil, int64_t createdAt) = 0;
@@ -88,6 +93,8 @@ public:
     // Right and wrong answers per problem set of the filter's answers (limit and offset ignored),
     // ordered by set; counted by the database, whatever the number of answers.
     virtual std::vector<ADSetCount> AnswerCounts(const ADAnswerFilter& filter) = 0;
+    // Deletes the filter's answers (limit and offset ignored) for good; answers how many.
+    virtual int64_t DeleteAnswers(const ADAnswerFilter& filter) = 0;
 
     // Teachers of the web report. AddTeacher replaces the hash of an existing teacher.
     virtual void SetTeacher(const std::string& name, const std::string& passwordHash) = 0;
