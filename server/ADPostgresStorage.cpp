@@ -48,10 +48,19 @@ CREATE TABLE IF NOT EXISTS throttles (
   last_failure BIGINT NOT NULL);
 )sql";
 
-// The answers an ADAnswerFilter keeps (its pupil, from and to time bound as $1, $2, $3), the same for
-// the report's rows and its counts.
+// The answers an ADAnswerFilter keeps (its pupil, from and to time and class bound as $1 to $4), the
+// same for the report's rows, its counts and deleting.
 constexpr const char* kAnswerFilter =
-    "($1 = '' OR pupil = $1) AND time >= $2::bigint AND ($3::bigint = 0 OR time < $3::bigint)";
+    "($1 = '' OR pupil = $1) AND time >= $2::bigint AND ($3::bigint = 0 OR time < $3::bigint) AND "
+    "($4 = '' OR pupil IN (SELECT name FROM pupils WHERE class_name = $4))";
+
+// The filter's values for $1 to $4, and more after them.
+std::vector<std::string> FilterValues(const ADAnswerFilter& filter, std::vector<std::string> more = {}) {
+    std::vector<std::string> values = {filter.pupil, std::to_string(filter.fromTime), std::to_string(filter.toTime),
+                                       filter.className};
+    values.insert(values.end(), more.begin(), more.end());
+    return values;
+}
 
 // Counts throttle writes, for sweeping stale rows now and then.
 std::atomic<unsigned> throttleWrites{0};
@@ -226,7 +235,7 @@ int64_t ADPostgresStorage::MoveClass(const std::string& from, const std::string&
 int64_t ADPostgresStorage::DeleteAnswers(const ADAnswerFilter& filter) {
     std::lock_guard lock(mutex);
     return Run((std::string("DELETE FROM answers WHERE ") + kAnswerFilter).c_str(),
-               {filter.pupil, std::to_string(filter.fromTime), std::to_string(filter.toTime)})
+               FilterValues(filter))
         .Changed();
 }
 
@@ -277,10 +286,9 @@ std::vector<ADAnswerRow> ADPostgresStorage::Answers(const ADAnswerFilter& filter
     const Result result =
         Run((std::string("SELECT pupil, time, problem_set, problem, difficulty, question, expected, given, "
                          "is_right FROM answers WHERE ") +
-             kAnswerFilter + " ORDER BY time DESC, id DESC LIMIT NULLIF($4::bigint, 0) OFFSET $5::bigint")
+             kAnswerFilter + " ORDER BY time DESC, id DESC LIMIT NULLIF($5::bigint, 0) OFFSET $6::bigint")
                 .c_str(),
-            {filter.pupil, std::to_string(filter.fromTime), std::to_string(filter.toTime),
-             std::to_string(filter.limit > 0 ? filter.limit : 0), std::to_string(filter.offset)});
+            FilterValues(filter, {std::to_string(filter.limit > 0 ? filter.limit : 0), std::to_string(filter.offset)}));
     std::vector<ADAnswerRow> rows;
     for (int row = 0; row < result.Rows(); ++row) {
         rows.push_back({result.Text(row, 0), result.Int(row, 1), result.Text(row, 2), result.Text(row, 3),
@@ -302,10 +310,45 @@ std::vector<ADSetCount> ADPostgresStorage::AnswerCounts(const ADAnswerFilter& fi
                          "is_right) FROM answers WHERE ") +
              kAnswerFilter + " GROUP BY problem_set ORDER BY problem_set COLLATE \"C\"")
                 .c_str(),
-            {filter.pupil, std::to_string(filter.fromTime), std::to_string(filter.toTime)});
+            FilterValues(filter));
     std::vector<ADSetCount> counts;
     for (int row = 0; row < result.Rows(); ++row) {
         counts.push_back({result.Text(row, 0), result.Int(row, 1), result.Int(row, 2)});
+    }
+    return counts;
+}
+
+std::vector<ADProblemCount> ADPostgresStorage::MostWrong(const ADAnswerFilter& filter, int64_t limit) {
+    std::lock_guard lock(mutex);
+    const Result result =
+        Run((std::string("SELECT problem_set, problem, MAX(question), COUNT(*) FILTER (WHERE is_right), COUNT(*) "
+                         "FILTER (WHERE NOT is_right) FROM answers WHERE ") +
+             kAnswerFilter +
+             " GROUP BY problem_set, problem HAVING COUNT(*) FILTER (WHERE NOT is_right) > 0 ORDER BY 5 DESC, "
+             "problem_set COLLATE \"C\", problem COLLATE \"C\" LIMIT $5::bigint")
+                .c_str(),
+            FilterValues(filter, {std::to_string(limit)}));
+    std::vector<ADProblemCount> counts;
+    for (int row = 0; row < result.Rows(); ++row) {
+        counts.push_back(
+            {result.Text(row, 0), result.Text(row, 1), result.Text(row, 2), result.Int(row, 3), result.Int(row, 4)});
+    }
+    return counts;
+}
+
+std::vector<ADWeekCount> ADPostgresStorage::CountsPerWeek(const ADAnswerFilter& filter) {
+    std::lock_guard lock(mutex);
+    const std::string week =
+        "(time - (time - " + std::to_string(kFirstMonday) + ") % " + std::to_string(kWeekSeconds) + ")";
+    const Result result = Run(("SELECT " + week +
+                               ", COUNT(*) FILTER (WHERE is_right), COUNT(*) FILTER (WHERE NOT is_right) FROM answers "
+                               "WHERE " +
+                               kAnswerFilter + " GROUP BY 1 ORDER BY 1")
+                                  .c_str(),
+                              FilterValues(filter));
+    std::vector<ADWeekCount> counts;
+    for (int row = 0; row < result.Rows(); ++row) {
+        counts.push_back({result.Int(row, 0), result.Int(row, 1), result.Int(row, 2)});
     }
     return counts;
 }

@@ -219,6 +219,7 @@ bool ADParseReportDate(const std::string& text, int64_t& seconds) {
 bool ADAnswerFilterOf(const ADReportFilter& report, ADAnswerFilter& filter) {
     filter = {};
     filter.pupil = report.pupil;
+    filter.className = report.className;
     if (!report.from.empty() && !ADParseReportDate(report.from, filter.fromTime)) {
         return false;
     }
@@ -317,8 +318,58 @@ std::string ADSetChart(const ADReportTexts& t, const std::vector<ADSetCount>& co
     return "<div class=\"chart\">" + svg + "</div>" + Scrolling(t.Html("chartTitle"), table + "</tbody></table>");
 }
 
+std::string ADMostWrongTable(const ADReportTexts& t, const std::vector<ADProblemCount>& counts) {
+    if (counts.empty()) {
+        return "<p class=\"empty\">" + t.Html("noneWrong") + "</p>\n";
+    }
+    std::string table = "<p>" + t.Html("mostWrongNote", {Number(static_cast<int64_t>(counts.size()))}) +
+                        "</p><table class=\"wrongest\"><caption>" + t.Html("mostWrong") + "</caption><thead><tr>";
+    for (const char* key : {"problemSet", "problem", "question", "wrongCount", "right"}) {
+        table += "<th scope=\"col\">" + t.Html(key) + "</th>";
+    }
+    table += "</tr></thead><tbody>";
+    for (const ADProblemCount& count : counts) {
+        table += "<tr><td>" + ADHtmlEscape(count.problemSet) + "</td><td>" + ADHtmlEscape(count.problem) + "</td><td>" +
+                 ADHtmlEscape(count.question) + "</td><td class=\"n\">" + Number(count.wrong) + "</td><td class=\"n\">" +
+                 Number(count.right) + "</td></tr>";
+    }
+    return Scrolling(t.Html("mostWrong"), table + "</tbody></table>");
+}
+
+std::string ADWeeksTable(const ADReportTexts& t, const std::vector<ADWeekCount>& weeks) {
+    if (weeks.empty()) {
+        return "<p class=\"empty\">" + t.Html("noAnswers") + "</p>\n";
+    }
+    int64_t largest = 1;
+    for (const ADWeekCount& week : weeks) {
+        largest = std::max(largest, week.right + week.wrong);
+    }
+    constexpr int64_t kBarWidth = 200;
+    std::string table = "<table class=\"weeks\"><caption>" + t.Html("perWeek") + "</caption><thead><tr>";
+    for (const char* key : {"week", "right", "wrongCount", "share"}) {
+        table += "<th scope=\"col\">" + t.Html(key) + "</th>";
+    }
+    table += "<th scope=\"col\" aria-hidden=\"true\"></th></tr></thead><tbody>";
+    for (const ADWeekCount& week : weeks) {
+        // A bar drawn in the cell's own SVG: the page stays free of inline styles.
+        const int64_t right = week.right * kBarWidth / largest;
+        const int64_t wrong = week.wrong * kBarWidth / largest;
+        table += "<tr><th scope=\"row\">" + ADHtmlEscape(t.DayUtc(week.weekStart)) + "</th><td class=\"n\">" +
+                 Number(week.right) + "</td><td class=\"n\">" + Number(week.wrong) + "</td><td class=\"n\">" +
+                 ADHtmlEscape(t.Percent(week.right, week.right + week.wrong)) + "</td><td aria-hidden=\"true\">" +
+                 "<svg class=\"chart\" width=\"" + Number(kBarWidth) + "\" height=\"14\"><rect class=\"right\" width=\"" +
+                 Number(right) + "\" height=\"14\"/><rect class=\"wrong\" x=\"" + Number(right) + "\" width=\"" +
+                 Number(wrong) + "\" height=\"14\"/></svg></td></tr>";
+    }
+    return Scrolling(t.Html("perWeek"), table + "</tbody></table>");
+}
+
+ADReportCounts ADReportCountsOf(ADStatStorage& storage, const ADAnswerFilter& filter) {
+    return {storage.AnswerCounts(filter), storage.MostWrong(filter, kMostWrongLength), storage.CountsPerWeek(filter)};
+}
+
 std::string ADReportPage(const ADPageFrame& frame, const std::vector<ADPupilRow>& pupils,
-                         const std::vector<ADAnswerRow>& newestPage, const std::vector<ADSetCount>& counts,
+                         const std::vector<ADAnswerRow>& newestPage, const ADReportCounts& counts,
                          const ADReportFilter& filter, const std::string& error) {
     const ADReportTexts& t = frame.texts;
     const std::vector<ADPupilRow> shown = OfClass(pupils, filter.className);
@@ -334,13 +385,19 @@ std::string ADReportPage(const ADPageFrame& frame, const std::vector<ADPupilRow>
             Scrolling(t.Html("pupils"), PupilsTable(t, shown)) + "</section>\n";
     body += NeedHelp(t, shown);
     body += "<section aria-labelledby=\"sets\"><h2 id=\"sets\">" + t.Html("chartTitle") +
-            (filter.pupil.empty() ? std::string() : ": " + ADHtmlEscape(filter.pupil)) + "</h2>\n" +
-            ADSetChart(t, counts) + "</section>\n";
-    const std::string csv = "/report/answers.csv?pupil=" + ADUrlEncode(filter.pupil) +
-                            "&from=" + ADUrlEncode(filter.from) + "&to=" + ADUrlEncode(filter.to);
+            (filter.pupil.empty() ? std::string() : ": " + ADHtmlEscape(filter.pupil)) +
+            (filter.className.empty() ? std::string() : ": " + ADHtmlEscape(filter.className)) + "</h2>\n" +
+            ADSetChart(t, counts.sets) + "</section>\n";
+    body += "<section aria-labelledby=\"weeks\"><h2 id=\"weeks\">" + t.Html("perWeek") + "</h2>\n" +
+            ADWeeksTable(t, counts.weeks) + "</section>\n";
+    body += "<section aria-labelledby=\"wrongest\"><h2 id=\"wrongest\">" + t.Html("mostWrong") + "</h2>\n" +
+            ADMostWrongTable(t, counts.mostWrong) + "</section>\n";
+    const std::string csv = "/report/answers.csv?pupil=" + ADUrlEncode(filter.pupil) + "&class=" +
+                            ADUrlEncode(filter.className) + "&from=" + ADUrlEncode(filter.from) +
+                            "&to=" + ADUrlEncode(filter.to);
     body += "<section aria-labelledby=\"answers\"><h2 id=\"answers\">" + t.Html("answers") + "</h2>\n<p><a href=\"" +
             ADHtmlEscape(csv) + "\" download>" + t.Html("csv") + "</a></p>\n" +
-            Scrolling(t.Html("answers"), AnswersTable(t, newestPage)) + Paging(t, filter, newestPage.size(), counts) +
+            Scrolling(t.Html("answers"), AnswersTable(t, newestPage)) + Paging(t, filter, newestPage.size(), counts.sets) +
             "</section>\n";
     return ADPageHtml(frame, t.Plain("reportTitle"), body);
 }
@@ -355,7 +412,7 @@ std::string ADReportFor(ADStatStorage& storage, const ADPageFrame& frame, ADRepo
         ADAnswerFilterOf(filter, query);
     }
     filter.page = std::max<int64_t>(filter.page, 1);
-    const std::vector<ADSetCount> counts = storage.AnswerCounts(query);
+    const ADReportCounts counts = ADReportCountsOf(storage, query);
     query.limit = static_cast<int64_t>(kReportRows);
     query.offset = (filter.page - 1) * query.limit;
     return ADReportPage(frame, storage.Pupils(), storage.Answers(query), counts, filter, error);
@@ -376,7 +433,7 @@ h1 { font-size: 22px; margin: 14px 0 8px; }
 h2 { font-size: 18px; margin: 22px 0 8px; }
 section { margin-bottom: 12px; }
 table { border-collapse: collapse; background: #fff; font-size: 14px; }
-caption { text-align: left; font-weight: bold; padding: 4px 0; }
+caption { position: absolute; width: 1px; height: 1px; overflow: hidden; clip: rect(0 0 0 0); white-space: nowrap; }
 th, td { border: 1px solid #c9ced4; padding: 5px 8px; text-align: left; vertical-align: top; }
 thead th { background: #e6ebf1; }
 td.n { text-align: right; }
@@ -390,7 +447,11 @@ fieldset { border: 1px solid #c9ced4; background: #fff; padding: 8px 12px; margi
 legend { font-weight: bold; }
 form.filter label { display: inline-block; margin: 4px 14px 4px 0; }
 .stack label { display: block; margin: 8px 0 2px; font-weight: bold; }
-.stack input, .stack select, .stack textarea { font-size: 15px; }
+.stack input, .stack select, .stack textarea, form.filter select, form.filter input { font: inherit; min-height: 34px; box-sizing: border-box; }
+.stack input:not([type=file]), .stack select { min-width: 14em; }
+dl.facts { display: grid; grid-template-columns: max-content 1fr; gap: 4px 16px; }
+dl.facts dt { font-weight: bold; }
+dl.facts dd { margin: 0; }
 textarea { width: 100%; max-width: 520px; box-sizing: border-box; }
 .login { background: #fff; border: 1px solid #c9ced4; padding: 16px 24px; max-width: 380px; }
 .login label { display: grid; grid-template-columns: 90px 1fr; margin: 8px 0; }
@@ -399,7 +460,7 @@ div.chart svg { max-width: 100%; height: auto; }
 .chart rect.right { fill: #2f8443; }
 .chart rect.wrong { fill: #c2392e; }
 .chart text { font-size: 12px; fill: #1f1f1f; }
-button { padding: 5px 14px; font-size: 15px; }
+button { padding: 6px 14px; font: inherit; min-height: 36px; }
 button.danger { background: #a8231b; color: #fff; border: 1px solid #7a1912; }
 .actions { display: flex; flex-wrap: wrap; gap: 12px; align-items: center; }
 @media (max-width: 800px) { main { padding: 8px 12px 24px; } header { padding: 8px 12px; } }

@@ -15,7 +15,7 @@ struct ADReportFilter {
     std::string from;  // YYYY-MM-DD, local time, inclusive; empty: no lower end
     std::string to;    // YYYY-MM-DD, inclusive; empty: no upper end
     int64_t page = 1;  // pages of kReportRows answers, 1 the newest
-    std::string className; // the pupils shown; empty: every class
+    std::string className{}; // the pupils shown; empty: every class
 };
 
 // What every page of a logged-in teacher carries.
@@ -42,11 +42,22 @@ std::string ADReportLoginPage(const ADPageFrame& frame, const std::string& error
 // A horizontal bar per problem set, right answers and wrong ones, with a table of the same counts
 // for screen readers.
 std::string ADSetChart(const ADReportTexts& texts, const std::vector<ADSetCount>& counts);
+// The problems most often wrong, and right and wrong per week (progress over time), as tables.
+std::string ADMostWrongTable(const ADReportTexts& texts, const std::vector<ADProblemCount>& counts);
+std::string ADWeeksTable(const ADReportTexts& texts, const std::vector<ADWeekCount>& weeks);
+// What a selection of answers shows besides its rows: counts per set, most wrong, per week.
+struct ADReportCounts {
+    std::vector<ADSetCount> sets;
+    std::vector<ADProblemCount> mostWrong;
+    std::vector<ADWeekCount> weeks;
+};
 // newestPage: the filter's page of answers, newest first (at most kReportRows); counts: right and
 // wrong answers per problem set of the whole selection, for the chart and the number of pages.
 std::string ADReportPage(const ADPageFrame& frame, const std::vector<ADPupilRow>& pupils,
-                         const std::vector<ADAnswerRow>& newestPage, const std::vector<ADSetCount>& counts,
+                         const std::vector<ADAnswerRow>& newestPage, const ADReportCounts& counts,
                          const ADReportFilter& filter, const std::string& error);
+// The counts of a selection, each made by the database.
+ADReportCounts ADReportCountsOf(ADStatStorage& storage, const ADAnswerFilter& filter);
 // The report of a logged-in teacher: asks the storage for one page of answers and for the counts, so
 // that neither time nor memory grows with the number of stored answers beyond what the database does.
 std::string ADReportFor(ADStatStorage& storage, const ADPageFrame& frame, ADReportFilter filter);
@@ -56,3 +67,4 @@ constexpr size_t kReportRows = 500;
 // A pupil is among those who need help first with at least this many answers.
 constexpr int64_t kHelpMinimumAnswers = 5;
 constexpr size_t kHelpListLength = 5;
+constexpr int64_t kMostWrongLength = 10;

@@ -79,6 +79,11 @@ const Text kTexts[] = {
     {"noneNeedHelp", "No pupil has enough answers yet.", "Ingen elev har nok svar ennå."},
     {"mostWrong", "Problems most often wrong", "Oppgaver som oftest blir feil"},
     {"wrongCount", "Wrong", "Feil"},
+    {"mostWrongNote", "The {0} problems answered wrong most often in this selection.",
+     "De {0} oppgavene som oftest er besvart feil i dette utvalget."},
+    {"noneWrong", "No wrong answers in this selection.", "Ingen feil svar i dette utvalget."},
+    {"perWeek", "Right and wrong per week", "Riktige og feil per uke"},
+    {"week", "Week from", "Uke fra"},
     {"addPupils", "Add pupils", "Legg til elever"},
     {"addHelp",
      "One pupil per line: name, or name,password, or name,password,class. Without a password one is "
@@ -288,6 +293,18 @@ std::string ADReportTexts::Time(int64_t seconds) const {
     std::strftime(text, sizeof text, "%H:%M", &parts);
     return std::to_string(parts.tm_mday) + " " + kMonths[parts.tm_mon] + " " +
            std::to_string(parts.tm_year + 1900) + " " + text;
+}
+
+std::string ADReportTexts::DayUtc(int64_t seconds) const {
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    if (language == ADReportLanguage::NORWEGIAN) {
+        char text[16] = {};
+        std::strftime(text, sizeof text, "%d.%m.%Y", &parts);
+        return text;
+    }
+    return std::to_string(parts.tm_mday) + " " + kMonths[parts.tm_mon] + " " + std::to_string(parts.tm_year + 1900);
 }
 
 std::string ADReportTexts::Percent(int64_t right, int64_t total) const {

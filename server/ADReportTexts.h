@@ -28,6 +28,8 @@ public:
 
     // "13 Dec 2026 14:05" or "13.12.2026 kl. 14:05", in the server's local time.
     std::string Time(int64_t seconds) const;
+    // The day of a time in UTC (a week's Monday): "7 Dec 2026" or "07.12.2026".
+    std::string DayUtc(int64_t seconds) const;
     // right of total as a percentage with one decimal: "62.5%" or "62,5 %"; "-" for no answers.
     std::string Percent(int64_t right, int64_t total) const;
 

@@ -45,9 +45,10 @@ CREATE TABLE IF NOT EXISTS throttles (
   last_failure INTEGER NOT NULL);
 )sql";
 
-// The answers an ADAnswerFilter keeps (its pupil, from and to time bound as ?1, ?2, ?3), the same for
-// the report's rows and its counts.
-constexpr const char* kAnswerFilter = "(?1 = '' OR pupil = ?1) AND time >= ?2 AND (?3 = 0 OR time < ?3)";
+// The answers an ADAnswerFilter keeps (its pupil, from and to time and class bound as ?1 to ?4), the
+// same for the report's rows, its counts and deleting.
+constexpr const char* kAnswerFilter = "(?1 = '' OR pupil = ?1) AND time >= ?2 AND (?3 = 0 OR time < ?3) AND "
+                                     "(?4 = '' OR pupil IN (SELECT name FROM pupils WHERE class_name = ?4))";
 
 // Counts throttle writes, for sweeping stale rows now and then.
 std::atomic<unsigned> throttleWrites{0};
@@ -258,11 +259,8 @@ int64_t ADSqliteStorage::MoveClass(const std::string& from, const std::string& t
 
 int64_t ADSqliteStorage::DeleteAnswers(const ADAnswerFilter& filter) {
     std::lock_guard lock(mutex);
-    Statement(db, (std::string("DELETE FROM answers WHERE ") + kAnswerFilter).c_str())
-        .Bind(1, filter.pupil)
-        .Bind(2, filter.fromTime)
-        .Bind(3, filter.toTime)
-        .Run();
+    Statement remove(db, (std::string("DELETE FROM answers WHERE ") + kAnswerFilter).c_str());
+    BindFilter(remove, filter).Run();
     return sqlite3_changes(db);
 }
 
@@ -326,13 +324,9 @@ std::vector<ADAnswerRow> ADSqliteStorage::Answers(const ADAnswerFilter& filter) 
     std::lock_guard lock(mutex);
     const std::string sql = std::string("SELECT pupil, time, problem_set, problem, difficulty, question, "
                                         "expected, given, is_right FROM answers WHERE ") +
-                            kAnswerFilter + " ORDER BY time DESC, id DESC LIMIT ?4 OFFSET ?5";
+                            kAnswerFilter + " ORDER BY time DESC, id DESC LIMIT ?5 OFFSET ?6";
     Statement query(db, sql.c_str());
-    query.Bind(1, filter.pupil)
-        .Bind(2, filter.fromTime)
-        .Bind(3, filter.toTime)
-        .Bind(4, filter.limit > 0 ? filter.limit : -1)
-        .Bind(5, filter.offset);
+    BindFilter(query, filter).Bind(5, filter.limit > 0 ? filter.limit : -1).Bind(6, filter.offset);
     std::vector<ADAnswerRow> rows;
     while (query.Step()) {
         rows.push_back({query.Text(0), query.Int(1), query.Text(2), query.Text(3),
@@ -355,10 +349,44 @@ std::vector<ADSetCount> ADSqliteStorage::AnswerCounts(const ADAnswerFilter& filt
         std::string("SELECT problem_set, SUM(is_right), SUM(1 - is_right) FROM answers WHERE ") +
         kAnswerFilter + " GROUP BY problem_set ORDER BY problem_set";
     Statement query(db, sql.c_str());
-    query.Bind(1, filter.pupil).Bind(2, filter.fromTime).Bind(3, filter.toTime);
+    BindFilter(query, filter);
     std::vector<ADSetCount> counts;
     while (query.Step()) {
         counts.push_back({query.Text(0), query.Int(1), query.Int(2)});
+    }
+    return counts;
+}
+
+ADSqliteStorage::Statement& ADSqliteStorage::BindFilter(Statement& statement, const ADAnswerFilter& filter) {
+    return statement.Bind(1, filter.pupil).Bind(2, filter.fromTime).Bind(3, filter.toTime).Bind(4, filter.className);
+}
+
+std::vector<ADProblemCount> ADSqliteStorage::MostWrong(const ADAnswerFilter& filter, int64_t limit) {
+    std::lock_guard lock(mutex);
+    const std::string sql = std::string("SELECT problem_set, problem, MAX(question), SUM(is_right), SUM(1 - is_right) "
+                                        "FROM answers WHERE ") +
+                            kAnswerFilter +
+                            " GROUP BY problem_set, problem HAVING SUM(1 - is_right) > 0 "
+                            "ORDER BY SUM(1 - is_right) DESC, problem_set, problem LIMIT ?5";
+    Statement query(db, sql.c_str());
+    BindFilter(query, filter).Bind(5, limit);
+    std::vector<ADProblemCount> counts;
+    while (query.Step()) {
+        counts.push_back({query.Text(0), query.Text(1), query.Text(2), query.Int(3), query.Int(4)});
+    }
+    return counts;
+}
+
+std::vector<ADWeekCount> ADSqliteStorage::CountsPerWeek(const ADAnswerFilter& filter) {
+    std::lock_guard lock(mutex);
+    const std::string week = "(time - (time - " + std::to_string(kFirstMonday) + ") % " + std::to_string(kWeekSeconds) + ")";
+    const std::string sql = "SELECT " + week + ", SUM(is_right), SUM(1 - is_right) FROM answers WHERE " +
+                            kAnswerFilter + " GROUP BY 1 ORDER BY 1";
+    Statement query(db, sql.c_str());
+    BindFilter(query, filter);
+    std::vector<ADWeekCount> counts;
+    while (query.Step()) {
+        counts.push_back({query.Int(0), query.Int(1), query.Int(2)});
     }
     return counts;
 }

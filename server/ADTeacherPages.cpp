@@ -369,8 +369,10 @@ ADHttpAnswer ADTeacherPages::PupilPage(const ADHttpRequest& request, const Sessi
                        Number(pupil->answers) + " (" + ADHtmlEscape(t.Percent(pupil->rightAnswers, pupil->answers)) +
                        " " + t.Html("rightWord") + ")</dd></dl>\n";
     body += "<section aria-labelledby=\"progress\"><h2 id=\"progress\">" + t.Html("progress") + "</h2>\n" +
-            ADSetChart(t, service.Storage().AnswerCounts(ofPupil)) + "<p><a href=\"/report?pupil=" + encoded + "\">" +
-            t.Html("answers") + "</a></p></section>\n";
+            ADSetChart(t, service.Storage().AnswerCounts(ofPupil)) + "<h3>" + t.Html("perWeek") + "</h3>" +
+            ADWeeksTable(t, service.Storage().CountsPerWeek(ofPupil)) + "<h3>" + t.Html("mostWrong") + "</h3>" +
+            ADMostWrongTable(t, service.Storage().MostWrong(ofPupil, kMostWrongLength)) + "<p><a href=\"/report?pupil=" +
+            encoded + "\">" + t.Html("answers") + "</a></p></section>\n";
     body += "<section aria-labelledby=\"pw\"><h2 id=\"pw\">" + t.Html("resetPassword") + "</h2><p class=\"hint\" id=\"pwHint\">" +
             t.Html("resetHelp") +
             "</p><form class=\"stack\" method=\"post\" action=\"/report/pupil/password\">" + ADFormTokenField(frame) +

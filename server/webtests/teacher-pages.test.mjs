@@ -166,7 +166,16 @@ try {
   await goto(page, '/report?from=yesterday');
   assert.match(await text(page), /Dates are written YYYY-MM-DD/);
   assert.equal((await page.$$('table.answers tbody tr')).length, 7);
-  step('the filters choose a pupil and dates, and tell a malformed date');
+  await goto(page, '/report?class=5A&pupil=Kari');
+  assert.equal((await page.$$('table.answers tbody tr')).length, 6);
+  // What Kari gets wrong most: B2 twice, then T4 once; and this week's 3 right, 3 wrong.
+  const wrongest = await page.$$eval('table.wrongest tbody tr', (trs) => trs.map((tr) => [tr.cells[1].textContent, tr.cells[3].textContent]));
+  assert.deepEqual(wrongest, [['B2', '2'], ['T4', '1']]);
+  const weeks = await page.$$eval('table.weeks tbody tr', (trs) => trs.map((tr) => [tr.cells[1].textContent, tr.cells[2].textContent]));
+  assert.deepEqual(weeks, [['3', '3']]);
+  await goto(page, '/report?class=6C');
+  assert.equal((await page.$$('table.answers tbody tr')).length, 0);
+  step('the filters choose a pupil, a class and dates, and tell a malformed date');
 
   // The CSV of the current view, downloaded from the page.
   await goto(page, '/report?pupil=Kari');
