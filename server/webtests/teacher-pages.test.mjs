@@ -45,6 +45,26 @@ async function checkPage(page, what) {
     if (document.querySelectorAll('script').length > 0) found.push('a script');
     if (!document.querySelector('h1')) found.push('no heading');
     if (!document.documentElement.lang) found.push('no language');
+    // Every text against the background it stands on: a contrast of at least 4.5:1.
+    const rgb = (text) => text.match(/[\d.]+/g).map(Number);
+    const luminance = ([r, g, b]) => {
+      const linear = (c) => ((c /= 255) <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4);
+      return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    };
+    const background = (element) => {
+      for (let at = element; at; at = at.parentElement) {
+        const colour = rgb(getComputedStyle(at).backgroundColor);
+        if (colour.length < 4 || colour[3] > 0) return colour;
+      }
+      return [255, 255, 255];
+    };
+    for (const element of document.body.querySelectorAll('*')) {
+      const hasText = [...element.childNodes].some((node) => node.nodeType === 3 && node.textContent.trim());
+      if (!hasText || element.closest('svg')) continue;
+      const [a, b] = [luminance(rgb(getComputedStyle(element).color)), luminance(background(element))];
+      const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+      if (ratio < 4.5) found.push(`contrast ${ratio.toFixed(2)} of "${element.textContent.trim().slice(0, 20)}"`);
+    }
     return found;
   });
   assert.deepEqual(faults, [], `${what}: ${faults.join(', ')}`);
