@@ -69,7 +69,8 @@ std::string ADUrlEncode(const std::string& text) {
     return out;
 }
 
-std::map<std::string, std::string> ADMultipartFields(const std::string& body, const std::string& contentType) {
+std::map<std::string, std::string> ADMultipartFields(const std::string& body,
+                                                     const std::string& contentType) {
     std::map<std::string, std::string> fields;
     const size_t at = contentType.find("boundary=");
     if (contentType.rfind("multipart/form-data", 0) != 0 || at == std::string::npos) {

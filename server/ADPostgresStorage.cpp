@@ -56,8 +56,8 @@ constexpr const char* kAnswerFilter =
 
 // The filter's values for $1 to $4, and more after them.
 std::vector<std::string> FilterValues(const ADAnswerFilter& filter, std::vector<std::string> more = {}) {
-    std::vector<std::string> values = {filter.pupil, std::to_string(filter.fromTime), std::to_string(filter.toTime),
-                                       filter.className};
+    std::vector<std::string> values = {filter.pupil, std::to_string(filter.fromTime),
+                                       std::to_string(filter.toTime), filter.className};
     values.insert(values.end(), more.begin(), more.end());
     return values;
 }
@@ -218,8 +218,12 @@ std::optional<ADPupilRow> ADPostgresStorage::Pupil(const std::string& name) {
     if (result.Rows() == 0) {
         return std::nullopt;
     }
-    return ADPupilRow{result.Text(0, 0), static_cast<int32_t>(result.Int(0, 1)),
-                      static_cast<int32_t>(result.Int(0, 2)), 0, 0, result.Text(0, 3)};
+    return ADPupilRow{result.Text(0, 0),
+                      static_cast<int32_t>(result.Int(0, 1)),
+                      static_cast<int32_t>(result.Int(0, 2)),
+                      0,
+                      0,
+                      result.Text(0, 3)};
 }
 
 bool ADPostgresStorage::SetPupilClass(const std::string& name, const std::string& className) {
@@ -234,8 +238,7 @@ int64_t ADPostgresStorage::MoveClass(const std::string& from, const std::string&
 
 int64_t ADPostgresStorage::DeleteAnswers(const ADAnswerFilter& filter) {
     std::lock_guard lock(mutex);
-    return Run((std::string("DELETE FROM answers WHERE ") + kAnswerFilter).c_str(),
-               FilterValues(filter))
+    return Run((std::string("DELETE FROM answers WHERE ") + kAnswerFilter).c_str(), FilterValues(filter))
         .Changed();
 }
 
@@ -288,7 +291,8 @@ std::vector<ADAnswerRow> ADPostgresStorage::Answers(const ADAnswerFilter& filter
                          "is_right FROM answers WHERE ") +
              kAnswerFilter + " ORDER BY time DESC, id DESC LIMIT NULLIF($5::bigint, 0) OFFSET $6::bigint")
                 .c_str(),
-            FilterValues(filter, {std::to_string(filter.limit > 0 ? filter.limit : 0), std::to_string(filter.offset)}));
+            FilterValues(filter, {std::to_string(filter.limit > 0 ? filter.limit : 0),
+                                  std::to_string(filter.offset)}));
     std::vector<ADAnswerRow> rows;
     for (int row = 0; row < result.Rows(); ++row) {
         rows.push_back({result.Text(row, 0), result.Int(row, 1), result.Text(row, 2), result.Text(row, 3),
@@ -320,18 +324,18 @@ std::vector<ADSetCount> ADPostgresStorage::AnswerCounts(const ADAnswerFilter& fi
 
 std::vector<ADProblemCount> ADPostgresStorage::MostWrong(const ADAnswerFilter& filter, int64_t limit) {
     std::lock_guard lock(mutex);
-    const Result result =
-        Run((std::string("SELECT problem_set, problem, MAX(question), COUNT(*) FILTER (WHERE is_right), COUNT(*) "
-                         "FILTER (WHERE NOT is_right) FROM answers WHERE ") +
-             kAnswerFilter +
-             " GROUP BY problem_set, problem HAVING COUNT(*) FILTER (WHERE NOT is_right) > 0 ORDER BY 5 DESC, "
-             "problem_set COLLATE \"C\", problem COLLATE \"C\" LIMIT $5::bigint")
-                .c_str(),
-            FilterValues(filter, {std::to_string(limit)}));
+    const Result result = Run(
+        (std::string("SELECT problem_set, problem, MAX(question), COUNT(*) FILTER (WHERE is_right), COUNT(*) "
+                     "FILTER (WHERE NOT is_right) FROM answers WHERE ") +
+         kAnswerFilter +
+         " GROUP BY problem_set, problem HAVING COUNT(*) FILTER (WHERE NOT is_right) > 0 ORDER BY 5 DESC, "
+         "problem_set COLLATE \"C\", problem COLLATE \"C\" LIMIT $5::bigint")
+            .c_str(),
+        FilterValues(filter, {std::to_string(limit)}));
     std::vector<ADProblemCount> counts;
     for (int row = 0; row < result.Rows(); ++row) {
-        counts.push_back(
-            {result.Text(row, 0), result.Text(row, 1), result.Text(row, 2), result.Int(row, 3), result.Int(row, 4)});
+        counts.push_back({result.Text(row, 0), result.Text(row, 1), result.Text(row, 2), result.Int(row, 3),
+                          result.Int(row, 4)});
     }
     return counts;
 }
@@ -340,12 +344,13 @@ std::vector<ADWeekCount> ADPostgresStorage::CountsPerWeek(const ADAnswerFilter& 
     std::lock_guard lock(mutex);
     const std::string week =
         "(time - (time - " + std::to_string(kFirstMonday) + ") % " + std::to_string(kWeekSeconds) + ")";
-    const Result result = Run(("SELECT " + week +
-                               ", COUNT(*) FILTER (WHERE is_right), COUNT(*) FILTER (WHERE NOT is_right) FROM answers "
-                               "WHERE " +
-                               kAnswerFilter + " GROUP BY 1 ORDER BY 1")
-                                  .c_str(),
-                              FilterValues(filter));
+    const Result result =
+        Run(("SELECT " + week +
+             ", COUNT(*) FILTER (WHERE is_right), COUNT(*) FILTER (WHERE NOT is_right) FROM answers "
+             "WHERE " +
+             kAnswerFilter + " GROUP BY 1 ORDER BY 1")
+                .c_str(),
+            FilterValues(filter));
     std::vector<ADWeekCount> counts;
     for (int row = 0; row < result.Rows(); ++row) {
         counts.push_back({result.Int(row, 0), result.Int(row, 1), result.Int(row, 2)});

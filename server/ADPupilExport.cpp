@@ -18,11 +18,13 @@ std::optional<std::string> ADPupilJson(ADStatStorage& storage, const std::string
     if (!pupil) {
         return std::nullopt;
     }
-    nlohmann::json document = {
-        {"pupil",
-         {{"name", pupil->name}, {"class", pupil->className}, {"points", pupil->points}, {"map", pupil->mapNumber}}},
-        {"password", "stored only as an argon2id hash, which is not exported"},
-        {"answers", nlohmann::json::array()}};
+    nlohmann::json document = {{"pupil",
+                                {{"name", pupil->name},
+                                 {"class", pupil->className},
+                                 {"points", pupil->points},
+                                 {"map", pupil->mapNumber}}},
+                               {"password", "stored only as an argon2id hash, which is not exported"},
+                               {"answers", nlohmann::json::array()}};
     const std::vector<ADAnswerRow> answers = AnswersOf(storage, name);
     for (auto it = answers.rbegin(); it != answers.rend(); ++it) {
         document["answers"].push_back({{"time", it->time},

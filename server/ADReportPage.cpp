@@ -16,10 +16,19 @@ std::string Number(int64_t value) {
     return std::to_string(value);
 }
 
+// The most answers of one bar (at least 1), which the bars are scaled to.
+template <typename Counts> int64_t Largest(const Counts& counts) {
+    int64_t largest = 1;
+    for (const auto& count : counts) {
+        largest = std::max(largest, count.right + count.wrong);
+    }
+    return largest;
+}
+
 // A link to another page of the same selection.
 std::string PageLink(const ADReportFilter& filter, int64_t page, const std::string& label) {
-    const std::string href = "/report?pupil=" + ADUrlEncode(filter.pupil) + "&class=" +
-                             ADUrlEncode(filter.className) + "&from=" + ADUrlEncode(filter.from) +
+    const std::string href = "/report?pupil=" + ADUrlEncode(filter.pupil) +
+                             "&class=" + ADUrlEncode(filter.className) + "&from=" + ADUrlEncode(filter.from) +
                              "&to=" + ADUrlEncode(filter.to) + "&page=" + std::to_string(page);
     return "<a href=\"" + ADHtmlEscape(href) + "\">" + label + "</a>";
 }
@@ -56,19 +65,19 @@ std::vector<std::string> ClassesOf(const std::vector<ADPupilRow>& pupils) {
 }
 
 std::string PupilsTable(const ADReportTexts& t, const std::vector<ADPupilRow>& pupils) {
-    std::string table = "<table class=\"pupils\"><caption>" + t.Html("pupils") +
-                        "</caption><thead><tr><th scope=\"col\">" + t.Html("pupil") + "</th><th scope=\"col\">" +
-                        t.Html("class") + "</th><th scope=\"col\">" + t.Html("points") +
-                        "</th><th scope=\"col\">" + t.Html("map") + "</th><th scope=\"col\">" +
-                        t.Html("answers") + "</th><th scope=\"col\">" + t.Html("right") +
-                        "</th><th scope=\"col\">" + t.Html("share") + "</th></tr></thead><tbody>\n";
+    std::string table =
+        "<table class=\"pupils\"><caption>" + t.Html("pupils") + "</caption><thead><tr><th scope=\"col\">" +
+        t.Html("pupil") + "</th><th scope=\"col\">" + t.Html("class") + "</th><th scope=\"col\">" +
+        t.Html("points") + "</th><th scope=\"col\">" + t.Html("map") + "</th><th scope=\"col\">" +
+        t.Html("answers") + "</th><th scope=\"col\">" + t.Html("right") + "</th><th scope=\"col\">" +
+        t.Html("share") + "</th></tr></thead><tbody>\n";
     for (const ADPupilRow& pupil : pupils) {
-        table += "<tr><td><a href=\"/report?pupil=" + ADUrlEncode(pupil.name) + "\">" + ADHtmlEscape(pupil.name) +
-                 "</a></td><td>" + ADHtmlEscape(pupil.className) + "</td><td class=\"n\">" + Number(pupil.points) +
-                 "</td><td class=\"n\">" + Number(pupil.mapNumber) + "</td><td class=\"n\">" +
-                 Number(pupil.answers) + "</td><td class=\"n\">" + Number(pupil.rightAnswers) +
-                 "</td><td class=\"n\">" + ADHtmlEscape(t.Percent(pupil.rightAnswers, pupil.answers)) +
-                 "</td></tr>\n";
+        table += "<tr><td><a href=\"/report?pupil=" + ADUrlEncode(pupil.name) + "\">" +
+                 ADHtmlEscape(pupil.name) + "</a></td><td>" + ADHtmlEscape(pupil.className) +
+                 "</td><td class=\"n\">" + Number(pupil.points) + "</td><td class=\"n\">" +
+                 Number(pupil.mapNumber) + "</td><td class=\"n\">" + Number(pupil.answers) +
+                 "</td><td class=\"n\">" + Number(pupil.rightAnswers) + "</td><td class=\"n\">" +
+                 ADHtmlEscape(t.Percent(pupil.rightAnswers, pupil.answers)) + "</td></tr>\n";
     }
     if (pupils.empty()) {
         table += "<tr><td colspan=\"7\" class=\"empty\">" + t.Html("noPupils") + "</td></tr>\n";
@@ -84,16 +93,16 @@ std::string NeedHelp(const ADReportTexts& t, std::vector<ADPupilRow> pupils) {
     std::stable_sort(pupils.begin(), pupils.end(), [](const ADPupilRow& a, const ADPupilRow& b) {
         return a.rightAnswers * b.answers < b.rightAnswers * a.answers;
     });
-    std::string body = "<section aria-labelledby=\"help\"><h2 id=\"help\">" + t.Html("needHelp") + "</h2>\n<p>" +
-                       t.Html("needHelpNote", {Number(kHelpMinimumAnswers)}) + "</p>\n";
+    std::string body = "<section aria-labelledby=\"help\"><h2 id=\"help\">" + t.Html("needHelp") +
+                       "</h2>\n<p>" + t.Html("needHelpNote", {Number(kHelpMinimumAnswers)}) + "</p>\n";
     if (pupils.empty()) {
         return body + "<p class=\"empty\">" + t.Html("noneNeedHelp") + "</p></section>\n";
     }
     body += "<ol class=\"help\">";
     for (size_t i = 0; i < pupils.size() && i < kHelpListLength; ++i) {
         body += "<li><a href=\"/report/pupil?name=" + ADUrlEncode(pupils[i].name) + "\">" +
-                ADHtmlEscape(pupils[i].name) + "</a>: " +
-                ADHtmlEscape(t.Percent(pupils[i].rightAnswers, pupils[i].answers)) + " (" +
+                ADHtmlEscape(pupils[i].name) +
+                "</a>: " + ADHtmlEscape(t.Percent(pupils[i].rightAnswers, pupils[i].answers)) + " (" +
                 Number(pupils[i].rightAnswers) + " / " + Number(pupils[i].answers) + ")</li>";
     }
     return body + "</ol></section>\n";
@@ -114,16 +123,16 @@ std::string FilterForm(const ADReportTexts& t, const std::vector<ADPupilRow>& pu
         form += "<option" + std::string(className == filter.className ? " selected" : "") + ">" +
                 ADHtmlEscape(className) + "</option>";
     }
-    return form + "</select></label><label>" + t.Html("from") + " <input type=\"date\" name=\"from\" value=\"" +
-           ADHtmlEscape(filter.from) + "\"></label><label>" + t.Html("to") +
-           " <input type=\"date\" name=\"to\" value=\"" + ADHtmlEscape(filter.to) + "\"></label><button type=\"submit\">" +
-           t.Html("show") + "</button></fieldset></form>\n";
+    return form + "</select></label><label>" + t.Html("from") +
+           " <input type=\"date\" name=\"from\" value=\"" + ADHtmlEscape(filter.from) + "\"></label><label>" +
+           t.Html("to") + " <input type=\"date\" name=\"to\" value=\"" + ADHtmlEscape(filter.to) +
+           "\"></label><button type=\"submit\">" + t.Html("show") + "</button></fieldset></form>\n";
 }
 
 std::string AnswersTable(const ADReportTexts& t, const std::vector<ADAnswerRow>& newestPage) {
     std::string table = "<table class=\"answers\"><caption>" + t.Html("answers") + "</caption><thead><tr>";
-    for (const char* key :
-         {"time", "pupil", "problemSet", "problem", "difficulty", "question", "expected", "given", "result"}) {
+    for (const char* key : {"time", "pupil", "problemSet", "problem", "difficulty", "question", "expected",
+                            "given", "result"}) {
         table += "<th scope=\"col\">" + t.Html(key) + "</th>";
     }
     table += "</tr></thead><tbody>\n";
@@ -135,7 +144,8 @@ std::string AnswersTable(const ADReportTexts& t, const std::vector<ADAnswerRow>&
                  ADHtmlEscape(answer.question) + "</td><td>" +
                  ADHtmlEscape(ADReportTexts::ShownAnswer(answer.expected)) + "</td><td>" +
                  ADHtmlEscape(ADReportTexts::ShownAnswer(answer.given)) + "</td><td class=\"" +
-                 (answer.right ? "yes\">" + t.Html("rightWord") : "no\">" + t.Html("wrongWord")) + "</td></tr>\n";
+                 (answer.right ? "yes\">" + t.Html("rightWord") : "no\">" + t.Html("wrongWord")) +
+                 "</td></tr>\n";
     }
     return table + "</tbody></table>";
 }
@@ -238,18 +248,21 @@ std::string ADPageHtml(const ADPageFrame& frame, const std::string& title, const
                        "\"><head><meta charset=\"utf-8\">"
                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
                        "<title>" +
-                       ADHtmlEscape(title) + " · Vollo</title><link rel=\"stylesheet\" href=\"/report/style.css\">"
+                       ADHtmlEscape(title) +
+                       " · Vollo</title><link rel=\"stylesheet\" href=\"/report/style.css\">"
                        "</head><body>\n<header><p class=\"site\">" +
                        t.Html("site") + "</p>" + LanguageLink(frame);
     if (!frame.teacher.empty()) {
-        page += "<nav aria-label=\"" + t.Html("mainNav") + "\"><ul><li><a href=\"/report\">" + t.Html("navReport") +
-                "</a></li><li><a href=\"/report/pupils\">" + t.Html("navPupils") +
-                "</a></li><li><a href=\"/report/data\">" + t.Html("navData") + "</a></li></ul></nav>"
+        page += "<nav aria-label=\"" + t.Html("mainNav") + "\"><ul><li><a href=\"/report\">" +
+                t.Html("navReport") + "</a></li><li><a href=\"/report/pupils\">" + t.Html("navPupils") +
+                "</a></li><li><a href=\"/report/data\">" + t.Html("navData") +
+                "</a></li></ul></nav>"
                 "<form class=\"logout\" method=\"post\" action=\"/report/logout\"><span>" +
                 t.Html("loggedInAs", {frame.teacher}) + "</span> " + ADFormTokenField(frame) +
                 "<button type=\"submit\">" + t.Html("logout") + "</button></form>";
     }
-    return page + "</header>\n<main>\n<h1>" + ADHtmlEscape(title) + "</h1>\n" + body + "</main></body></html>\n";
+    return page + "</header>\n<main>\n<h1>" + ADHtmlEscape(title) + "</h1>\n" + body +
+           "</main></body></html>\n";
 }
 
 std::string ADFormTokenField(const ADPageFrame& frame) {
@@ -275,38 +288,38 @@ std::string ADSetChart(const ADReportTexts& t, const std::vector<ADSetCount>& co
     if (counts.empty()) {
         return "<p class=\"empty\">" + t.Html("noAnswers") + "</p>\n";
     }
-    int64_t largest = 1;
-    for (const ADSetCount& count : counts) {
-        largest = std::max(largest, count.right + count.wrong);
-    }
+    const int64_t largest = Largest(counts);
     constexpr int kLabel = 160;
     constexpr int kBar = 480;
     constexpr int kRow = 28;
     const int height = static_cast<int>(counts.size()) * kRow + 30;
     // The picture is for the eye; the table below it says the same for everyone.
-    std::string svg = "<svg class=\"chart\" aria-hidden=\"true\" viewBox=\"0 0 " + Number(kLabel + kBar + 110) +
-                      " " + Number(height) + "\" width=\"" + Number(kLabel + kBar + 110) + "\" height=\"" +
-                      Number(height) + "\" xmlns=\"http://www.w3.org/2000/svg\">\n";
-    std::string table = "<table class=\"sets\"><caption>" + t.Html("chartTitle") +
-                        "</caption><thead><tr><th scope=\"col\">" + t.Html("problemSet") +
-                        "</th><th scope=\"col\">" + t.Html("right") + "</th><th scope=\"col\">" +
-                        t.Html("wrongCount") + "</th><th scope=\"col\">" + t.Html("share") + "</th></tr></thead><tbody>";
+    std::string svg = "<svg class=\"chart\" aria-hidden=\"true\" viewBox=\"0 0 " +
+                      Number(kLabel + kBar + 110) + " " + Number(height) + "\" width=\"" +
+                      Number(kLabel + kBar + 110) + "\" height=\"" + Number(height) +
+                      "\" xmlns=\"http://www.w3.org/2000/svg\">\n";
+    std::string table =
+        "<table class=\"sets\"><caption>" + t.Html("chartTitle") + "</caption><thead><tr><th scope=\"col\">" +
+        t.Html("problemSet") + "</th><th scope=\"col\">" + t.Html("right") + "</th><th scope=\"col\">" +
+        t.Html("wrongCount") + "</th><th scope=\"col\">" + t.Html("share") + "</th></tr></thead><tbody>";
     int y = 4;
     for (const ADSetCount& count : counts) {
         const std::string set = count.problemSet.empty() ? t.Plain("noSet") : count.problemSet;
         const int right = static_cast<int>(count.right * kBar / largest);
         const int wrong = static_cast<int>(count.wrong * kBar / largest);
         svg += "<text x=\"0\" y=\"" + Number(y + 15) + "\" class=\"label\">" + ADHtmlEscape(set) + "</text>";
-        svg += "<rect class=\"right\" x=\"" + Number(kLabel) + "\" y=\"" + Number(y) + "\" width=\"" + Number(right) +
-               "\" height=\"20\"><title>" + t.Html("nRight", {Number(count.right)}) + "</title></rect>";
+        svg += "<rect class=\"right\" x=\"" + Number(kLabel) + "\" y=\"" + Number(y) + "\" width=\"" +
+               Number(right) + "\" height=\"20\"><title>" + t.Html("nRight", {Number(count.right)}) +
+               "</title></rect>";
         svg += "<rect class=\"wrong\" x=\"" + Number(kLabel + right) + "\" y=\"" + Number(y) + "\" width=\"" +
                Number(wrong) + "\" height=\"20\"><title>" + t.Html("nWrong", {Number(count.wrong)}) +
                "</title></rect>";
         svg += "<text x=\"" + Number(kLabel + right + wrong + 6) + "\" y=\"" + Number(y + 15) +
                "\" class=\"count\">" + Number(count.right) + " / " + Number(count.wrong) + "</text>\n";
-        table += "<tr><th scope=\"row\">" + ADHtmlEscape(set) + "</th><td class=\"n\">" + Number(count.right) +
-                 "</td><td class=\"n\">" + Number(count.wrong) + "</td><td class=\"n\">" +
-                 ADHtmlEscape(t.Percent(count.right, count.right + count.wrong)) + "</td></tr>";
+        table += "<tr><th scope=\"row\">" + ADHtmlEscape(set) + "</th><td class=\"n\">" +
+                 Number(count.right) + "</td><td class=\"n\">" + Number(count.wrong) +
+                 "</td><td class=\"n\">" + ADHtmlEscape(t.Percent(count.right, count.right + count.wrong)) +
+                 "</td></tr>";
         y += kRow;
     }
     svg += "<rect class=\"right\" x=\"" + Number(kLabel) + "\" y=\"" + Number(y + 6) +
@@ -315,7 +328,8 @@ std::string ADSetChart(const ADReportTexts& t, const std::vector<ADSetCount>& co
     svg += "<rect class=\"wrong\" x=\"" + Number(kLabel + 90) + "\" y=\"" + Number(y + 6) +
            "\" width=\"12\" height=\"12\"/><text x=\"" + Number(kLabel + 106) + "\" y=\"" + Number(y + 17) +
            "\" class=\"legend\">" + t.Html("wrongWord") + "</text>\n</svg>\n";
-    return "<div class=\"chart\">" + svg + "</div>" + Scrolling(t.Html("chartTitle"), table + "</tbody></table>");
+    return "<div class=\"chart\">" + svg + "</div>" +
+           Scrolling(t.Html("chartTitle"), table + "</tbody></table>");
 }
 
 std::string ADMostWrongTable(const ADReportTexts& t, const std::vector<ADProblemCount>& counts) {
@@ -323,14 +337,16 @@ std::string ADMostWrongTable(const ADReportTexts& t, const std::vector<ADProblem
         return "<p class=\"empty\">" + t.Html("noneWrong") + "</p>\n";
     }
     std::string table = "<p>" + t.Html("mostWrongNote", {Number(static_cast<int64_t>(counts.size()))}) +
-                        "</p><table class=\"wrongest\"><caption>" + t.Html("mostWrong") + "</caption><thead><tr>";
+                        "</p><table class=\"wrongest\"><caption>" + t.Html("mostWrong") +
+                        "</caption><thead><tr>";
     for (const char* key : {"problemSet", "problem", "question", "wrongCount", "right"}) {
         table += "<th scope=\"col\">" + t.Html(key) + "</th>";
     }
     table += "</tr></thead><tbody>";
     for (const ADProblemCount& count : counts) {
-        table += "<tr><td>" + ADHtmlEscape(count.problemSet) + "</td><td>" + ADHtmlEscape(count.problem) + "</td><td>" +
-                 ADHtmlEscape(count.question) + "</td><td class=\"n\">" + Number(count.wrong) + "</td><td class=\"n\">" +
+        table += "<tr><td>" + ADHtmlEscape(count.problemSet) + "</td><td class=\"problem\">" +
+                 ADHtmlEscape(count.problem) + "</td><td>" + ADHtmlEscape(count.question) +
+                 "</td><td class=\"n\">" + Number(count.wrong) + "</td><td class=\"n\">" +
                  Number(count.right) + "</td></tr>";
     }
     return Scrolling(t.Html("mostWrong"), table + "</tbody></table>");
@@ -340,10 +356,7 @@ std::string ADWeeksTable(const ADReportTexts& t, const std::vector<ADWeekCount>&
     if (weeks.empty()) {
         return "<p class=\"empty\">" + t.Html("noAnswers") + "</p>\n";
     }
-    int64_t largest = 1;
-    for (const ADWeekCount& week : weeks) {
-        largest = std::max(largest, week.right + week.wrong);
-    }
+    const int64_t largest = Largest(weeks);
     constexpr int64_t kBarWidth = 200;
     std::string table = "<table class=\"weeks\"><caption>" + t.Html("perWeek") + "</caption><thead><tr>";
     for (const char* key : {"week", "right", "wrongCount", "share"}) {
@@ -356,16 +369,18 @@ std::string ADWeeksTable(const ADReportTexts& t, const std::vector<ADWeekCount>&
         const int64_t wrong = week.wrong * kBarWidth / largest;
         table += "<tr><th scope=\"row\">" + ADHtmlEscape(t.DayUtc(week.weekStart)) + "</th><td class=\"n\">" +
                  Number(week.right) + "</td><td class=\"n\">" + Number(week.wrong) + "</td><td class=\"n\">" +
-                 ADHtmlEscape(t.Percent(week.right, week.right + week.wrong)) + "</td><td aria-hidden=\"true\">" +
-                 "<svg class=\"chart\" width=\"" + Number(kBarWidth) + "\" height=\"14\"><rect class=\"right\" width=\"" +
-                 Number(right) + "\" height=\"14\"/><rect class=\"wrong\" x=\"" + Number(right) + "\" width=\"" +
+                 ADHtmlEscape(t.Percent(week.right, week.right + week.wrong)) +
+                 "</td><td aria-hidden=\"true\">" + "<svg class=\"chart\" width=\"" + Number(kBarWidth) +
+                 "\" height=\"14\"><rect class=\"right\" width=\"" + Number(right) +
+                 "\" height=\"14\"/><rect class=\"wrong\" x=\"" + Number(right) + "\" width=\"" +
                  Number(wrong) + "\" height=\"14\"/></svg></td></tr>";
     }
     return Scrolling(t.Html("perWeek"), table + "</tbody></table>");
 }
 
 ADReportCounts ADReportCountsOf(ADStatStorage& storage, const ADAnswerFilter& filter) {
-    return {storage.AnswerCounts(filter), storage.MostWrong(filter, kMostWrongLength), storage.CountsPerWeek(filter)};
+    return {storage.AnswerCounts(filter), storage.MostWrong(filter, kMostWrongLength),
+            storage.CountsPerWeek(filter)};
 }
 
 std::string ADReportPage(const ADPageFrame& frame, const std::vector<ADPupilRow>& pupils,
@@ -373,9 +388,9 @@ std::string ADReportPage(const ADPageFrame& frame, const std::vector<ADPupilRow>
                          const ADReportFilter& filter, const std::string& error) {
     const ADReportTexts& t = frame.texts;
     const std::vector<ADPupilRow> shown = OfClass(pupils, filter.className);
-    std::string body = "<p class=\"kept\">" +
-                       (frame.keepDays > 0 ? t.Html("keptDays", {Number(frame.keepDays)}) : t.Html("keptAlways")) +
-                       "</p>\n";
+    std::string body =
+        "<p class=\"kept\">" +
+        (frame.keepDays > 0 ? t.Html("keptDays", {Number(frame.keepDays)}) : t.Html("keptAlways")) + "</p>\n";
     body += FilterForm(t, pupils, filter);
     if (!error.empty()) {
         body += "<p class=\"error\" role=\"alert\">" + ADHtmlEscape(error) + "</p>\n";
@@ -392,13 +407,13 @@ std::string ADReportPage(const ADPageFrame& frame, const std::vector<ADPupilRow>
             ADWeeksTable(t, counts.weeks) + "</section>\n";
     body += "<section aria-labelledby=\"wrongest\"><h2 id=\"wrongest\">" + t.Html("mostWrong") + "</h2>\n" +
             ADMostWrongTable(t, counts.mostWrong) + "</section>\n";
-    const std::string csv = "/report/answers.csv?pupil=" + ADUrlEncode(filter.pupil) + "&class=" +
-                            ADUrlEncode(filter.className) + "&from=" + ADUrlEncode(filter.from) +
+    const std::string csv = "/report/answers.csv?pupil=" + ADUrlEncode(filter.pupil) +
+                            "&class=" + ADUrlEncode(filter.className) + "&from=" + ADUrlEncode(filter.from) +
                             "&to=" + ADUrlEncode(filter.to);
-    body += "<section aria-labelledby=\"answers\"><h2 id=\"answers\">" + t.Html("answers") + "</h2>\n<p><a href=\"" +
-            ADHtmlEscape(csv) + "\" download>" + t.Html("csv") + "</a></p>\n" +
-            Scrolling(t.Html("answers"), AnswersTable(t, newestPage)) + Paging(t, filter, newestPage.size(), counts.sets) +
-            "</section>\n";
+    body += "<section aria-labelledby=\"answers\"><h2 id=\"answers\">" + t.Html("answers") +
+            "</h2>\n<p><a href=\"" + ADHtmlEscape(csv) + "\" download>" + t.Html("csv") + "</a></p>\n" +
+            Scrolling(t.Html("answers"), AnswersTable(t, newestPage)) +
+            Paging(t, filter, newestPage.size(), counts.sets) + "</section>\n";
     return ADPageHtml(frame, t.Plain("reportTitle"), body);
 }
 

@@ -11,10 +11,10 @@
 #include "ADStatStorage.h"
 
 struct ADReportFilter {
-    std::string pupil; // empty: all pupils
-    std::string from;  // YYYY-MM-DD, local time, inclusive; empty: no lower end
-    std::string to;    // YYYY-MM-DD, inclusive; empty: no upper end
-    int64_t page = 1;  // pages of kReportRows answers, 1 the newest
+    std::string pupil;       // empty: all pupils
+    std::string from;        // YYYY-MM-DD, local time, inclusive; empty: no lower end
+    std::string to;          // YYYY-MM-DD, inclusive; empty: no upper end
+    int64_t page = 1;        // pages of kReportRows answers, 1 the newest
     std::string className{}; // the pupils shown; empty: every class
 };
 

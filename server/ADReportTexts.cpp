@@ -120,7 +120,8 @@ const Text kTexts[] = {
     {"oldClass", "Class now", "Klasse nå"},
     {"newClass", "Class in the new year", "Klasse i det nye året"},
     {"move", "Move the class", "Flytt klassen"},
-    {"moved", "{0} pupils moved from class {1} to class {2}.", "{0} elever flyttet fra klasse {1} til klasse {2}."},
+    {"moved", "{0} pupils moved from class {1} to class {2}.",
+     "{0} elever flyttet fra klasse {1} til klasse {2}."},
     {"noSuchPupil", "There is no pupil {0}.", "Det finnes ingen elev {0}."},
     {"noSuchClass", "There is no pupil in class {0}.", "Det er ingen elever i klasse {0}."},
     {"pupilTitle", "Pupil {0}", "Elev {0}"},
@@ -304,7 +305,8 @@ std::string ADReportTexts::DayUtc(int64_t seconds) const {
         std::strftime(text, sizeof text, "%d.%m.%Y", &parts);
         return text;
     }
-    return std::to_string(parts.tm_mday) + " " + kMonths[parts.tm_mon] + " " + std::to_string(parts.tm_year + 1900);
+    return std::to_string(parts.tm_mday) + " " + kMonths[parts.tm_mon] + " " +
+           std::to_string(parts.tm_year + 1900);
 }
 
 std::string ADReportTexts::Percent(int64_t right, int64_t total) const {

@@ -48,7 +48,7 @@ CREATE TABLE IF NOT EXISTS throttles (
 // The answers an ADAnswerFilter keeps (its pupil, from and to time and class bound as ?1 to ?4), the
 // same for the report's rows, its counts and deleting.
 constexpr const char* kAnswerFilter = "(?1 = '' OR pupil = ?1) AND time >= ?2 AND (?3 = 0 OR time < ?3) AND "
-                                     "(?4 = '' OR pupil IN (SELECT name FROM pupils WHERE class_name = ?4))";
+                                      "(?4 = '' OR pupil IN (SELECT name FROM pupils WHERE class_name = ?4))";
 
 // Counts throttle writes, for sweeping stale rows now and then.
 std::atomic<unsigned> throttleWrites{0};
@@ -212,10 +212,9 @@ std::optional<std::string> ADSqliteStorage::PupilHash(const std::string& name) {
 
 std::vector<ADPupilRow> ADSqliteStorage::Pupils() {
     std::lock_guard lock(mutex);
-    Statement query(db,
-                    "SELECT p.name, p.points, p.map_number, COUNT(a.id), COALESCE(SUM(a.is_right), 0), "
-                    "p.class_name FROM pupils p LEFT JOIN answers a ON a.pupil = p.name GROUP BY p.name "
-                    "ORDER BY p.name");
+    Statement query(db, "SELECT p.name, p.points, p.map_number, COUNT(a.id), COALESCE(SUM(a.is_right), 0), "
+                        "p.class_name FROM pupils p LEFT JOIN answers a ON a.pupil = p.name GROUP BY p.name "
+                        "ORDER BY p.name");
     std::vector<ADPupilRow> rows;
     while (query.Step()) {
         rows.push_back({query.Text(0), static_cast<int32_t>(query.Int(1)), static_cast<int32_t>(query.Int(2)),
@@ -241,8 +240,9 @@ std::optional<ADPupilRow> ADSqliteStorage::Pupil(const std::string& name) {
     if (!query.Step()) {
         return std::nullopt;
     }
-    return ADPupilRow{query.Text(0), static_cast<int32_t>(query.Int(1)), static_cast<int32_t>(query.Int(2)),
-                      0, 0, query.Text(3)};
+    return ADPupilRow{
+        query.Text(0), static_cast<int32_t>(query.Int(1)), static_cast<int32_t>(query.Int(2)), 0, 0,
+        query.Text(3)};
 }
 
 bool ADSqliteStorage::SetPupilClass(const std::string& name, const std::string& className) {
@@ -358,16 +358,20 @@ std::vector<ADSetCount> ADSqliteStorage::AnswerCounts(const ADAnswerFilter& filt
 }
 
 ADSqliteStorage::Statement& ADSqliteStorage::BindFilter(Statement& statement, const ADAnswerFilter& filter) {
-    return statement.Bind(1, filter.pupil).Bind(2, filter.fromTime).Bind(3, filter.toTime).Bind(4, filter.className);
+    return statement.Bind(1, filter.pupil)
+        .Bind(2, filter.fromTime)
+        .Bind(3, filter.toTime)
+        .Bind(4, filter.className);
 }
 
 std::vector<ADProblemCount> ADSqliteStorage::MostWrong(const ADAnswerFilter& filter, int64_t limit) {
     std::lock_guard lock(mutex);
-    const std::string sql = std::string("SELECT problem_set, problem, MAX(question), SUM(is_right), SUM(1 - is_right) "
-                                        "FROM answers WHERE ") +
-                            kAnswerFilter +
-                            " GROUP BY problem_set, problem HAVING SUM(1 - is_right) > 0 "
-                            "ORDER BY SUM(1 - is_right) DESC, problem_set, problem LIMIT ?5";
+    const std::string sql =
+        std::string("SELECT problem_set, problem, MAX(question), SUM(is_right), SUM(1 - is_right) "
+                    "FROM answers WHERE ") +
+        kAnswerFilter +
+        " GROUP BY problem_set, problem HAVING SUM(1 - is_right) > 0 "
+        "ORDER BY SUM(1 - is_right) DESC, problem_set, problem LIMIT ?5";
     Statement query(db, sql.c_str());
     BindFilter(query, filter).Bind(5, limit);
     std::vector<ADProblemCount> counts;
@@ -379,7 +383,8 @@ std::vector<ADProblemCount> ADSqliteStorage::MostWrong(const ADAnswerFilter& fil
 
 std::vector<ADWeekCount> ADSqliteStorage::CountsPerWeek(const ADAnswerFilter& filter) {
     std::lock_guard lock(mutex);
-    const std::string week = "(time - (time - " + std::to_string(kFirstMonday) + ") % " + std::to_string(kWeekSeconds) + ")";
+    const std::string week =
+        "(time - (time - " + std::to_string(kFirstMonday) + ") % " + std::to_string(kWeekSeconds) + ")";
     const std::string sql = "SELECT " + week + ", SUM(is_right), SUM(1 - is_right) FROM answers WHERE " +
                             kAnswerFilter + " GROUP BY 1 ORDER BY 1";
     Statement query(db, sql.c_str());

@@ -1,7 +1,7 @@
 #pragma once
 // The administration commands of vollo-statserver: add-pupil, remove-pupil, set-password, set-class,
-// move-class, export-pupil, add-teacher, remove-teacher, list and export. Messages go to standard output and error; the result is the
-// program's exit status.
+// move-class, export-pupil, add-teacher, remove-teacher, list and export. Messages go to standard output and
+// error; the result is the program's exit status.
 #include "ADStatArguments.h"
 #include "ADStatService.h"
 

@@ -116,7 +116,8 @@ bool ADStatArguments::Parse(const std::vector<std::string>& words, std::string& 
             return false;
         }
     }
-    if (!keepDays.empty() && (keepDays.find_first_not_of("0123456789") != std::string::npos || keepDays.size() > 5)) {
+    if (!keepDays.empty() &&
+        (keepDays.find_first_not_of("0123456789") != std::string::npos || keepDays.size() > 5)) {
         error = "--keep-days wants a whole number of days (at most 99999)";
         return false;
     }

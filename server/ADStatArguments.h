@@ -13,9 +13,9 @@ struct ADStatArguments {
     std::string listen;
     std::string cert;
     std::string key;
-    std::string className; // add-pupil, set-class: --class
-    std::string to;        // move-class: --to, the class of the new year
-    std::string keepDays;  // serve: --keep-days, days answers are kept (whole number, 0: always)
+    std::string className;   // add-pupil, set-class: --class
+    std::string to;          // move-class: --to, the class of the new year
+    std::string keepDays;    // serve: --keep-days, days answers are kept (whole number, 0: always)
     bool create = false;     // add-pupil / add-teacher may make a new database
     bool severalPcs = false; // serve: a pupil's log-in does not end the pupil's older sessions
 

@@ -18,8 +18,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "ADLog.h"
 #include "ADHttpExchange.h"
+#include "ADLog.h"
 #include "ADTeacherPages.h"
 #include "ADWorkPool.h"
 #include "ParseInt.h"

@@ -45,11 +45,11 @@ struct ADAnswerRow {
 };
 
 struct ADAnswerFilter {
-    std::string pupil;    // empty: every pupil
-    int64_t fromTime = 0; // inclusive
-    int64_t toTime = 0;   // exclusive; 0: no upper end
-    int64_t limit = 0;    // 0: no limit; newest first when limited
-    int64_t offset = 0;   // newest answers skipped before the first one returned (pages of a report)
+    std::string pupil;       // empty: every pupil
+    int64_t fromTime = 0;    // inclusive
+    int64_t toTime = 0;      // exclusive; 0: no upper end
+    int64_t limit = 0;       // 0: no limit; newest first when limited
+    int64_t offset = 0;      // newest answers skipped before the first one returned (pages of a report)
     std::string className{}; // empty: every class; else the answers of the class's pupils
 };
 

@@ -50,11 +50,11 @@ ADHttpAnswer Download(const std::string& body, const std::string& type, const st
 
 // Only our own pages are a place to come back to after switching the language.
 std::string SafeBack(const std::string& back) {
-    const bool ours = back.rfind("/report", 0) == 0 &&
-                      std::none_of(back.begin(), back.end(), [](char c) {
-                          return c == '\\' || static_cast<unsigned char>(c) < 0x20;
-                      }) &&
-                      back.find("//") == std::string::npos;
+    const bool ours =
+        back.rfind("/report", 0) == 0 &&
+        std::none_of(back.begin(), back.end(),
+                     [](char c) { return c == '\\' || static_cast<unsigned char>(c) < 0x20; }) &&
+        back.find("//") == std::string::npos;
     return ours ? back : "/report";
 }
 
@@ -123,6 +123,16 @@ std::string PupilLink(const std::string& name) {
     return "<a href=\"/report/pupil?name=" + ADUrlEncode(name) + "\">" + ADHtmlEscape(name) + "</a>";
 }
 
+// A pupil's row with the counts of answers, as the pupils' list has them.
+std::optional<ADPupilRow> PupilWithCounts(ADStatStorage& storage, const std::string& name) {
+    for (const ADPupilRow& row : storage.Pupils()) {
+        if (row.name == name) {
+            return row;
+        }
+    }
+    return std::nullopt;
+}
+
 // A class a teacher typed: empty (no class) or a text with the rules of a name.
 bool ValidClass(const std::string& className) {
     return className.empty() || ADTextRules::ValidName(className);
@@ -153,8 +163,9 @@ bool ADTeacherPages::Serves(const ADHttpRequest& request) {
 }
 
 bool ADTeacherPages::HashesPasswords(const ADHttpRequest& request) {
-    return request.method == "POST" && (request.path == "/report/login" || request.path == "/report/pupils/add" ||
-                                        request.path == "/report/pupil/password");
+    return request.method == "POST" &&
+           (request.path == "/report/login" || request.path == "/report/pupils/add" ||
+            request.path == "/report/pupil/password");
 }
 
 ADHttpAnswer ADTeacherPages::Answer(const ADHttpRequest& request) {
@@ -164,10 +175,11 @@ ADHttpAnswer ADTeacherPages::Answer(const ADHttpRequest& request) {
     if (request.method == "GET" && request.path == "/report/language") {
         return Language(request);
     }
-    Session session{ADReportTexts(ADReportTexts::Choose(request.Cookie(kLanguageCookie), request.acceptLanguage)),
-                    request.Cookie(kSessionCookie),
-                    "",
-                    {}};
+    Session session{
+        ADReportTexts(ADReportTexts::Choose(request.Cookie(kLanguageCookie), request.acceptLanguage)),
+        request.Cookie(kSessionCookie),
+        "",
+        {}};
     if (request.method == "POST") {
         session.form = request.contentType.rfind("multipart/form-data", 0) == 0
                            ? ADMultipartFields(request.body, request.contentType)
@@ -198,7 +210,8 @@ ADHttpAnswer ADTeacherPages::Answer(const ADHttpRequest& request) {
         {"POST", "/report/pupil/remove", false, &P::RemovePupil},
         {"POST", "/report/classes/move", false, &P::MoveClass},
     };
-    if (request.method == "GET" && (request.path == "/report/pupil.csv" || request.path == "/report/pupil.json")) {
+    if (request.method == "GET" &&
+        (request.path == "/report/pupil.csv" || request.path == "/report/pupil.json")) {
         return PupilExport(request, session, request.path == "/report/pupil.json");
     }
     for (const Route& route : kRoutes) {
@@ -222,7 +235,8 @@ ADHttpAnswer ADTeacherPages::Login(const ADHttpRequest& request, const Session& 
                                      : ADTeacherLogin{};
     const ADPageFrame frame = session.Frame("/report", 0);
     if (login.throttled) {
-        ADHttpAnswer answer = HtmlAnswer(kTooManyRequests, ADReportLoginPage(frame, session.texts.Plain("throttled")));
+        ADHttpAnswer answer =
+            HtmlAnswer(kTooManyRequests, ADReportLoginPage(frame, session.texts.Plain("throttled")));
         answer.headers.emplace_back("Retry-After", std::to_string(kLoginRetryAfterSeconds));
         return answer;
     }
@@ -247,9 +261,10 @@ ADHttpAnswer ADTeacherPages::Language(const ADHttpRequest& request) {
     ADReportLanguage language = ADReportLanguage::ENGLISH;
     ADHttpAnswer answer = Redirect(SafeBack(request.Query("back")));
     if (ADReportTexts::FromCode(request.Query("to"), language)) {
-        answer.headers.emplace_back("Set-Cookie", std::string(kLanguageCookie) + "=" + ADReportTexts::Code(language) +
-                                                      "; Path=/report; Max-Age=" + Number(kLanguageCookieSeconds) +
-                                                      "; SameSite=Strict" + (tls ? "; Secure" : ""));
+        answer.headers.emplace_back("Set-Cookie",
+                                    std::string(kLanguageCookie) + "=" + ADReportTexts::Code(language) +
+                                        "; Path=/report; Max-Age=" + Number(kLanguageCookieSeconds) +
+                                        "; SameSite=Strict" + (tls ? "; Secure" : ""));
     }
     return answer;
 }
@@ -301,8 +316,8 @@ ADHttpAnswer ADTeacherPages::PupilsPage(const ADHttpRequest& request, const Sess
     for (const ADPupilRow& pupil : pupils) {
         ++classes[pupil.className];
         rows += "<tr><td>" + PupilLink(pupil.name) + "</td><td>" + ADHtmlEscape(pupil.className) +
-                "</td><td class=\"n\">" + Number(pupil.points) + "</td><td class=\"n\">" + Number(pupil.answers) +
-                "</td></tr>\n";
+                "</td><td class=\"n\">" + Number(pupil.points) + "</td><td class=\"n\">" +
+                Number(pupil.answers) + "</td></tr>\n";
     }
     if (pupils.empty()) {
         rows = "<tr><td colspan=\"4\" class=\"empty\">" + t.Html("noPupils") + "</td></tr>\n";
@@ -310,19 +325,25 @@ ADHttpAnswer ADTeacherPages::PupilsPage(const ADHttpRequest& request, const Sess
     std::string body = "<section aria-labelledby=\"list\"><h2 id=\"list\">" + t.Html("pupils") +
                        "</h2>\n<div class=\"scroll\" role=\"region\" tabindex=\"0\" aria-labelledby=\"list\">"
                        "<table><thead><tr><th scope=\"col\">" +
-                       t.Html("pupil") + "</th><th scope=\"col\">" + t.Html("class") + "</th><th scope=\"col\">" +
-                       t.Html("points") + "</th><th scope=\"col\">" + t.Html("answers") +
-                       "</th></tr></thead><tbody>\n" + rows + "</tbody></table></div></section>\n";
-    body += "<section aria-labelledby=\"add\"><h2 id=\"add\">" + t.Html("addPupils") + "</h2>\n<p class=\"hint\" id=\"addHint\">" +
-            t.Html("addHelp") +
-            "</p>\n<form class=\"stack\" method=\"post\" action=\"/report/pupils/add\" enctype=\"multipart/form-data\">" +
-            ADFormTokenField(frame) + "<label for=\"lines\">" + t.Html("pupilLines") +
-            "</label><textarea id=\"lines\" name=\"lines\" rows=\"6\" aria-describedby=\"addHint\"></textarea>"
-            "<label for=\"csv\">" +
-            t.Html("csvFile") + "</label><input id=\"csv\" type=\"file\" name=\"csv\" accept=\".csv,.txt,text/csv,text/plain\">"
-            "<label for=\"class\">" +
-            t.Html("classForAll") + "</label><input id=\"class\" name=\"class\" maxlength=\"64\" list=\"classes\">"
-            "<p><button type=\"submit\">" + t.Html("add") + "</button></p></form></section>\n";
+                       t.Html("pupil") + "</th><th scope=\"col\">" + t.Html("class") +
+                       "</th><th scope=\"col\">" + t.Html("points") + "</th><th scope=\"col\">" +
+                       t.Html("answers") + "</th></tr></thead><tbody>\n" + rows +
+                       "</tbody></table></div></section>\n";
+    body +=
+        "<section aria-labelledby=\"add\"><h2 id=\"add\">" + t.Html("addPupils") +
+        "</h2>\n<p class=\"hint\" id=\"addHint\">" + t.Html("addHelp") +
+        "</p>\n<form class=\"stack\" method=\"post\" action=\"/report/pupils/add\" "
+        "enctype=\"multipart/form-data\">" +
+        ADFormTokenField(frame) + "<label for=\"lines\">" + t.Html("pupilLines") +
+        "</label><textarea id=\"lines\" name=\"lines\" rows=\"6\" aria-describedby=\"addHint\"></textarea>"
+        "<label for=\"csv\">" +
+        t.Html("csvFile") +
+        "</label><input id=\"csv\" type=\"file\" name=\"csv\" accept=\".csv,.txt,text/csv,text/plain\">"
+        "<label for=\"class\">" +
+        t.Html("classForAll") +
+        "</label><input id=\"class\" name=\"class\" maxlength=\"64\" list=\"classes\">"
+        "<p><button type=\"submit\">" +
+        t.Html("add") + "</button></p></form></section>\n";
     std::string classRows;
     std::string options;
     for (const auto& [className, count] : classes) {
@@ -339,10 +360,13 @@ ADHttpAnswer ADTeacherPages::PupilsPage(const ADHttpRequest& request, const Sess
     body += "<section aria-labelledby=\"classes-h\"><h2 id=\"classes-h\">" + t.Html("classes") +
             "</h2>\n<table><thead><tr><th scope=\"col\">" + t.Html("class") + "</th><th scope=\"col\">" +
             t.Html("pupils") + "</th></tr></thead><tbody>" + classRows + "</tbody></table>\n";
-    body += "<h3 id=\"year\">" + t.Html("newYear") + "</h3><p class=\"hint\" id=\"yearHint\">" + t.Html("newYearHelp") +
-            "</p><form class=\"stack\" method=\"post\" action=\"/report/classes/move\" aria-describedby=\"yearHint\">" +
+    body += "<h3 id=\"year\">" + t.Html("newYear") + "</h3><p class=\"hint\" id=\"yearHint\">" +
+            t.Html("newYearHelp") +
+            "</p><form class=\"stack\" method=\"post\" action=\"/report/classes/move\" "
+            "aria-describedby=\"yearHint\">" +
             ADFormTokenField(frame) + "<label for=\"from\">" + t.Html("oldClass") +
-            "</label><select id=\"from\" name=\"from\">" + options + "</select><label for=\"to\">" + t.Html("newClass") +
+            "</label><select id=\"from\" name=\"from\">" + options + "</select><label for=\"to\">" +
+            t.Html("newClass") +
             "</label><input id=\"to\" name=\"to\" required maxlength=\"64\"><p><button type=\"submit\">" +
             t.Html("move") + "</button></p></form></section>\n";
     return HtmlAnswer(kOk, ADPageHtml(frame, t.Plain("navPupils"), body));
@@ -352,10 +376,7 @@ ADHttpAnswer ADTeacherPages::PupilPage(const ADHttpRequest& request, const Sessi
     const ADReportTexts& t = session.texts;
     const std::string name = request.Query("name");
     const ADPageFrame frame = session.Frame(Here(request), service.KeepDays());
-    std::optional<ADPupilRow> pupil;
-    for (const ADPupilRow& row : service.Storage().Pupils()) {
-        pupil = row.name == name ? std::optional<ADPupilRow>(row) : pupil;
-    }
+    const std::optional<ADPupilRow> pupil = PupilWithCounts(service.Storage(), name);
     if (!pupil) {
         return Outcome(session, kNotFound, t.Plain("noSuchPupil", {name}), "", "/report/pupils");
     }
@@ -363,36 +384,41 @@ ADHttpAnswer ADTeacherPages::PupilPage(const ADHttpRequest& request, const Sessi
     ofPupil.pupil = name;
     const std::string encoded = ADUrlEncode(name);
     std::string body = "<dl class=\"facts\"><dt>" + t.Html("class") + "</dt><dd>" +
-                       (pupil->className.empty() ? t.Html("noClass") : ADHtmlEscape(pupil->className)) + "</dd><dt>" +
-                       t.Html("points") + "</dt><dd>" + Number(pupil->points) + "</dd><dt>" + t.Html("map") +
-                       "</dt><dd>" + Number(pupil->mapNumber) + "</dd><dt>" + t.Html("answers") + "</dt><dd>" +
-                       Number(pupil->answers) + " (" + ADHtmlEscape(t.Percent(pupil->rightAnswers, pupil->answers)) +
-                       " " + t.Html("rightWord") + ")</dd></dl>\n";
+                       (pupil->className.empty() ? t.Html("noClass") : ADHtmlEscape(pupil->className)) +
+                       "</dd><dt>" + t.Html("points") + "</dt><dd>" + Number(pupil->points) + "</dd><dt>" +
+                       t.Html("map") + "</dt><dd>" + Number(pupil->mapNumber) + "</dd><dt>" +
+                       t.Html("answers") + "</dt><dd>" + Number(pupil->answers) + " (" +
+                       ADHtmlEscape(t.Percent(pupil->rightAnswers, pupil->answers)) + " " +
+                       t.Html("rightWord") + ")</dd></dl>\n";
     body += "<section aria-labelledby=\"progress\"><h2 id=\"progress\">" + t.Html("progress") + "</h2>\n" +
             ADSetChart(t, service.Storage().AnswerCounts(ofPupil)) + "<h3>" + t.Html("perWeek") + "</h3>" +
-            ADWeeksTable(t, service.Storage().CountsPerWeek(ofPupil)) + "<h3>" + t.Html("mostWrong") + "</h3>" +
-            ADMostWrongTable(t, service.Storage().MostWrong(ofPupil, kMostWrongLength)) + "<p><a href=\"/report?pupil=" +
-            encoded + "\">" + t.Html("answers") + "</a></p></section>\n";
-    body += "<section aria-labelledby=\"pw\"><h2 id=\"pw\">" + t.Html("resetPassword") + "</h2><p class=\"hint\" id=\"pwHint\">" +
-            t.Html("resetHelp") +
-            "</p><form class=\"stack\" method=\"post\" action=\"/report/pupil/password\">" + ADFormTokenField(frame) +
-            "<input type=\"hidden\" name=\"name\" value=\"" + ADHtmlEscape(name) + "\"><label for=\"password\">" +
-            t.Html("password") +
-            "</label><input id=\"password\" name=\"password\" autocomplete=\"new-password\" maxlength=\"128\" "
-            "aria-describedby=\"pwHint\"><p><button type=\"submit\">" +
-            t.Html("setPassword") + "</button></p></form></section>\n";
+            ADWeeksTable(t, service.Storage().CountsPerWeek(ofPupil)) + "<h3>" + t.Html("mostWrong") +
+            "</h3>" + ADMostWrongTable(t, service.Storage().MostWrong(ofPupil, kMostWrongLength)) +
+            "<p><a href=\"/report?pupil=" + encoded + "\">" + t.Html("answers") + "</a></p></section>\n";
+    body +=
+        "<section aria-labelledby=\"pw\"><h2 id=\"pw\">" + t.Html("resetPassword") +
+        "</h2><p class=\"hint\" id=\"pwHint\">" + t.Html("resetHelp") +
+        "</p><form class=\"stack\" method=\"post\" action=\"/report/pupil/password\">" +
+        ADFormTokenField(frame) + "<input type=\"hidden\" name=\"name\" value=\"" + ADHtmlEscape(name) +
+        "\"><label for=\"password\">" + t.Html("password") +
+        "</label><input id=\"password\" name=\"password\" autocomplete=\"new-password\" maxlength=\"128\" "
+        "aria-describedby=\"pwHint\"><p><button type=\"submit\">" +
+        t.Html("setPassword") + "</button></p></form></section>\n";
     body += "<section aria-labelledby=\"cls\"><h2 id=\"cls\">" + t.Html("setClass") +
-            "</h2><form class=\"stack\" method=\"post\" action=\"/report/pupil/class\">" + ADFormTokenField(frame) +
-            "<input type=\"hidden\" name=\"name\" value=\"" + ADHtmlEscape(name) + "\"><label for=\"class\">" +
-            t.Html("class") + "</label><input id=\"class\" name=\"class\" maxlength=\"64\" value=\"" +
+            "</h2><form class=\"stack\" method=\"post\" action=\"/report/pupil/class\">" +
+            ADFormTokenField(frame) + "<input type=\"hidden\" name=\"name\" value=\"" + ADHtmlEscape(name) +
+            "\"><label for=\"class\">" + t.Html("class") +
+            "</label><input id=\"class\" name=\"class\" maxlength=\"64\" value=\"" +
             ADHtmlEscape(pupil->className) + "\"><p><button type=\"submit\">" + t.Html("setClass") +
             "</button></p></form></section>\n";
     body += "<section aria-labelledby=\"exp\"><h2 id=\"exp\">" + t.Html("export", {name}) +
-            "</h2><p class=\"actions\"><a href=\"/report/pupil.csv?name=" + encoded + "\" download>" + t.Html("exportCsv") +
-            "</a> <a href=\"/report/pupil.json?name=" + encoded + "\" download>" + t.Html("exportJson") +
-            "</a></p></section>\n";
-    body += "<section aria-labelledby=\"rm\"><h2 id=\"rm\">" + t.Html("remove", {name}) + "</h2><p>" + t.Html("removeHelp") +
-            "</p><form method=\"get\" action=\"/report/pupil/remove\"><input type=\"hidden\" name=\"name\" value=\"" +
+            "</h2><p class=\"actions\"><a href=\"/report/pupil.csv?name=" + encoded + "\" download>" +
+            t.Html("exportCsv") + "</a> <a href=\"/report/pupil.json?name=" + encoded + "\" download>" +
+            t.Html("exportJson") + "</a></p></section>\n";
+    body += "<section aria-labelledby=\"rm\"><h2 id=\"rm\">" + t.Html("remove", {name}) + "</h2><p>" +
+            t.Html("removeHelp") +
+            "</p><form method=\"get\" action=\"/report/pupil/remove\"><input type=\"hidden\" name=\"name\" "
+            "value=\"" +
             ADHtmlEscape(name) + "\"><button type=\"submit\" class=\"danger\">" + t.Html("removeAsk") +
             "</button></form></section>\n";
     return HtmlAnswer(kOk, ADPageHtml(frame, t.Plain("pupilTitle", {name}), body));
@@ -402,22 +428,20 @@ ADHttpAnswer ADTeacherPages::RemoveQuestion(const ADHttpRequest& request, const 
     const ADReportTexts& t = session.texts;
     const std::string name = request.Query("name");
     const ADPageFrame frame = session.Frame(Here(request), service.KeepDays());
-    std::optional<ADPupilRow> pupil;
-    for (const ADPupilRow& row : service.Storage().Pupils()) {
-        pupil = row.name == name ? std::optional<ADPupilRow>(row) : pupil;
-    }
+    const std::optional<ADPupilRow> pupil = PupilWithCounts(service.Storage(), name);
     if (!pupil) {
         return Outcome(session, kNotFound, t.Plain("noSuchPupil", {name}), "", "/report/pupils");
     }
     const std::string body =
         "<p class=\"notice\">" +
-        t.Html("removeQuestion", {name, Number(pupil->points), Number(pupil->mapNumber),
-                                  pupil->className.empty() ? t.Plain("noClass") : pupil->className,
-                                  Number(pupil->answers)}) +
-        "</p><form class=\"actions\" method=\"post\" action=\"/report/pupil/remove\">" + ADFormTokenField(frame) +
-        "<input type=\"hidden\" name=\"name\" value=\"" + ADHtmlEscape(name) + "\"><button type=\"submit\" class=\"danger\">" +
-        t.Html("removeYes", {name}) + "</button> <a href=\"/report/pupil?name=" + ADUrlEncode(name) + "\">" +
-        t.Html("removeNo", {name}) + "</a></form>\n";
+        t.Html("removeQuestion",
+               {name, Number(pupil->points), Number(pupil->mapNumber),
+                pupil->className.empty() ? t.Plain("noClass") : pupil->className, Number(pupil->answers)}) +
+        "</p><form class=\"actions\" method=\"post\" action=\"/report/pupil/remove\">" +
+        ADFormTokenField(frame) + "<input type=\"hidden\" name=\"name\" value=\"" + ADHtmlEscape(name) +
+        "\"><button type=\"submit\" class=\"danger\">" + t.Html("removeYes", {name}) +
+        "</button> <a href=\"/report/pupil?name=" + ADUrlEncode(name) + "\">" + t.Html("removeNo", {name}) +
+        "</a></form>\n";
     return HtmlAnswer(kOk, ADPageHtml(frame, t.Plain("remove", {name}), body));
 }
 
@@ -439,7 +463,8 @@ ADHttpAnswer ADTeacherPages::DataPage(const ADHttpRequest& request, const Sessio
     for (const char* key : {"dataPupil", "dataHash", "dataAnswers", "dataSessions", "dataThrottles"}) {
         body += "<li>" + t.Html(key) + "</li>";
     }
-    body += "</ul><p>" + (frame.keepDays > 0 ? t.Html("keptDays", {Number(frame.keepDays)}) : t.Html("keptAlways")) +
+    body += "</ul><p>" +
+            (frame.keepDays > 0 ? t.Html("keptDays", {Number(frame.keepDays)}) : t.Html("keptAlways")) +
             "</p><p>" + t.Html("dataRights") + "</p><p>" + t.Html("dataLeaves") + "</p>\n";
     return HtmlAnswer(kOk, ADPageHtml(frame, t.Plain("dataTitle"), body));
 }
@@ -472,11 +497,11 @@ ADHttpAnswer ADTeacherPages::AddPupils(const ADHttpRequest&, const Session& sess
         const std::string className = fields.size() > 2 && !fields[2].empty() ? fields[2] : defaultClass;
         const bool made = password.empty();
         password = made ? ADStatService::MakePassword() : password;
-        const char* why = !ADTextRules::ValidName(name)            ? "nameInvalid"
-                          : !ValidClass(className)                 ? "classInvalid"
+        const char* why = !ADTextRules::ValidName(name)                   ? "nameInvalid"
+                          : !ValidClass(className)                        ? "classInvalid"
                           : password.size() > ADStatService::kMaxPassword ? "passwordTooLong"
-                          : !service.AddPupil(name, password)      ? "nameTaken"
-                                                                   : nullptr;
+                          : !service.AddPupil(name, password)             ? "nameTaken"
+                                                                          : nullptr;
         if (why != nullptr) {
             refused += "<tr><td class=\"n\">" + Number(static_cast<int64_t>(lineNumber)) + "</td><td>" +
                        ADHtmlEscape(name) + "</td><td>" + t.Html(why) + "</td></tr>";
@@ -484,14 +509,15 @@ ADHttpAnswer ADTeacherPages::AddPupils(const ADHttpRequest&, const Session& sess
         }
         service.Storage().SetPupilClass(name, className);
         added += "<tr><td>" + PupilLink(name) + "</td><td>" + ADHtmlEscape(className) + "</td><td>" +
-                 (made ? "<span class=\"password\">" + ADHtmlEscape(password) + "</span>" : "") + "</td></tr>";
+                 (made ? "<span class=\"password\">" + ADHtmlEscape(password) + "</span>" : "") +
+                 "</td></tr>";
     }
     std::string body;
     if (!added.empty()) {
         body += "<h2>" + t.Html("added") + "</h2><p class=\"notice\">" + t.Html("passwordsOnce") +
-                "</p><table class=\"added\"><thead><tr><th scope=\"col\">" + t.Html("pupil") + "</th><th scope=\"col\">" +
-                t.Html("class") + "</th><th scope=\"col\">" + t.Html("resetPassword") + "</th></tr></thead><tbody>" +
-                added + "</tbody></table>\n";
+                "</p><table class=\"added\"><thead><tr><th scope=\"col\">" + t.Html("pupil") +
+                "</th><th scope=\"col\">" + t.Html("class") + "</th><th scope=\"col\">" +
+                t.Html("resetPassword") + "</th></tr></thead><tbody>" + added + "</tbody></table>\n";
     }
     if (!refused.empty()) {
         body += "<h2>" + t.Html("notAdded") + "</h2><table class=\"refused\"><thead><tr><th scope=\"col\">" +
@@ -518,8 +544,7 @@ ADHttpAnswer ADTeacherPages::SetPassword(const ADHttpRequest&, const Session& se
     if (!service.SetPupilPassword(name, password)) {
         return Outcome(session, kNotFound, t.Plain("noSuchPupil", {name}), "", "/report/pupils");
     }
-    const std::string body = made ? "<p class=\"notice\">" +
-                                        t.Html("passwordMade", {name, password}) + "</p>"
+    const std::string body = made ? "<p class=\"notice\">" + t.Html("passwordMade", {name, password}) + "</p>"
                                   : "<p class=\"notice\">" + t.Html("passwordTyped", {name}) + "</p>";
     // The made password is shown once, in this answer only; the database keeps its hash.
     std::string shown = body;
@@ -543,11 +568,12 @@ ADHttpAnswer ADTeacherPages::SetClass(const ADHttpRequest&, const Session& sessi
     if (!service.Storage().SetPupilClass(name, className)) {
         return Outcome(session, kNotFound, t.Plain("noSuchPupil", {name}), "", "/report/pupils");
     }
-    return Outcome(session, kOk, t.Plain("setClass"),
-                   "<p class=\"notice\">" +
-                       (className.empty() ? t.Html("classCleared", {name}) : t.Html("classSet", {name, className})) +
-                       "</p>",
-                   back);
+    return Outcome(
+        session, kOk, t.Plain("setClass"),
+        "<p class=\"notice\">" +
+            (className.empty() ? t.Html("classCleared", {name}) : t.Html("classSet", {name, className})) +
+            "</p>",
+        back);
 }
 
 ADHttpAnswer ADTeacherPages::RemovePupil(const ADHttpRequest&, const Session& session) {
@@ -556,8 +582,8 @@ ADHttpAnswer ADTeacherPages::RemovePupil(const ADHttpRequest&, const Session& se
     if (!service.Storage().RemovePupil(name)) {
         return Outcome(session, kNotFound, t.Plain("noSuchPupil", {name}), "", "/report/pupils");
     }
-    return Outcome(session, kOk, t.Plain("remove", {name}), "<p class=\"notice\">" + t.Html("removed", {name}) + "</p>",
-                   "/report/pupils");
+    return Outcome(session, kOk, t.Plain("remove", {name}),
+                   "<p class=\"notice\">" + t.Html("removed", {name}) + "</p>", "/report/pupils");
 }
 
 ADHttpAnswer ADTeacherPages::MoveClass(const ADHttpRequest&, const Session& session) {
@@ -566,21 +592,24 @@ ADHttpAnswer ADTeacherPages::MoveClass(const ADHttpRequest&, const Session& sess
     const std::string to = Trim(Field(session.form, "to"));
     if (from.empty() || !ValidClass(to) || to.empty()) {
         return Outcome(session, kBadRequest, t.Plain("newYear"),
-                       "<p class=\"error\" role=\"alert\">" + t.Html("classInvalid") + "</p>", "/report/pupils");
+                       "<p class=\"error\" role=\"alert\">" + t.Html("classInvalid") + "</p>",
+                       "/report/pupils");
     }
     const int64_t moved = service.Storage().MoveClass(from, to);
     if (moved == 0) {
         return Outcome(session, kNotFound, t.Plain("noSuchClass", {from}), "", "/report/pupils");
     }
     return Outcome(session, kOk, t.Plain("newYear"),
-                   "<p class=\"notice\">" + t.Html("moved", {Number(moved), from, to}) + "</p>", "/report/pupils");
+                   "<p class=\"notice\">" + t.Html("moved", {Number(moved), from, to}) + "</p>",
+                   "/report/pupils");
 }
 
 ADHttpAnswer ADTeacherPages::Outcome(const Session& session, int status, const std::string& title,
                                      const std::string& body, const std::string& back) {
     const ADPageFrame frame = session.Frame(back, service.KeepDays());
-    return HtmlAnswer(status, ADPageHtml(frame, title,
-                                         body + "<p><a href=\"" + ADHtmlEscape(back) + "\">" +
-                                             session.texts.Html(back == "/report/pupils" ? "backToPupils" : "back") +
-                                             "</a></p>\n"));
+    return HtmlAnswer(status,
+                      ADPageHtml(frame, title,
+                                 body + "<p><a href=\"" + ADHtmlEscape(back) + "\">" +
+                                     session.texts.Html(back == "/report/pupils" ? "backToPupils" : "back") +
+                                     "</a></p>\n"));
 }

@@ -42,8 +42,8 @@ private:
     ADHttpAnswer RemovePupil(const ADHttpRequest& request, const Session& session);
     ADHttpAnswer MoveClass(const ADHttpRequest& request, const Session& session);
     // A page that tells the outcome of a change, with a way back.
-    ADHttpAnswer Outcome(const Session& session, int status, const std::string& title, const std::string& body,
-                         const std::string& back);
+    ADHttpAnswer Outcome(const Session& session, int status, const std::string& title,
+                         const std::string& body, const std::string& back);
 
     ADStatService& service;
     bool tls;

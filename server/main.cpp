@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
 #include <csignal>
 #include <cstring>
 #include <iostream>
+#include <mutex>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <thread>
@@ -66,8 +66,8 @@ private:
             try {
                 const int64_t deleted = service.ForgetOldAnswers();
                 if (deleted > 0) {
-                    std::cerr << "vollo-statserver: " << deleted << " answers older than " << service.KeepDays()
-                              << " days deleted" << std::endl;
+                    std::cerr << "vollo-statserver: " << deleted << " answers older than "
+                              << service.KeepDays() << " days deleted" << std::endl;
                 }
             } catch (const std::exception& e) {
                 std::cerr << "vollo-statserver: old answers not deleted: " << e.what() << std::endl;

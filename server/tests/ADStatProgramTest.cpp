@@ -148,7 +148,8 @@ TEST_F(StatProgramTest, CommandLinesAreStrictAndNoDatabaseIsMadeByMistake) {
 
 TEST_F(StatProgramTest, AnAdministratorManagesPupilsAndClassesFromTheCommandLine) {
     std::string output;
-    ASSERT_EQ(Run({"add-pupil", "Kari", "--class", "5A", "--db", "stats.db", "--create"}, "pw", output), 0) << output;
+    ASSERT_EQ(Run({"add-pupil", "Kari", "--class", "5A", "--db", "stats.db", "--create"}, "pw", output), 0)
+        << output;
     ASSERT_EQ(Run({"add-pupil", "Ola", "--class", "5A", "--db", "stats.db"}, "pw", output), 0) << output;
     EXPECT_EQ(Run({"set-class", "Ola", "--class", "5B", "--db", "stats.db"}, "", output), 0) << output;
     EXPECT_EQ(Run({"move-class", "5A", "--to", "6A", "--db", "stats.db"}, "", output), 0) << output;

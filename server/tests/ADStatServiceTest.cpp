@@ -130,9 +130,10 @@ TEST(ReportForms, FieldsAndDates) {
 }
 
 TEST(ReportForms, MultipartFieldsAndFiles) {
-    const std::string body = "--XyZ\r\nContent-Disposition: form-data; name=\"form\"\r\n\r\ntoken\r\n"
-                             "--XyZ\r\nContent-Disposition: form-data; name=\"csv\"; filename=\"name.csv\"\r\n"
-                             "Content-Type: text/csv\r\n\r\nKari;pw\r\nOla\r\n--XyZ--\r\n";
+    const std::string body =
+        "--XyZ\r\nContent-Disposition: form-data; name=\"form\"\r\n\r\ntoken\r\n"
+        "--XyZ\r\nContent-Disposition: form-data; name=\"csv\"; filename=\"name.csv\"\r\n"
+        "Content-Type: text/csv\r\n\r\nKari;pw\r\nOla\r\n--XyZ--\r\n";
     const auto fields = ADMultipartFields(body, "multipart/form-data; boundary=XyZ");
     EXPECT_EQ(fields.at("form"), "token");
     EXPECT_EQ(fields.at("csv"), "Kari;pw\r\nOla"); // the file's lines, its name not a field
@@ -141,7 +142,8 @@ TEST(ReportForms, MultipartFieldsAndFiles) {
     for (const char* type : {"text/plain", "multipart/form-data", "multipart/form-data; boundary="}) {
         EXPECT_TRUE(ADMultipartFields(body, type).empty()) << type;
     }
-    EXPECT_TRUE(ADMultipartFields("--XyZ\r\nContent-Disposition: form-data; name=\"cut", "multipart/form-data; boundary=XyZ")
+    EXPECT_TRUE(ADMultipartFields("--XyZ\r\nContent-Disposition: form-data; name=\"cut",
+                                  "multipart/form-data; boundary=XyZ")
                     .empty());
 }
 
@@ -151,11 +153,12 @@ TEST(ReportTexts, LanguageNumbersDatesAndAnswers) {
         const char* accept;
         ADReportLanguage language;
     };
-    for (const Case& c : {Case{"", "", ADReportLanguage::ENGLISH}, Case{"", "nb-NO,nb;q=0.9", ADReportLanguage::NORWEGIAN},
-                          Case{"", "de-DE, nn;q=0.8", ADReportLanguage::NORWEGIAN},
-                          Case{"", "NO", ADReportLanguage::NORWEGIAN}, Case{"", "fr, en-GB", ADReportLanguage::ENGLISH},
-                          Case{"en", "nb", ADReportLanguage::ENGLISH}, Case{"nb", "", ADReportLanguage::NORWEGIAN},
-                          Case{"xx", "nb", ADReportLanguage::NORWEGIAN}}) {
+    for (const Case& c :
+         {Case{"", "", ADReportLanguage::ENGLISH}, Case{"", "nb-NO,nb;q=0.9", ADReportLanguage::NORWEGIAN},
+          Case{"", "de-DE, nn;q=0.8", ADReportLanguage::NORWEGIAN},
+          Case{"", "NO", ADReportLanguage::NORWEGIAN}, Case{"", "fr, en-GB", ADReportLanguage::ENGLISH},
+          Case{"en", "nb", ADReportLanguage::ENGLISH}, Case{"nb", "", ADReportLanguage::NORWEGIAN},
+          Case{"xx", "nb", ADReportLanguage::NORWEGIAN}}) {
         EXPECT_EQ(ADReportTexts::Choose(c.chosen, c.accept), c.language) << c.chosen << " / " << c.accept;
     }
     const ADReportTexts english(ADReportLanguage::ENGLISH);
@@ -178,9 +181,14 @@ TEST(ReportTexts, LanguageNumbersDatesAndAnswers) {
     zone != nullptr ? setenv("TZ", before.c_str(), 1) : unsetenv("TZ");
     tzset();
 
-    for (const auto& [stored, shown] : std::vector<std::pair<std::string, std::string>>{
-             {"|120", "120"}, {"|2,5 cm", "2,5 cm"}, {"|7|8", "7; 8"}, {"PlusMinus|3", "± 3"}, {"", ""},
-             {"|", ""}, {"plain", "plain"}}) {
+    for (const auto& [stored, shown] :
+         std::vector<std::pair<std::string, std::string>>{{"|120", "120"},
+                                                          {"|2,5 cm", "2,5 cm"},
+                                                          {"|7|8", "7; 8"},
+                                                          {"PlusMinus|3", "± 3"},
+                                                          {"", ""},
+                                                          {"|", ""},
+                                                          {"plain", "plain"}}) {
         EXPECT_EQ(ADReportTexts::ShownAnswer(stored), shown) << stored;
     }
 }

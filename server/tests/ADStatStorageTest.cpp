@@ -230,7 +230,8 @@ TEST_P(StorageTest, ClassesMoveTogetherAndOldAnswersAreDeleted) {
     EXPECT_EQ(storage->Pupils()[1].className, "6A"); // Ola, in name order
     EXPECT_EQ(storage->Pupils()[2].className, "");
 
-    storage->AddAnswers({Answer("Kari", 100, "A", true), Answer("Kari", 200, "A", false), Answer("Ola", 150, "A", true)});
+    storage->AddAnswers(
+        {Answer("Kari", 100, "A", true), Answer("Kari", 200, "A", false), Answer("Ola", 150, "A", true)});
     ADAnswerFilter older;
     older.toTime = 160;
     EXPECT_EQ(storage->DeleteAnswers(older), 2);
@@ -246,12 +247,13 @@ TEST(StatStorage, ASqliteFileFromBeforeClassesGetsTheColumn) {
     {
         sqlite3* old = nullptr;
         ASSERT_EQ(sqlite3_open(db.c_str(), &old), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(old,
-                               "CREATE TABLE pupils (name TEXT PRIMARY KEY, hash TEXT NOT NULL, points INTEGER NOT "
-                               "NULL DEFAULT 0, map_number INTEGER NOT NULL DEFAULT 0);"
-                               "INSERT INTO pupils(name, hash, points) VALUES ('Kari', 'h', 12);",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(old,
+                         "CREATE TABLE pupils (name TEXT PRIMARY KEY, hash TEXT NOT NULL, points INTEGER NOT "
+                         "NULL DEFAULT 0, map_number INTEGER NOT NULL DEFAULT 0);"
+                         "INSERT INTO pupils(name, hash, points) VALUES ('Kari', 'h', 12);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
         sqlite3_close(old);
     }
     auto storage = ADOpenStatStorage(db, ADStorageOpen::EXISTING);
