@@ -544,14 +544,15 @@ ADHttpAnswer ADTeacherPages::SetPassword(const ADHttpRequest&, const Session& se
     if (!service.SetPupilPassword(name, password)) {
         return Outcome(session, kNotFound, t.Plain("noSuchPupil", {name}), "", "/report/pupils");
     }
-    const std::string body = made ? "<p class=\"notice\">" + t.Html("passwordMade", {name, password}) + "</p>"
-                                  : "<p class=\"notice\">" + t.Html("passwordTyped", {name}) + "</p>";
-    // The made password is shown once, in this answer only; the database keeps its hash.
-    std::string shown = body;
-    if (made) {
-        const std::string escaped = ADHtmlEscape(password);
-        const size_t at = shown.find(escaped);
-        shown.replace(at, escaped.size(), "<span class=\"password\">" + escaped + "</span>");
+    // The made password is shown once, in this answer only; the database keeps its hash. A control
+    // character (never in a name) marks its place in the escaped text.
+    constexpr const char* kMark = "\x01";
+    std::string shown = "<p class=\"notice\">" +
+                        (made ? t.Html("passwordMade", {name, kMark}) : t.Html("passwordTyped", {name})) +
+                        "</p>";
+    const size_t at = shown.find(kMark);
+    if (at != std::string::npos) {
+        shown.replace(at, 1, "<span class=\"password\">" + ADHtmlEscape(password) + "</span>");
     }
     return Outcome(session, kOk, t.Plain("resetPassword"), shown, back);
 }
