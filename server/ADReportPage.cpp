@@ -469,7 +469,8 @@ dl.facts dt { font-weight: bold; }
 dl.facts dd { margin: 0; }
 textarea { width: 100%; max-width: 520px; box-sizing: border-box; }
 .login { background: #fff; border: 1px solid #c9ced4; padding: 16px 24px; max-width: 380px; }
-.login label { display: grid; grid-template-columns: 90px 1fr; margin: 8px 0; }
+.login label { display: grid; grid-template-columns: 90px 1fr; align-items: center; margin: 8px 0; }
+.login input { font: inherit; min-height: 36px; box-sizing: border-box; }
 .password { font-family: "DejaVu Sans Mono", monospace; font-size: 18px; background: #fff; padding: 2px 6px; border: 1px solid #8a6d00; }
 div.chart svg { max-width: 100%; height: auto; }
 .chart rect.right { fill: #2f8443; }
