@@ -343,7 +343,7 @@ void ADQuizwork::SwitchScreen() {
     next->EnterScreen();
     next->senderName = senderName;
 
-    if ((next->HasLevelData() && next != levelScreen) || next->HasAction("StopLevel")) {
+    if ((next->HasLevelData() && next != levelScreen) || next->HasAction(kActionStopLevel)) {
         ClearLevel();
     }
     if (next->HasLevelData()) {
@@ -354,8 +354,10 @@ void ADQuizwork::SwitchScreen() {
             }
         } else {
             if (currentUser != nullptr) {
-                currentUser->score = currentUser->points + 15 * currentUser->quickProblemsSolved -
-                                     5 * currentUser->hitsTaken + 5 * currentUser->itemsTaken;
+                currentUser->score = currentUser->points +
+                                     ADBaseUser::kQuickProblemWeight * currentUser->quickProblemsSolved +
+                                     ADBaseUser::kHitWeight * currentUser->hitsTaken +
+                                     ADBaseUser::kItemWeight * currentUser->itemsTaken;
             }
             if (level != nullptr) {
                 level->StartLevel(hostContext, next->levelFile, gameAnimations, screen, textEngine,

@@ -16,6 +16,7 @@
 #include "ADQuizText.h"
 #include "ADQuizwork.h"
 #include "ADTicks.h"
+#include "ADToolCatalogue.h"
 #include "ADTrace.h"
 #include "ParseInt.h"
 
@@ -26,30 +27,6 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kMenuSelected = 255;
 constexpr int32_t kToolButtonY = 400;
-
-// The picture of a tool's button on the answer sheet.
-int32_t ButtonImageOf(int32_t kind) {
-    switch (kind) {
-    case TOOL_COMPASS:
-        return IMAGE_COMPASS_BUTTON;
-    case TOOL_RULER:
-        return IMAGE_RULER_BUTTON;
-    case TOOL_PROTRACTOR:
-        return IMAGE_PROTRACTOR_BUTTON;
-    case TOOL_ERASER:
-        return IMAGE_ERASER_BUTTON;
-    case TOOL_PEN:
-        return IMAGE_PEN_BUTTON;
-    case TOOL_TEXT:
-        return IMAGE_TEXT_BUTTON;
-    case TOOL_CALCULATOR:
-        return IMAGE_CALCULATOR_BUTTON;
-    case TOOL_LINE_PEN:
-        return IMAGE_LINE_PEN_BUTTON;
-    default:
-        return IMAGE_NO_BUTTON;
-    }
-}
 
 // A new problem's screen keeps on only the tools that problem names: a tool left on by the problem
 // before (a spreadsheet over the whole sheet, a compass without a button here) would be in the way.
@@ -98,7 +75,7 @@ void ADScreen::AddToolButton(int32_t index, int32_t imageId, const std::string& 
 }
 
 void ADScreen::EnterScreen() {
-    if (HasAction("WaitForTickerText")) {
+    if (HasAction(kActionWaitForTickerText)) {
         savedTime = time;
         time = 0;
     }
@@ -273,7 +250,7 @@ bool ADScreen::EnterProblem() {
     for (size_t k = 0; k < names.size(); ++k) {
         const int32_t kind = ADScreenTools::ToolKindOf(names[k]);
         // On the problem screen only the calculator's button shows its picture.
-        const int32_t image = kind == TOOL_CALCULATOR ? ButtonImageOf(kind) : IMAGE_NO_BUTTON;
+        const int32_t image = kind == TOOL_CALCULATOR ? ADToolButtonOf(kind) : IMAGE_NO_BUTTON;
         AddToolButton(static_cast<int32_t>(k), image, "Tool:" + names[k]);
     }
     return true;
@@ -307,7 +284,7 @@ bool ADScreen::EnterProblemSheet() {
             tools.SwitchOn(TOOL_TABLE);
             break;
         default:
-            AddToolButton(static_cast<int32_t>(k), ButtonImageOf(kind), "Tool:" + names[k]);
+            AddToolButton(static_cast<int32_t>(k), ADToolButtonOf(kind), "Tool:" + names[k]);
             break;
         }
     }
@@ -394,9 +371,10 @@ void ADScreen::EnterScoreboard() {
     if (ADBaseUser* user = owner.currentUser) {
         BHLanguage& language = owner.language;
         board->AddValue(user->points, language.GetText("ScorePoints"));
-        board->AddPair(user->quickProblemsSolved, 15, language.GetText("ScoreQuick"));
-        board->AddPair(user->hitsTaken, -5, language.GetText("ScoreHits"));
-        board->AddPair(user->itemsTaken, 5, language.GetText("ScoreItems"));
+        board->AddPair(user->quickProblemsSolved, ADBaseUser::kQuickProblemWeight,
+                       language.GetText("ScoreQuick"));
+        board->AddPair(user->hitsTaken, ADBaseUser::kHitWeight, language.GetText("ScoreHits"));
+        board->AddPair(user->itemsTaken, ADBaseUser::kItemWeight, language.GetText("ScoreItems"));
         board->AddPair(user->energyTotal, 1, language.GetText("ScoreEnergy"));
         board->AddValue(-user->helpCost, language.GetText("ScoreHelp"));
         if (owner.problems) {
@@ -427,16 +405,16 @@ void ADScreen::EnterHighscore() {
 
 void ADScreen::ApplyEntryAction() {
     ADBaseUser* user = owner.currentUser;
-    if (HasAction("SaveState")) {
+    if (HasAction(kActionSaveState)) {
         if (user != nullptr) {
             user->mapNumber = ParseInt(name.size() > 6 ? ADTrim(name.substr(6)) : std::string(), 1);
             if (owner.users != nullptr) {
                 owner.users->Save();
             }
         }
-    } else if (HasAction("ResetPoints") || HasAction("ResetAllPoints")) {
+    } else if (HasAction(kActionResetPoints) || HasAction(kActionResetAllPoints)) {
         if (user != nullptr) {
-            if (HasAction("ResetAllPoints") && !HasAction("ResetPoints")) {
+            if (HasAction(kActionResetAllPoints) && !HasAction(kActionResetPoints)) {
                 user->points = 0;
                 user->score = 0;
             }
@@ -448,7 +426,7 @@ void ADScreen::ApplyEntryAction() {
                 owner.problems->helpCost = 0;
             }
         }
-    } else if (HasAction("DemoUser")) {
+    } else if (HasAction(kActionDemoUser)) {
         if (user == nullptr && owner.users != nullptr) {
             owner.currentUser = owner.users->FindByName("Demouser");
         }
@@ -472,7 +450,7 @@ int32_t ADScreen::ScreenStatus() {
     if (!scriptDone || !soundDone) {
         return 1;
     }
-    if (HasAction("WaitForTickerText") && time == 0) {
+    if (HasAction(kActionWaitForTickerText) && time == 0) {
         time = savedTime;
         deadline = now + static_cast<uint32_t>(time) * 1000u;
     }
@@ -591,7 +569,7 @@ void ADScreen::LeaveScreen(bool keep) {
         savedDrawing = nullptr;
     }
     quickProblems.reset();
-    if (HasAction("WaitForTickerText")) {
+    if (HasAction(kActionWaitForTickerText)) {
         time = savedTime;
         savedTime = 0;
     }

@@ -48,7 +48,7 @@ void ADScreen::EnterKey() {
         AnswerProblem();
         return;
     }
-    if (HasAction("UserSelect")) {
+    if (HasAction(kActionUserSelect)) {
         chosenNext = defaultNext;
         if (owner.users != nullptr) {
             const std::string userName = answerForm ? answerForm->ReadAnswer(0) : std::string();
@@ -60,7 +60,7 @@ void ADScreen::EnterKey() {
         } else {
             Finish(chosenNext);
         }
-    } else if (HasAction("DifficultySelect")) {
+    } else if (HasAction(kActionDifficultySelect)) {
         chosenNext = defaultNext;
         if (owner.problems) {
             owner.problems->SetDifficulty(menuObject != nullptr ? menuObject->Selected() : 0);
@@ -86,7 +86,7 @@ void ADScreen::ScreenKeyDown(int32_t key) {
     if (key == VK_RETURN) {
         EnterKey();
     } else if (key == VK_ESCAPE) {
-        if (HasAction("NoEscape")) {
+        if (HasAction(kActionNoEscape)) {
             return;
         }
         if (type != SCREEN_PROBLEMFINISH) {

@@ -1,0 +1,79 @@
+#pragma once
+// The words of a screens file that the problem-screen object acts on and vollo-check knows: the
+// screen types of the key "Type" and the action words of the key "Action". Both read them from here,
+// so a new type or action word is one line in this file.
+#include <cstdint>
+#include <string_view>
+
+// A screen's type (the value of its key "Type"); any word not in kScreenTypeNames gives SCREEN_PLAIN.
+enum ScreenType : int32_t {
+    SCREEN_PLAIN = 0,
+    SCREEN_PROBLEM = 1,
+    SCREEN_PROBLEMARK = 2,
+    SCREEN_BOOK = 3,
+    SCREEN_PROBLEMINGRESS = 4,
+    SCREEN_PROBLEMFINISH = 5,
+    SCREEN_HELP = 6,
+    SCREEN_PRACTICE = 7,
+    SCREEN_HIGHSCORE = 8,
+    SCREEN_SCOREBOARD = 9,
+    SCREEN_NOMOREPRACTICE = 10,
+};
+
+struct ADScreenTypeName {
+    const char* word; // lower case; the data may write it in any case
+    ScreenType type;
+};
+
+inline constexpr ADScreenTypeName kScreenTypeNames[] = {
+    {"problem", SCREEN_PROBLEM},
+    {"problemark", SCREEN_PROBLEMARK},
+    {"book", SCREEN_BOOK},
+    {"problemingress", SCREEN_PROBLEMINGRESS},
+    {"problemfinish", SCREEN_PROBLEMFINISH},
+    {"help", SCREEN_HELP},
+    {"practice", SCREEN_PRACTICE},
+    {"highscore", SCREEN_HIGHSCORE},
+    {"scoreboard", SCREEN_SCOREBOARD},
+    {"nomorepractice", SCREEN_NOMOREPRACTICE},
+};
+
+// The entry of a "Type" word already in lower case; null for a word the game does not know.
+constexpr const ADScreenTypeName* ADScreenTypeNamed(std::string_view lowerCaseWord) {
+    for (const ADScreenTypeName& name : kScreenTypeNames) {
+        if (lowerCaseWord == name.word) {
+            return &name;
+        }
+    }
+    return nullptr;
+}
+
+// The word of a screen type; "plain" for SCREEN_PLAIN and any number without a word.
+constexpr const char* ADScreenTypeWord(int32_t type) {
+    for (const ADScreenTypeName& name : kScreenTypeNames) {
+        if (type == name.type) {
+            return name.word;
+        }
+    }
+    return "plain";
+}
+
+// The action words: '|'-separated in "Action", compared exactly (letter case included).
+inline constexpr const char* kActionWaitForTickerText = "WaitForTickerText";
+inline constexpr const char* kActionStopLevel = "StopLevel";
+inline constexpr const char* kActionSaveState = "SaveState";
+inline constexpr const char* kActionResetPoints = "ResetPoints";
+inline constexpr const char* kActionResetAllPoints = "ResetAllPoints";
+inline constexpr const char* kActionDemoUser = "DemoUser";
+inline constexpr const char* kActionUserSelect = "UserSelect";
+inline constexpr const char* kActionDifficultySelect = "DifficultySelect";
+inline constexpr const char* kActionNoEscape = "NoEscape";
+
+inline constexpr const char* kActionWords[] = {
+    kActionWaitForTickerText, kActionStopLevel,        kActionSaveState,
+    kActionResetPoints,       kActionResetAllPoints,   kActionDemoUser,
+    kActionUserSelect,        kActionDifficultySelect, kActionNoEscape,
+};
+
+// Only the first words of "Action" are read.
+inline constexpr int32_t kMaxScreenActions = 10;
