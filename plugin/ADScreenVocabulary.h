@@ -1,7 +1,7 @@
 #pragma once
 // The words of a screens file that the problem-screen object acts on and vollo-check knows: the
-// screen types of the key "Type" and the action words of the key "Action". Both read them from here,
-// so a new type or action word is one line in this file.
+// screen types of the key "Type", the action words of the key "Action" and the [Language] texts the
+// screens show of themselves. Both read them from here, so a new word is one line in this file.
 #include <cstdint>
 #include <string_view>
 
@@ -77,3 +77,26 @@ inline constexpr const char* kActionWords[] = {
 
 // Only the first words of "Action" are read.
 inline constexpr int32_t kMaxScreenActions = 10;
+
+// The texts of the screens file's [Language] section that the screens show of themselves: the
+// difficulty choice, "n of m" of a problem set, the login form's labels and the scoreboard's lines.
+inline constexpr const char* kTextDifficulty = "Difficulty";
+inline constexpr const char* kTextEasy = "Easy";
+inline constexpr const char* kTextMiddle = "Middle";
+inline constexpr const char* kTextHard = "Hard";
+inline constexpr const char* kTextOf = "of";
+inline constexpr const char* kTextUserName = "UserName";
+inline constexpr const char* kTextUserPassWord = "UserPassWord";
+inline constexpr const char* kTextScorePoints = "ScorePoints";
+inline constexpr const char* kTextScoreQuick = "ScoreQuick";
+inline constexpr const char* kTextScoreHits = "ScoreHits";
+inline constexpr const char* kTextScoreItems = "ScoreItems";
+inline constexpr const char* kTextScoreEnergy = "ScoreEnergy";
+inline constexpr const char* kTextScoreHelp = "ScoreHelp";
+inline constexpr const char* kTextScoreAnswer = "ScoreAnswer";
+
+inline constexpr const char* kScreenLanguageTexts[] = {
+    kTextDifficulty, kTextEasy,         kTextMiddle,      kTextHard,        kTextOf,
+    kTextUserName,   kTextUserPassWord, kTextScorePoints, kTextScoreQuick,  kTextScoreHits,
+    kTextScoreItems, kTextScoreEnergy,  kTextScoreHelp,   kTextScoreAnswer,
+};

@@ -168,7 +168,7 @@ void ADScreen::EnterScreen() {
             const std::string count = std::to_string(owner.problems->correctAnswers);
             shown = ADReplaceAll(shown, "%1%",
                                  practiceMode ? count
-                                              : count + " " + owner.language.GetText("of") + " " +
+                                              : count + " " + owner.language.GetText(kTextOf) + " " +
                                                     std::to_string(owner.problems->SeriesLength()));
         }
         AddText(text.x, text.y, shown, text.size, text.colour);
@@ -301,10 +301,10 @@ void ADScreen::EnterIngress() {
         }
     }
     BHLanguage& language = owner.language;
-    AddText(200, 300, language.GetText("Difficulty"), 22, kBlack);
-    AddText(100, 380, language.GetText("Easy"), 18, kBlack);
-    AddText(290, 380, language.GetText("Middle"), 18, kBlack);
-    AddText(475, 380, language.GetText("Hard"), 18, kBlack);
+    AddText(200, 300, language.GetText(kTextDifficulty), 22, kBlack);
+    AddText(100, 380, language.GetText(kTextEasy), 18, kBlack);
+    AddText(290, 380, language.GetText(kTextMiddle), 18, kBlack);
+    AddText(475, 380, language.GetText(kTextHard), 18, kBlack);
     if (!practiceMode) {
         AddText(95, 400, "500 p", 18, kBlack);
         AddText(295, 400, "750 p", 18, kBlack);
@@ -370,16 +370,16 @@ void ADScreen::EnterScoreboard() {
     board->SetDisplay(0xFFFFFF, 20, 0, 67);
     if (ADBaseUser* user = owner.currentUser) {
         BHLanguage& language = owner.language;
-        board->AddValue(user->points, language.GetText("ScorePoints"));
+        board->AddValue(user->points, language.GetText(kTextScorePoints));
         board->AddPair(user->quickProblemsSolved, ADBaseUser::kQuickProblemWeight,
-                       language.GetText("ScoreQuick"));
-        board->AddPair(user->hitsTaken, ADBaseUser::kHitWeight, language.GetText("ScoreHits"));
-        board->AddPair(user->itemsTaken, ADBaseUser::kItemWeight, language.GetText("ScoreItems"));
-        board->AddPair(user->energyTotal, 1, language.GetText("ScoreEnergy"));
-        board->AddValue(-user->helpCost, language.GetText("ScoreHelp"));
+                       language.GetText(kTextScoreQuick));
+        board->AddPair(user->hitsTaken, ADBaseUser::kHitWeight, language.GetText(kTextScoreHits));
+        board->AddPair(user->itemsTaken, ADBaseUser::kItemWeight, language.GetText(kTextScoreItems));
+        board->AddPair(user->energyTotal, 1, language.GetText(kTextScoreEnergy));
+        board->AddValue(-user->helpCost, language.GetText(kTextScoreHelp));
         if (owner.problems) {
             for (int32_t points : owner.problems->seriesPoints) {
-                board->AddValue(points, language.GetText("ScoreAnswer"));
+                board->AddValue(points, language.GetText(kTextScoreAnswer));
             }
         }
     }

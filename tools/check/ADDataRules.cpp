@@ -89,11 +89,6 @@ const ADSpecialTarget kSpecialTargets[] = {
 
 const int32_t kAnswerCells[] = {1, 2, 3, 3, 2, 4, 9};
 
-// The last seven label the lines of the scoreboard.
-const char* const kScreenLanguageTexts[] = {
-    "Difficulty",  "Easy",       "Middle",    "Hard",       "of",          "UserName",  "UserPassWord",
-    "ScorePoints", "ScoreQuick", "ScoreHits", "ScoreItems", "ScoreEnergy", "ScoreHelp", "ScoreAnswer"};
-
 // How each language writes decimals in the texts the pupil reads.
 const ADNamedNumber kDecimalSigns[] = {{"Norwegian", ','}, {"English", '.'}};
 
@@ -170,10 +165,6 @@ int32_t ADAnswerCellsOf(int32_t formType) {
         return 0;
     }
     return kAnswerCells[formType];
-}
-
-std::span<const char* const> ADScreenLanguageTexts() {
-    return kScreenLanguageTexts;
 }
 
 std::span<const char* const> ADLevelFileKeys() {

@@ -106,9 +106,6 @@ constexpr int32_t kCutSceneImage = 310;
 constexpr const char* kCutSceneFiles[] = {"Graphics\\cutscene\\cs_vollo.tif",
                                           "Graphics\\cutscene\\cs_guda.tif"};
 
-// The texts of a screens file's [Language] section that the screens build themselves.
-std::span<const char* const> ADScreenLanguageTexts();
-
 // The decimal sign texts of the language use (',' in Norwegian, '.' in English), 0 when unknown.
 char ADDecimalSignOf(const std::string& language);
 

@@ -126,7 +126,7 @@ void ScreensFile::CheckLanguage() {
             context.Error(place, "text " + ADQuote(name) + " is empty: the game shows its name instead");
         }
     }
-    for (const char* name : ADScreenLanguageTexts()) {
+    for (const char* name : kScreenLanguageTexts) {
         if (names.count(Cp1252ToLower(name)) == 0) {
             context.Error({file.Name(), file.SectionLine("Language")},
                           "text " + ADQuote(name) + " is missing: the game shows its name instead");
