@@ -78,6 +78,17 @@ inline constexpr const char* kActionWords[] = {
 // Only the first words of "Action" are read.
 inline constexpr int32_t kMaxScreenActions = 10;
 
+// The pictures and animations (by id) the screens show of themselves.
+inline constexpr int32_t kQuickProblemBackground = 7999;
+inline constexpr int32_t kQuickProblemTimer = 10; // an animation id
+inline constexpr int32_t kHelpForwardImage = 402;
+inline constexpr int32_t kHelpBackImage = 403;
+inline constexpr int32_t kCutSceneImage = 310;
+// The pictures a "Character:" target gives kCutSceneImage: Vollo's and Guda's cut scene.
+inline constexpr const char* kCutSceneVolloFile = "Graphics\\cutscene\\cs_vollo.tif";
+inline constexpr const char* kCutSceneGudaFile = "Graphics\\cutscene\\cs_guda.tif";
+inline constexpr const char* kCutSceneFiles[] = {kCutSceneVolloFile, kCutSceneGudaFile};
+
 // The texts of the screens file's [Language] section that the screens show of themselves: the
 // difficulty choice, "n of m" of a problem set, the login form's labels and the scoreboard's lines.
 inline constexpr const char* kTextDifficulty = "Difficulty";

@@ -12,6 +12,7 @@
 #include "ADQuizOrder.h"
 #include "ADQuizRandom.h"
 #include "ADQuizwork.h"
+#include "ADScreenVocabulary.h"
 #include "ADTicks.h"
 #include "ADTrace.h"
 
@@ -85,10 +86,10 @@ bool ADQuickProblemRun::StepStart() {
         return false;
     }
     if (background == nullptr && owner.imageCache != nullptr) {
-        background = owner.imageCache->GetImage(kBackgroundImage);
+        background = owner.imageCache->GetImage(kQuickProblemBackground);
     }
     if (timer == nullptr && owner.animations != nullptr) {
-        timer = owner.animations->Find(kTimerAnimation);
+        timer = owner.animations->Find(kQuickProblemTimer);
         if (timer != nullptr) {
             timer->ResolveImages();
         }

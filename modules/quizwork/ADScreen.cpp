@@ -332,7 +332,7 @@ bool ADScreen::EnterHelp() {
     }
     if (problem->helpPage == 0 || problem->helpPage != problem->HelpPageCount()) {
         ADScreenImage forward;
-        forward.imageId = 402;
+        forward.imageId = kHelpForwardImage;
         forward.x.start = 440;
         forward.y.start = 380;
         forward.cache = owner.imageCache;
@@ -344,7 +344,7 @@ bool ADScreen::EnterHelp() {
     }
     if (problem->helpPage != 0) {
         ADScreenImage back;
-        back.imageId = 403;
+        back.imageId = kHelpBackImage;
         back.x.start = 200;
         back.y.start = 390;
         back.cache = owner.imageCache;

@@ -213,8 +213,7 @@ void ADScreen::PerformAction(const std::string& target) {
             const bool guda = target == "Character:Guda";
             user->isGuda = guda ? 1 : 0;
             if (owner.imageCache != nullptr) {
-                owner.imageCache->SetFileName(310, guda ? "Graphics\\cutscene\\cs_guda.tif"
-                                                        : "Graphics\\cutscene\\cs_vollo.tif");
+                owner.imageCache->SetFileName(kCutSceneImage, guda ? kCutSceneGudaFile : kCutSceneVolloFile);
             }
         }
         Finish(defaultNext);

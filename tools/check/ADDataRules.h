@@ -96,16 +96,6 @@ std::string ADToolNames();
 // The answer cells of each answer form type 0-6.
 int32_t ADAnswerCellsOf(int32_t formType);
 
-// Pictures and animations the game shows by itself.
-constexpr int32_t kQuickProblemBackground = 7999;
-constexpr int32_t kQuickProblemTimer = 10;
-constexpr int32_t kHelpForwardImage = 402;
-constexpr int32_t kHelpBackImage = 403;
-constexpr int32_t kCutSceneImage = 310;
-// The pictures a "Character:" target gives image 310: Vollo's and Guda's cut scene.
-constexpr const char* kCutSceneFiles[] = {"Graphics\\cutscene\\cs_vollo.tif",
-                                          "Graphics\\cutscene\\cs_guda.tif"};
-
 // The decimal sign texts of the language use (',' in Norwegian, '.' in English), 0 when unknown.
 char ADDecimalSignOf(const std::string& language);
 
