@@ -11,6 +11,11 @@ public:
     // What every game starts with: a lost life or spent energy never carries over to the next start.
     static constexpr int32_t kStartLives = 3;
     static constexpr int32_t kStartEnergyTotal = 300;
+    // What each solved quick problem, hit taken and item taken adds to the score (the scoreboard shows
+    // them as count times weight).
+    static constexpr int32_t kQuickProblemWeight = 15;
+    static constexpr int32_t kHitWeight = -5;
+    static constexpr int32_t kItemWeight = 5;
 
     virtual std::string Name() { return {}; }
     virtual std::string Password() { return {}; }

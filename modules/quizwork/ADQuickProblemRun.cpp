@@ -13,6 +13,7 @@
 #include "ADQuizOrder.h"
 #include "ADQuizRandom.h"
 #include "ADScreen.h"
+#include "ADScreenVocabulary.h"
 #include "ADTicks.h"
 #include "ADTrace.h"
 
@@ -86,10 +87,10 @@ bool ADQuickProblemRun::StepStart() {
         return false;
     }
     if (background == nullptr && context.ImageCache() != nullptr) {
-        background = context.ImageCache()->GetImage(kBackgroundImage);
+        background = context.ImageCache()->GetImage(kQuickProblemBackground);
     }
     if (timer == nullptr && context.Animations() != nullptr) {
-        timer = context.Animations()->Find(kTimerAnimation);
+        timer = context.Animations()->Find(kQuickProblemTimer);
         if (timer != nullptr) {
             timer->ResolveImages();
         }

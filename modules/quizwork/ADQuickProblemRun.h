@@ -16,9 +16,6 @@ class ADQuickProblemRun {
 public:
     enum Step : int32_t { START = 0, WAITING = 1, CHECK = 2, SHOW_RIGHT = 3, END = 4 };
 
-    static constexpr int32_t kBackgroundImage = 7999;
-    static constexpr int32_t kTimerAnimation = 10;
-
     explicit ADQuickProblemRun(ADQuizContext& context) : context(context) {}
     ~ADQuickProblemRun();
 

@@ -364,7 +364,7 @@ void ADQuizwork::EnterNext(const ADScreen& old, ADScreen& next) {
 }
 
 void ADQuizwork::SwitchLevel(const ADScreen& old, ADScreen& next) {
-    if ((next.HasLevelData() && &next != levelScreen) || next.HasAction("StopLevel")) {
+    if ((next.HasLevelData() && &next != levelScreen) || next.HasAction(kActionStopLevel)) {
         ClearLevel();
     }
     if (!next.HasLevelData()) {
@@ -379,8 +379,10 @@ void ADQuizwork::SwitchLevel(const ADScreen& old, ADScreen& next) {
         return;
     }
     if (currentUser != nullptr) {
-        currentUser->score = currentUser->points + 15 * currentUser->quickProblemsSolved -
-                             5 * currentUser->hitsTaken + 5 * currentUser->itemsTaken;
+        currentUser->score = currentUser->points +
+                             ADBaseUser::kQuickProblemWeight * currentUser->quickProblemsSolved +
+                             ADBaseUser::kHitWeight * currentUser->hitsTaken +
+                             ADBaseUser::kItemWeight * currentUser->itemsTaken;
     }
     if (level != nullptr) {
         level->StartLevel(hostContext, next.levelFile, gameAnimations, screen, textEngine, gameImageCache,

@@ -14,6 +14,7 @@
 #include "ADQuizContext.h"
 #include "ADQuizText.h"
 #include "ADTicks.h"
+#include "ADToolCatalogue.h"
 #include "ADTrace.h"
 #include "BHLanguage.h"
 #include "ParseInt.h"
@@ -25,30 +26,6 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kMenuSelected = 255;
 constexpr int32_t kToolButtonY = 400;
-
-// The picture of a tool's button on the answer sheet.
-int32_t ButtonImageOf(int32_t kind) {
-    switch (kind) {
-    case TOOL_COMPASS:
-        return IMAGE_COMPASS_BUTTON;
-    case TOOL_RULER:
-        return IMAGE_RULER_BUTTON;
-    case TOOL_PROTRACTOR:
-        return IMAGE_PROTRACTOR_BUTTON;
-    case TOOL_ERASER:
-        return IMAGE_ERASER_BUTTON;
-    case TOOL_PEN:
-        return IMAGE_PEN_BUTTON;
-    case TOOL_TEXT:
-        return IMAGE_TEXT_BUTTON;
-    case TOOL_CALCULATOR:
-        return IMAGE_CALCULATOR_BUTTON;
-    case TOOL_LINE_PEN:
-        return IMAGE_LINE_PEN_BUTTON;
-    default:
-        return IMAGE_NO_BUTTON;
-    }
-}
 
 // A new problem's screen keeps on only the tools that problem names: a tool left on by the problem
 // before (a spreadsheet over the whole sheet, a compass without a button here) would be in the way.
@@ -123,7 +100,7 @@ void ADScreen::EnterScreen() {
 }
 
 void ADScreen::StartEntry() {
-    if (HasAction("WaitForTickerText")) {
+    if (HasAction(kActionWaitForTickerText)) {
         savedTime = time;
         time = 0;
     }
@@ -219,7 +196,7 @@ void ADScreen::AddScreenTexts() {
             const std::string count = std::to_string(problems->correctAnswers);
             shown = ADReplaceAll(shown, "%1%",
                                  practiceMode ? count
-                                              : count + " " + context.Language().GetText("of") + " " +
+                                              : count + " " + context.Language().GetText(kTextOf) + " " +
                                                     std::to_string(problems->SeriesLength()));
         }
         AddText(text.x, text.y, shown, text.size, text.colour);
@@ -314,7 +291,7 @@ bool ADScreen::EnterProblem() {
     for (size_t k = 0; k < names.size(); ++k) {
         const int32_t kind = ADScreenTools::ToolKindOf(names[k]);
         // On the problem screen only the calculator's button shows its picture.
-        const int32_t image = kind == TOOL_CALCULATOR ? ButtonImageOf(kind) : IMAGE_NO_BUTTON;
+        const int32_t image = kind == TOOL_CALCULATOR ? ADToolButtonOf(kind) : IMAGE_NO_BUTTON;
         AddToolButton(static_cast<int32_t>(k), image, "Tool:" + names[k]);
     }
     return true;
@@ -348,7 +325,7 @@ bool ADScreen::EnterProblemSheet() {
             tools.SwitchOn(TOOL_TABLE);
             break;
         default:
-            AddToolButton(static_cast<int32_t>(k), ButtonImageOf(kind), "Tool:" + names[k]);
+            AddToolButton(static_cast<int32_t>(k), ADToolButtonOf(kind), "Tool:" + names[k]);
             break;
         }
     }
@@ -365,10 +342,10 @@ void ADScreen::EnterIngress() {
         }
     }
     BHLanguage& language = context.Language();
-    AddText(200, 300, language.GetText("Difficulty"), 22, kBlack);
-    AddText(100, 380, language.GetText("Easy"), 18, kBlack);
-    AddText(290, 380, language.GetText("Middle"), 18, kBlack);
-    AddText(475, 380, language.GetText("Hard"), 18, kBlack);
+    AddText(200, 300, language.GetText(kTextDifficulty), 22, kBlack);
+    AddText(100, 380, language.GetText(kTextEasy), 18, kBlack);
+    AddText(290, 380, language.GetText(kTextMiddle), 18, kBlack);
+    AddText(475, 380, language.GetText(kTextHard), 18, kBlack);
     if (!practiceMode) {
         AddText(95, 400, "500 p", 18, kBlack);
         AddText(295, 400, "750 p", 18, kBlack);
@@ -396,7 +373,7 @@ bool ADScreen::EnterHelp() {
     }
     if (problem->helpPage == 0 || problem->helpPage != problem->HelpPageCount()) {
         ADScreenImage forward;
-        forward.imageId = 402;
+        forward.imageId = kHelpForwardImage;
         forward.x.start = 440;
         forward.y.start = 380;
         forward.cache = context.ImageCache();
@@ -408,7 +385,7 @@ bool ADScreen::EnterHelp() {
     }
     if (problem->helpPage != 0) {
         ADScreenImage back;
-        back.imageId = 403;
+        back.imageId = kHelpBackImage;
         back.x.start = 200;
         back.y.start = 390;
         back.cache = context.ImageCache();
@@ -435,15 +412,16 @@ void ADScreen::EnterScoreboard() {
     board->SetDisplay(0xFFFFFF, 20, 0, 67);
     if (ADBaseUser* user = context.User()) {
         BHLanguage& language = context.Language();
-        board->AddValue(user->points, language.GetText("ScorePoints"));
-        board->AddPair(user->quickProblemsSolved, 15, language.GetText("ScoreQuick"));
-        board->AddPair(user->hitsTaken, -5, language.GetText("ScoreHits"));
-        board->AddPair(user->itemsTaken, 5, language.GetText("ScoreItems"));
-        board->AddPair(user->energyTotal, 1, language.GetText("ScoreEnergy"));
-        board->AddValue(-user->helpCost, language.GetText("ScoreHelp"));
+        board->AddValue(user->points, language.GetText(kTextScorePoints));
+        board->AddPair(user->quickProblemsSolved, ADBaseUser::kQuickProblemWeight,
+                       language.GetText(kTextScoreQuick));
+        board->AddPair(user->hitsTaken, ADBaseUser::kHitWeight, language.GetText(kTextScoreHits));
+        board->AddPair(user->itemsTaken, ADBaseUser::kItemWeight, language.GetText(kTextScoreItems));
+        board->AddPair(user->energyTotal, 1, language.GetText(kTextScoreEnergy));
+        board->AddValue(-user->helpCost, language.GetText(kTextScoreHelp));
         if (const ADProblems* problems = context.Problems()) {
             for (int32_t points : problems->seriesPoints) {
-                board->AddValue(points, language.GetText("ScoreAnswer"));
+                board->AddValue(points, language.GetText(kTextScoreAnswer));
             }
         }
     }
@@ -469,16 +447,16 @@ void ADScreen::EnterHighscore() {
 
 void ADScreen::ApplyEntryAction() {
     ADBaseUser* user = context.User();
-    if (HasAction("SaveState")) {
+    if (HasAction(kActionSaveState)) {
         if (user != nullptr) {
             user->mapNumber = ParseInt(name.size() > 6 ? ADTrim(name.substr(6)) : std::string(), 1);
             if (ADBaseUsers* users = context.Users()) {
                 users->Save();
             }
         }
-    } else if (HasAction("ResetPoints") || HasAction("ResetAllPoints")) {
+    } else if (HasAction(kActionResetPoints) || HasAction(kActionResetAllPoints)) {
         if (user != nullptr) {
-            if (HasAction("ResetAllPoints") && !HasAction("ResetPoints")) {
+            if (HasAction(kActionResetAllPoints) && !HasAction(kActionResetPoints)) {
                 user->points = 0;
                 user->score = 0;
             }
@@ -490,7 +468,7 @@ void ADScreen::ApplyEntryAction() {
                 problems->helpCost = 0;
             }
         }
-    } else if (HasAction("DemoUser")) {
+    } else if (HasAction(kActionDemoUser)) {
         if (user == nullptr && context.Users() != nullptr) {
             context.ChooseUser(context.Users()->FindByName("Demouser"));
         }
@@ -514,7 +492,7 @@ int32_t ADScreen::ScreenStatus() {
     if (!scriptDone || !soundDone) {
         return 1;
     }
-    if (HasAction("WaitForTickerText") && time == 0) {
+    if (HasAction(kActionWaitForTickerText) && time == 0) {
         time = savedTime;
         deadline = now + static_cast<uint32_t>(time) * 1000u;
     }
@@ -628,7 +606,7 @@ void ADScreen::LeaveScreen(bool keep) {
         savedDrawing = nullptr;
     }
     quickProblems.reset();
-    if (HasAction("WaitForTickerText")) {
+    if (HasAction(kActionWaitForTickerText)) {
         time = savedTime;
         savedTime = 0;
     }

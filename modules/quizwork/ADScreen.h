@@ -12,6 +12,7 @@
 #include "ADScreenItems.h"
 #include "ADScreenTextInput.h"
 #include "ADScreenTools.h"
+#include "ADScreenVocabulary.h"
 
 class ADBaseDrawEngine;
 class ADBaseDrawScript;
@@ -23,20 +24,6 @@ class ADIniTable;
 class ADProblem;
 class ADQuizContext;
 
-enum ScreenType : int32_t {
-    SCREEN_PLAIN = 0,
-    SCREEN_PROBLEM = 1,
-    SCREEN_PROBLEMARK = 2,
-    SCREEN_BOOK = 3,
-    SCREEN_PROBLEMINGRESS = 4,
-    SCREEN_PROBLEMFINISH = 5,
-    SCREEN_HELP = 6,
-    SCREEN_PRACTICE = 7,
-    SCREEN_HIGHSCORE = 8,
-    SCREEN_SCOREBOARD = 9,
-    SCREEN_NOMOREPRACTICE = 10,
-};
-
 class ADScreen {
 public:
     ADScreen(std::string screenName, ADQuizContext& context);
@@ -46,8 +33,8 @@ public:
     static int32_t TypeOf(const std::string& word);
     // The "Type" word of a screen type, "plain" for a screen without one.
     static std::string TypeName(int32_t type);
-    // Reads the screen's keys from its section.
-    void Read(const ADIniTable& table);
+    // Reads the screen's keys from its section; keysRead, when given, gets every key asked for.
+    void Read(const ADIniTable& table, std::vector<std::string>* keysRead = nullptr);
 
     void EnterScreen();
     int32_t ScreenStatus();

@@ -49,7 +49,7 @@ void ADScreen::EnterKey() {
         AnswerProblem();
         return;
     }
-    if (HasAction("UserSelect")) {
+    if (HasAction(kActionUserSelect)) {
         chosenNext = defaultNext;
         if (ADBaseUsers* users = context.Users()) {
             const std::string userName = answerForm ? answerForm->ReadAnswer(0) : std::string();
@@ -61,7 +61,7 @@ void ADScreen::EnterKey() {
         } else {
             Finish(chosenNext);
         }
-    } else if (HasAction("DifficultySelect")) {
+    } else if (HasAction(kActionDifficultySelect)) {
         chosenNext = defaultNext;
         if (ADProblems* problems = context.Problems()) {
             problems->SetDifficulty(menuObject != nullptr ? menuObject->Selected() : 0);
@@ -87,7 +87,7 @@ void ADScreen::ScreenKeyDown(int32_t key) {
     if (key == VK_RETURN) {
         EnterKey();
     } else if (key == VK_ESCAPE) {
-        if (HasAction("NoEscape")) {
+        if (HasAction(kActionNoEscape)) {
             return;
         }
         if (type != SCREEN_PROBLEMFINISH) {
@@ -215,8 +215,7 @@ void ADScreen::PerformAction(const std::string& target) {
             const bool guda = target == "Character:Guda";
             user->isGuda = guda ? 1 : 0;
             if (ADBaseImageCache* cache = context.ImageCache()) {
-                cache->SetFileName(310, guda ? "Graphics\\cutscene\\cs_guda.tif"
-                                             : "Graphics\\cutscene\\cs_vollo.tif");
+                cache->SetFileName(kCutSceneImage, guda ? kCutSceneGudaFile : kCutSceneVolloFile);
             }
         }
         Finish(defaultNext);

@@ -11,87 +11,84 @@
 #include "ParseInt.h"
 
 namespace {
-struct NamedType {
-    const char* word;
-    int32_t type;
-};
-constexpr NamedType kTypes[] = {
-    {"problem", SCREEN_PROBLEM},
-    {"problemark", SCREEN_PROBLEMARK},
-    {"book", SCREEN_BOOK},
-    {"problemingress", SCREEN_PROBLEMINGRESS},
-    {"problemfinish", SCREEN_PROBLEMFINISH},
-    {"help", SCREEN_HELP},
-    {"practice", SCREEN_PRACTICE},
-    {"highscore", SCREEN_HIGHSCORE},
-    {"scoreboard", SCREEN_SCOREBOARD},
-    {"nomorepractice", SCREEN_NOMOREPRACTICE},
-};
+// The screen's section of the table, read key by key; each key asked for is noted in keysRead when
+// that is given.
+class SectionReader {
+public:
+    SectionReader(const ADIniTable& table, const std::string& section, std::vector<std::string>* keysRead)
+        : table(table), section(section), keysRead(keysRead) {}
 
-constexpr int kMaxActions = 10;
-
-// Values of the numbered keys "prefix1", "prefix2", ... up to the first empty one.
-std::vector<std::string> Numbered(const ADIniTable& table, const std::string& section,
-                                  const std::string& prefix) {
-    std::vector<std::string> values;
-    for (int n = 1;; ++n) {
-        std::string value = table.ReadString(section, prefix + std::to_string(n), "");
-        if (value.empty()) {
-            return values;
-        }
-        values.push_back(std::move(value));
+    std::string String(const std::string& key) const {
+        Note(key);
+        return table.ReadString(section, key, "");
     }
-}
+    int32_t Integer(const std::string& key, int32_t def) const {
+        Note(key);
+        return table.ReadInteger(section, key, def);
+    }
+    // Values of the numbered keys "prefix1", "prefix2", ... up to the first empty one.
+    std::vector<std::string> Numbered(const std::string& prefix) const {
+        std::vector<std::string> values;
+        for (int n = 1;; ++n) {
+            std::string value = String(prefix + std::to_string(n));
+            if (value.empty()) {
+                return values;
+            }
+            values.push_back(std::move(value));
+        }
+    }
+
+private:
+    void Note(const std::string& key) const {
+        if (keysRead != nullptr) {
+            keysRead->push_back(key);
+        }
+    }
+
+    const ADIniTable& table;
+    const std::string& section;
+    std::vector<std::string>* keysRead;
+};
 } // namespace
 
 int32_t ADScreen::TypeOf(const std::string& word) {
-    const std::string folded = Cp1252ToLower(word);
-    for (const NamedType& t : kTypes) {
-        if (folded == t.word) {
-            return t.type;
-        }
-    }
-    return SCREEN_PLAIN;
+    const ADScreenTypeName* named = ADScreenTypeNamed(Cp1252ToLower(word));
+    return named != nullptr ? named->type : SCREEN_PLAIN;
 }
 
 std::string ADScreen::TypeName(int32_t screenType) {
-    for (const NamedType& t : kTypes) {
-        if (screenType == t.type) {
-            return t.word;
-        }
-    }
-    return "plain";
+    return ADScreenTypeWord(screenType);
 }
 
-void ADScreen::Read(const ADIniTable& table) {
-    const std::string& s = name;
-    backgroundColor = table.ReadInteger(s, "BackgroundColor", 254);
-    backgroundImage = table.ReadInteger(s, "BackgroundImage", -1);
-    const std::string next = table.ReadString(s, "Next", "");
+void ADScreen::Read(const ADIniTable& table, std::vector<std::string>* keysRead) {
+    const SectionReader in(table, name, keysRead);
+    backgroundColor = in.Integer("BackgroundColor", 254);
+    backgroundImage = in.Integer("BackgroundImage", -1);
+    const std::string next = in.String("Next");
     defaultNext = FieldOf(next, 0, '|');
     secondNext = FieldOf(next, 1, '|');
     thirdNext = FieldOf(next, 2, '|');
-    const std::string actionList = table.ReadString(s, "Action", "");
-    for (int i = 0; i < kMaxActions; ++i) {
+    const std::string actionList = in.String("Action");
+    for (int i = 0; i < kMaxScreenActions; ++i) {
         std::string word = FieldOf(actionList, i, '|');
         if (word.empty()) {
             break;
         }
         actions.push_back(std::move(word));
     }
-    for (const std::string& value : Numbered(table, s, "Image.")) {
+    for (const std::string& value : in.Numbered("Image.")) {
         images.push_back(ADScreenItemReader::Image(value));
         images.back().cache = context.ImageCache();
     }
-    for (const std::string& value : Numbered(table, s, "Anim.")) {
+    for (const std::string& value : in.Numbered("Anim.")) {
         animations.push_back(ADScreenItemReader::Anim(value));
         animations.back().animations = context.Animations();
     }
-    for (const std::string& value : Numbered(table, s, "Text.")) {
+    for (const std::string& value : in.Numbered("Text.")) {
         texts.push_back(ADScreenItemReader::Text(value));
     }
     // Texts that practice mode hides (it charges nothing for help, for one): "PracticeHide=3|4".
-    const std::string practiceHide = table.ReadString(s, "PracticeHide", "");
+    const std::string practiceHide = in.String("PracticeHide");
     practiceHideGiven = !practiceHide.empty();
     for (int i = 0;; ++i) {
         const std::string field = FieldOf(practiceHide, i, '|');
@@ -103,20 +100,20 @@ void ADScreen::Read(const ADIniTable& table) {
             texts[static_cast<size_t>(n - 1)].hiddenInPractice = true;
         }
     }
-    time = table.ReadInteger(s, "Time", 0);
-    const std::string menu = table.ReadString(s, "Menu", "");
+    time = in.Integer("Time", 0);
+    const std::string menu = in.String("Menu");
     if (!menu.empty()) {
         menuA = ParseInt(FieldOf(menu, 0, '|'), 0);
         menuB = ParseInt(FieldOf(menu, 1, '|'), 1);
         menuX = ParseInt(FieldOf(menu, 2, '|'), 0);
         menuY = ParseInt(FieldOf(menu, 3, '|'), 0);
-        for (const std::string& entry : Numbered(table, s, "Menu.")) {
+        for (const std::string& entry : in.Numbered("Menu.")) {
             menuText += (menuText.empty() ? "" : "\r\n") + FieldOf(entry, 0, '|');
             menuTargets.push_back(FieldOf(entry, 1, '|'));
         }
     }
-    problemSet = table.ReadString(s, "Problem", "");
-    paletteName = table.ReadString(s, "Palette", "");
+    problemSet = in.String("Problem");
+    paletteName = in.String("Palette");
     ADBaseFileSystem* files = context.Files();
     if (!paletteName.empty() && files != nullptr) {
         if (ADBaseFileObject* file = files->OpenFileObject(paletteName)) {
@@ -126,10 +123,10 @@ void ADScreen::Read(const ADIniTable& table) {
             files->CloseFileObject(file);
         }
     }
-    for (const std::string& value : Numbered(table, s, "Mouse.")) {
+    for (const std::string& value : in.Numbered("Mouse.")) {
         mouseAreas.push_back(ADScreenItemReader::Mouse(value));
     }
-    for (const std::string& value : Numbered(table, s, "ImageMenu.")) {
+    for (const std::string& value : in.Numbered("ImageMenu.")) {
         if (!imageMenu) {
             imageMenu = std::make_unique<ADScreenImageMenu>();
         }
@@ -139,19 +136,19 @@ void ADScreen::Read(const ADIniTable& table) {
             imageMenu->selected = static_cast<int32_t>(imageMenu->entries.size()) - 1;
         }
     }
-    levelFile = table.ReadString(s, "LevelData", "");
-    const std::string input = table.ReadString(s, "TextInput", "");
+    levelFile = in.String("LevelData");
+    const std::string input = in.String("TextInput");
     if (!input.empty()) {
         answerForm = std::make_unique<ADScreenTextInput>();
         answerForm->Reset(ParseInt(FieldOf(input, 0, '|'), 0), ParseInt(FieldOf(input, 1, '|'), 0),
                           ParseInt(FieldOf(input, 2, '|'), 0));
         answerForm->language = &context.Language();
     }
-    drawScript = table.ReadString(s, "DrawEngine", "");
-    quickProblemFile = table.ReadString(s, "QuickProblem", "");
-    escTarget = table.ReadString(s, "Esc", "");
-    previous = table.ReadString(s, "Prev", "");
-    soundFile = table.ReadString(s, "Sound", "");
-    type = TypeOf(table.ReadString(s, "Type", ""));
-    statusText = table.ReadString(s, "StatusBar", "");
+    drawScript = in.String("DrawEngine");
+    quickProblemFile = in.String("QuickProblem");
+    escTarget = in.String("Esc");
+    previous = in.String("Prev");
+    soundFile = in.String("Sound");
+    type = TypeOf(in.String("Type"));
+    statusText = in.String("StatusBar");
 }

@@ -2,6 +2,7 @@
 
 #include "ADBaseDrawEngine.h"
 #include "ADBaseTable.h"
+#include "ADScreenVocabulary.h"
 #include "BHLanguage.h"
 
 namespace {
@@ -71,8 +72,8 @@ void ADScreenTextInput::Layout() {
         label(0, "");
         break;
     case 1:
-        label(0, language != nullptr ? language->GetText("UserName") : "UserName");
-        label(1, language != nullptr ? language->GetText("UserPassWord") : "UserPassWord");
+        label(0, language != nullptr ? language->GetText(kTextUserName) : kTextUserName);
+        label(1, language != nullptr ? language->GetText(kTextUserPassWord) : kTextUserPassWord);
         grid->StyleCell(1, 0, kCellSize, kWhite, kDarkBlue, 0);
         grid->StyleCell(1, 1, kCellSize, kWhite, kDarkBlue, 2);
         break;

@@ -1,6 +1,7 @@
 #include "ADScreenTools.h"
 
 #include "ADQuizText.h"
+#include "ADToolCatalogue.h"
 #include "ADTrace.h"
 #include "Encoding.h"
 #include "FieldOf.h"
@@ -14,24 +15,6 @@ constexpr int32_t kKinds[11] = {TOOL_COMPASS, TOOL_RULER,    TOOL_PROTRACTOR, TO
                                 TOOL_PEN,     TOOL_LINE_PEN, TOOL_CALCULATOR, TOOL_SPREADSHEET,
                                 TOOL_TEXT,    TOOL_DIAGRAM,  TOOL_TABLE};
 
-struct NamedTool {
-    const char* name;
-    int32_t kind;
-};
-constexpr NamedTool kNames[] = {
-    {"passare", TOOL_COMPASS},
-    {"linjal", TOOL_RULER},
-    {"gradskiva", TOOL_PROTRACTOR},
-    {"sudd", TOOL_ERASER},
-    {"penna", TOOL_PEN},
-    {"penna2", TOOL_LINE_PEN},
-    {"texttool", TOOL_TEXT},
-    {"calculator", TOOL_CALCULATOR},
-    {"diagram", TOOL_DIAGRAM},
-    {"excel", TOOL_SPREADSHEET},
-    {"tabell", TOOL_TABLE},
-};
-
 bool IsDrawingKind(int32_t kind) {
     return kind == TOOL_ERASER || kind == TOOL_PEN || kind == TOOL_LINE_PEN || kind == TOOL_TEXT;
 }
@@ -39,13 +22,8 @@ bool IsDrawingKind(int32_t kind) {
 } // namespace
 
 int32_t ADScreenTools::ToolKindOf(const std::string& name) {
-    const std::string key = Cp1252ToLower(ADTrim(name));
-    for (const NamedTool& tool : kNames) {
-        if (key == tool.name) {
-            return tool.kind;
-        }
-    }
-    return TOOL_NONE;
+    const ADToolEntry* tool = ADToolNamed(Cp1252ToLower(ADTrim(name)));
+    return tool != nullptr ? tool->kind : TOOL_NONE;
 }
 
 std::vector<std::string> ADScreenTools::ToolNames(const std::string& list) {

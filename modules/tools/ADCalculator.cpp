@@ -4,6 +4,7 @@
 #include "ADBaseScreen.h"
 #include "ADHostHelpers.h"
 #include "ADKeyState.h"
+#include "ADToolCatalogue.h"
 
 namespace {
 // Keypad rows top to bottom; -1 is the on/off key, which depends on the display.
@@ -67,9 +68,9 @@ void ADCalculator::SetFileSystem(ADBaseFileSystem* fileSystem) {
     }
     keysDown = static_cast<ADBaseGE256*>(ADObtainImage(*this));
     keysUp = static_cast<ADBaseGE256*>(ADObtainImage(*this));
-    face->Load("calculator.bmp", files);
+    face->Load(kCalculatorFaceFile, files);
     if (keysDown != nullptr) {
-        keysDown->Load("calcbtnsdown.bmp", files);
+        keysDown->Load(kCalculatorKeysDownFile, files);
         if (keysUp != nullptr && keysUp->Create(keysDown->Width(), keysDown->Height())) {
             keysUp->DrawOpaquePart(0, 0, face, kKeypadLeft, kKeypadTop, kKeypadSize, kKeypadSize);
         }

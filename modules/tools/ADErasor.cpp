@@ -2,6 +2,7 @@
 
 #include "ADDeviceContext.h"
 #include "ADReadout.h"
+#include "ADToolCatalogue.h"
 
 ADErasor::ADErasor() {
     SetCanvasSize(641, 77);
@@ -12,7 +13,7 @@ void ADErasor::SetFileSystem(ADBaseFileSystem* fileSystem) {
     if (files == nullptr) {
         return;
     }
-    outline.LoadShapeFile(files, "Erasor.txt");
+    outline.LoadShapeFile(files, kEraserShapeFile);
     outline.pivot = tip;
     outline.SetAngle(angle);
     outline.Refit(*this, tip, angle);

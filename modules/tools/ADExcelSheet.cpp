@@ -10,6 +10,7 @@
 #include "ADHostHelpers.h"
 #include "ADIniTable.h"
 #include "ADKeyState.h"
+#include "ADToolCatalogue.h"
 #include "ADTypedCharacter.h"
 #include "Encoding.h"
 #include "FieldOf.h"
@@ -52,9 +53,9 @@ bool ADExcelSheet::Setup(int32_t startColumns, int32_t startRows) {
             sumName = settings.ReadString("Excel", "SumName", "SUM");
         }
     }
-    headerPicture = ObtainPicture("excelhdr.bmp");
-    cellPicture = headerPicture != nullptr ? ObtainPicture("excelcell.bmp") : nullptr;
-    selectedPicture = cellPicture != nullptr ? ObtainPicture("excelcellsel.bmp") : nullptr;
+    headerPicture = ObtainPicture(kSpreadsheetHeaderFile);
+    cellPicture = headerPicture != nullptr ? ObtainPicture(kSpreadsheetCellFile) : nullptr;
+    selectedPicture = cellPicture != nullptr ? ObtainPicture(kSpreadsheetSelectedCellFile) : nullptr;
     if (selectedPicture == nullptr) {
         return false;
     }

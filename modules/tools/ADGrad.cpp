@@ -4,6 +4,7 @@
 
 #include "ADDeviceContext.h"
 #include "ADReadout.h"
+#include "ADToolCatalogue.h"
 #include "ADToolGeometry.h"
 
 using namespace ADToolGeometry;
@@ -37,7 +38,7 @@ void ADGrad::SetFileSystem(ADBaseFileSystem* fileSystem) {
     if (files == nullptr) {
         return;
     }
-    outline.LoadShapeFile(files, "Grad.txt");
+    outline.LoadShapeFile(files, kProtractorShapeFile);
     outline.pivot = pivot;
     outline.SetAngle(angle);
     outline.Refit(*this, pivot, angle);

@@ -4,6 +4,7 @@
 
 #include "ADDeviceContext.h"
 #include "ADReadout.h"
+#include "ADToolCatalogue.h"
 #include "ADToolGeometry.h"
 
 using namespace ADToolGeometry;
@@ -17,7 +18,7 @@ void ADLinjal::SetFileSystem(ADBaseFileSystem* fileSystem) {
     if (files == nullptr) {
         return;
     }
-    outline.LoadShapeFile(files, "Linjal.txt");
+    outline.LoadShapeFile(files, kRulerShapeFile);
     outline.pivot = pivot;
     outline.SetAngle(angle);
     outline.Refit(*this, pivot, angle);

@@ -5,6 +5,7 @@
 
 #include "ADDeviceContext.h"
 #include "ADReadout.h"
+#include "ADToolCatalogue.h"
 #include "ADToolGeometry.h"
 
 using namespace ADToolGeometry;
@@ -23,8 +24,8 @@ ADPassare::ADPassare() {
 void ADPassare::SetFileSystem(ADBaseFileSystem* fileSystem) {
     files = fileSystem;
     if (files != nullptr) {
-        body.LoadShapeFile(files, "Passare.txt");
-        leg.LoadShapeFile(files, "Passarben.txt");
+        body.LoadShapeFile(files, kCompassShapeFile);
+        leg.LoadShapeFile(files, kCompassLegShapeFile);
     }
 }
 

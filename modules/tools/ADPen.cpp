@@ -1,6 +1,7 @@
 #include "ADPen.h"
 
 #include "ADDeviceContext.h"
+#include "ADToolCatalogue.h"
 
 ADPen::ADPen() {
     SetCanvasSize(641, 77);
@@ -11,7 +12,7 @@ void ADPen::SetFileSystem(ADBaseFileSystem* fileSystem) {
     if (files == nullptr) {
         return;
     }
-    outline.LoadShapeFile(files, "Pen.txt");
+    outline.LoadShapeFile(files, kPenShapeFile);
     outline.pivot = pivot;
     outline.SetAngle(angle);
     outline.Refit(*this, pivot, angle);

@@ -9,7 +9,6 @@ namespace {
 // Sections of a screens file that are no screens.
 constexpr const char* kGlobalSection = "Global";
 const char* const kOtherSections[] = {kGlobalSection, "Language"};
-constexpr const char* kPlainType = "plain";
 constexpr char kSeparator = '|';
 // A TARGETS value names up to this many targets ("a|b|c").
 constexpr int32_t kTargetsFields = 3;
@@ -17,13 +16,7 @@ constexpr int32_t kTargetsFields = 3;
 constexpr int32_t kNoTarget = -2;
 
 std::string TypeWord(const std::string& value) {
-    const int32_t number = ADScreenTypeOf(TrimBlanks(value));
-    for (const ADNamedNumber& type : ADScreenTypes()) {
-        if (type.number == number) {
-            return type.name;
-        }
-    }
-    return kPlainType;
+    return ADScreenTypeWord(ADScreenTypeOf(TrimBlanks(value)));
 }
 
 // The field of a value of this kind that names a target; kNoTarget for values without one,
@@ -86,7 +79,7 @@ void ADScreenTargets::ReadLine(size_t index) {
             screen = screen && !Cp1252EqualNoCase(section, other);
         }
         if (screen) {
-            screens.push_back(Screen{section, kPlainType, {}, false});
+            screens.push_back(Screen{section, ADScreenTypeWord(SCREEN_PLAIN), {}, false});
             names.insert(section);
         } else {
             screens.push_back(Screen{});

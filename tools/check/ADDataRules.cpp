@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 
-#include "ADBaseTool.h"
 #include "Encoding.h"
 #include "Trim.h"
 
@@ -81,16 +80,6 @@ const ADKeyRule kQuickTableKeys[] = {
     {"Layout", K::QUICK_LAYOUT},
 };
 
-const ADNamedNumber kScreenTypes[] = {
-    {"problem", 1}, {"problemark", 2}, {"book", 3},      {"problemingress", 4}, {"problemfinish", 5},
-    {"help", 6},    {"practice", 7},   {"highscore", 8}, {"scoreboard", 9},     {"nomorepractice", 10},
-};
-
-const char* const kActionWords[] = {
-    "WaitForTickerText", "StopLevel",  "SaveState",        "ResetPoints", "ResetAllPoints",
-    "DemoUser",          "UserSelect", "DifficultySelect", "NoEscape",
-};
-
 const ADSpecialTarget kSpecialTargets[] = {
     {"Quit", {}},
     {"ReturnToSender", {}},
@@ -98,26 +87,7 @@ const ADSpecialTarget kSpecialTargets[] = {
     {"Continue", {"Game Intro"}},
 };
 
-const ADToolRule kTools[] = {
-    {"passare", TOOL_COMPASS, IMAGE_COMPASS_BUTTON, false, {"Passare.txt", "Passarben.txt"}},
-    {"linjal", TOOL_RULER, IMAGE_RULER_BUTTON, false, {"Linjal.txt"}},
-    {"gradskiva", TOOL_PROTRACTOR, IMAGE_PROTRACTOR_BUTTON, false, {"Grad.txt"}},
-    {"sudd", TOOL_ERASER, IMAGE_ERASER_BUTTON, false, {"Erasor.txt"}},
-    {"penna", TOOL_PEN, IMAGE_PEN_BUTTON, false, {"Pen.txt"}},
-    {"penna2", TOOL_LINE_PEN, IMAGE_LINE_PEN_BUTTON, false, {"Pen.txt"}},
-    {"texttool", TOOL_TEXT, IMAGE_TEXT_BUTTON, false, {}},
-    {"calculator", TOOL_CALCULATOR, IMAGE_CALCULATOR_BUTTON, false, {"calculator.bmp", "calcbtnsdown.bmp"}},
-    {"diagram", TOOL_DIAGRAM, IMAGE_NO_BUTTON, true, {}},
-    {"excel", TOOL_SPREADSHEET, IMAGE_NO_BUTTON, true, {"excelhdr.bmp", "excelcell.bmp", "excelcellsel.bmp"}},
-    {"tabell", TOOL_TABLE, IMAGE_NO_BUTTON, true, {}},
-};
-
 const int32_t kAnswerCells[] = {1, 2, 3, 3, 2, 4, 9};
-
-// The last seven label the lines of the scoreboard.
-const char* const kScreenLanguageTexts[] = {
-    "Difficulty",  "Easy",       "Middle",    "Hard",       "of",          "UserName",  "UserPassWord",
-    "ScorePoints", "ScoreQuick", "ScoreHits", "ScoreItems", "ScoreEnergy", "ScoreHelp", "ScoreAnswer"};
 
 // How each language writes decimals in the texts the pupil reads.
 const ADNamedNumber kDecimalSigns[] = {{"Norwegian", ','}, {"English", '.'}};
@@ -168,21 +138,9 @@ const ADKeyRule* ADFindKeyRule(ADSectionKind kind, const std::string& key, int32
     return nullptr;
 }
 
-std::span<const ADNamedNumber> ADScreenTypes() {
-    return kScreenTypes;
-}
-
 int32_t ADScreenTypeOf(const std::string& value) {
-    for (const ADNamedNumber& type : kScreenTypes) {
-        if (Cp1252EqualNoCase(value, type.name)) {
-            return type.number;
-        }
-    }
-    return -1;
-}
-
-std::span<const char* const> ADActionWords() {
-    return kActionWords;
+    const ADScreenTypeName* named = ADScreenTypeNamed(Cp1252ToLower(value));
+    return named != nullptr ? named->type : -1;
 }
 
 std::span<const ADSpecialTarget> ADSpecialTargets() {
@@ -198,18 +156,8 @@ const ADSpecialTarget* ADFindSpecialTarget(const std::string& target) {
     return nullptr;
 }
 
-std::span<const ADToolRule> ADTools() {
-    return kTools;
-}
-
-const ADToolRule* ADFindTool(const std::string& name) {
-    const std::string trimmed = TrimBlanks(name);
-    for (const ADToolRule& tool : kTools) {
-        if (Cp1252EqualNoCase(trimmed, tool.name)) {
-            return &tool;
-        }
-    }
-    return nullptr;
+const ADToolEntry* ADFindTool(const std::string& name) {
+    return ADToolNamed(Cp1252ToLower(TrimBlanks(name)));
 }
 
 int32_t ADAnswerCellsOf(int32_t formType) {
@@ -217,10 +165,6 @@ int32_t ADAnswerCellsOf(int32_t formType) {
         return 0;
     }
     return kAnswerCells[formType];
-}
-
-std::span<const char* const> ADScreenLanguageTexts() {
-    return kScreenLanguageTexts;
 }
 
 std::span<const char* const> ADLevelFileKeys() {
@@ -237,7 +181,7 @@ std::span<const char* const> ADOverlayFileKeys() {
 
 std::string ADToolNames() {
     std::string names;
-    for (const ADToolRule& tool : kTools) {
+    for (const ADToolEntry& tool : kToolCatalogue) {
         names += (names.empty() ? "" : ", ") + std::string(tool.name);
     }
     return names;

@@ -1,12 +1,16 @@
 #pragma once
 // What the game reads from its data files, as tables: the keys of each kind of file, the words and
-// names the game knows (screen types, action words, special targets, tools, answer forms) and the
-// pictures and animations it asks for by itself. The checker's other classes look everything up
-// here, so a new key or tool is one line in ADDataRules.cpp.
+// names the game knows (special targets, answer forms) and the pictures and animations it asks for by
+// itself. The checker's other classes look everything up here, so a new key is one line in
+// ADDataRules.cpp. The screen types, action words and tools are the game's own tables
+// (ADScreenVocabulary.h, ADToolCatalogue.h), looked up here as the data writes them.
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "ADScreenVocabulary.h"
+#include "ADToolCatalogue.h"
 
 // How the game reads the value of a key; each kind has one check.
 enum class ADValueKind {
@@ -71,23 +75,9 @@ struct ADNamedNumber {
     int32_t number;
 };
 
-// Screen types by "Type" value (compared without regard to case), with their numbers.
-std::span<const ADNamedNumber> ADScreenTypes();
-// Screen type numbers used by the checker.
-enum ADScreenType : int32_t {
-    ST_NONE = 0,
-    ST_PROBLEM = 1,
-    ST_PROBLEMARK = 2,
-    ST_BOOK = 3,
-    ST_PROBLEMINGRESS = 4,
-    ST_PROBLEMFINISH = 5,
-    ST_HELP = 6,
-};
-// The type number of a "Type" value, -1 for a word the game does not know (it shows type 0).
+// The type number of a "Type" value (compared without regard to case), -1 for a word the game does
+// not know (it shows SCREEN_PLAIN).
 int32_t ADScreenTypeOf(const std::string& value);
-
-// The action words that have an effect.
-std::span<const char* const> ADActionWords();
 
 // Targets that are not screen names: where the game goes instead, "" when the game ends.
 struct ADSpecialTarget {
@@ -97,36 +87,14 @@ struct ADSpecialTarget {
 std::span<const ADSpecialTarget> ADSpecialTargets();
 const ADSpecialTarget* ADFindSpecialTarget(const std::string& target);
 
-// The tools, by the names used in problem files and "Tool:" targets (compared after trimming,
-// without regard to case).
-struct ADToolRule {
-    const char* name;
-    int32_t kind;
-    int32_t buttonImage;            // the picture of its button on an answer sheet; 0 none
-    bool switchedOnAtOnce;          // on an answer sheet the tool is switched on, without button
-    std::vector<const char*> files; // game files the tool loads
-};
-std::span<const ADToolRule> ADTools();
-const ADToolRule* ADFindTool(const std::string& name);
+// The tool of a name of the problem files or of a "Tool:" target (compared after trimming, without
+// regard to case); null for a name the game does not know.
+const ADToolEntry* ADFindTool(const std::string& name);
 // The tool names, for messages.
 std::string ADToolNames();
 
 // The answer cells of each answer form type 0-6.
 int32_t ADAnswerCellsOf(int32_t formType);
-
-// Pictures and animations the game shows by itself.
-constexpr int32_t kQuickProblemBackground = 7999;
-constexpr int32_t kQuickProblemTimer = 10;
-constexpr int32_t kHelpForwardImage = 402;
-constexpr int32_t kHelpBackImage = 403;
-constexpr int32_t kCutSceneImage = 310;
-constexpr int32_t kCalculatorButtonImage = 216;
-// The pictures a "Character:" target gives image 310: Vollo's and Guda's cut scene.
-constexpr const char* kCutSceneFiles[] = {"Graphics\\cutscene\\cs_vollo.tif",
-                                          "Graphics\\cutscene\\cs_guda.tif"};
-
-// The texts of a screens file's [Language] section that the screens build themselves.
-std::span<const char* const> ADScreenLanguageTexts();
 
 // The decimal sign texts of the language use (',' in Norwegian, '.' in English), 0 when unknown.
 char ADDecimalSignOf(const std::string& language);

@@ -180,7 +180,7 @@ void ProblemsFile::CheckProblem(const std::string& section) {
     // The spreadsheet loads the first drawing text (or answer-sheet drawing text) as a file.
     bool spreadsheet = false;
     for (const std::string& tool : ADListFields(ini.ReadString(section, "ProblemArkTools", ""))) {
-        const ADToolRule* rule = ADFindTool(tool);
+        const ADToolEntry* rule = ADFindTool(tool);
         spreadsheet = spreadsheet || (rule != nullptr && rule->kind == TOOL_SPREADSHEET);
     }
 
@@ -308,7 +308,7 @@ void ProblemsFile::CheckPlaceholders(const ADReadKey& key, int32_t questions) {
 
 void ProblemsFile::CheckTools(const ADReadKey& key, bool answerSheet) {
     for (const std::string& name : ADListFields(key.value)) {
-        const ADToolRule* tool = ADFindTool(name);
+        const ADToolEntry* tool = ADFindTool(name);
         if (tool == nullptr) {
             context.Error(key.place, "unknown tool " + ADQuote(name) + " (the tools: " + ADToolNames() + ")");
             continue;
@@ -317,7 +317,7 @@ void ProblemsFile::CheckTools(const ADReadKey& key, bool answerSheet) {
         if (answerSheet && !tool->switchedOnAtOnce) {
             button = tool->buttonImage;
         } else if (!answerSheet && tool->kind == TOOL_CALCULATOR) {
-            button = kCalculatorButtonImage;
+            button = IMAGE_CALCULATOR_BUTTON;
         }
         if (button != 0 && data.imageIds.count(button) == 0) {
             context.Error(key.place, "the button of " + std::string(tool->name) + " is image id " +

@@ -126,7 +126,7 @@ void ScreensFile::CheckLanguage() {
             context.Error(place, "text " + ADQuote(name) + " is empty: the game shows its name instead");
         }
     }
-    for (const char* name : ADScreenLanguageTexts()) {
+    for (const char* name : kScreenLanguageTexts) {
         if (names.count(Cp1252ToLower(name)) == 0) {
             context.Error({file.Name(), file.SectionLine("Language")},
                           "text " + ADQuote(name) + " is missing: the game shows its name instead");
@@ -139,12 +139,13 @@ void ScreensFile::CheckScreen(const std::string& screen) {
     const std::vector<ADReadKey> keys =
         ADSectionCheck::Check(context, file, screen, ADSectionKind::SCREEN, ADDecimalSignOf(data.language));
     const std::string typeValue = ini.ReadString(screen, "Type", "");
-    const int32_t type = typeValue.empty() ? 0 : std::max(ADScreenTypeOf(typeValue), 0);
+    const int32_t type =
+        typeValue.empty() ? SCREEN_PLAIN : std::max<int32_t>(ADScreenTypeOf(typeValue), SCREEN_PLAIN);
     for (const ADReadKey& key : keys) {
         CheckValue(screen, type, key);
     }
     const ADDataPlace header{file.Name(), file.SectionLine(screen)};
-    if ((type == ST_PROBLEM || type == ST_PROBLEMARK || type == ST_PROBLEMINGRESS) &&
+    if ((type == SCREEN_PROBLEM || type == SCREEN_PROBLEMARK || type == SCREEN_PROBLEMINGRESS) &&
         ini.ReadString(screen, "Problem", "").empty()) {
         context.Error(header, "a screen of type " + ADQuote(typeValue) +
                                   " needs \"Problem\" (the problem set): without it no problem is shown");
@@ -169,7 +170,7 @@ void ScreensFile::CheckScreen(const std::string& screen) {
 
 void ScreensFile::CheckImplicitTargets(const std::string& screen, int32_t type) {
     const ADDataPlace header{file.Name(), file.SectionLine(screen)};
-    if (type == ST_BOOK) {
+    if (type == SCREEN_BOOK) {
         RequireScreen(header, "Book Index", "key 0 on a book page leads to ", false);
         for (int digit = 1; digit <= 9; ++digit) {
             const std::string target = "Book Chapter" + std::to_string(digit) + "_1";
@@ -179,7 +180,7 @@ void ScreensFile::CheckImplicitTargets(const std::string& screen, int32_t type) 
     }
     // The chapter of "Problem n" and "Level n" screens (of a work sheet: its problem set): F1 and a book
     // in the level open its first page.
-    const bool problemScreen = type == ST_PROBLEM || type == ST_PROBLEMARK;
+    const bool problemScreen = type == SCREEN_PROBLEM || type == SCREEN_PROBLEMARK;
     const bool levelScreen = !file.Ini().ReadString(screen, "LevelData", "").empty();
     if (problemScreen || levelScreen) {
         std::size_t at = screen.find("Problem ");
@@ -192,7 +193,7 @@ void ScreensFile::CheckImplicitTargets(const std::string& screen, int32_t type) 
         if (at != std::string::npos) {
             chapter = ParseInt(TrimBlanks(screen.substr(at + skip, 2)), -1);
         }
-        if (type == ST_PROBLEMARK) {
+        if (type == SCREEN_PROBLEMARK) {
             // F1 on a work sheet opens the chapter of its problem's set.
             chapter = ParseInt(TrimBlanks(file.Ini().ReadString(screen, "Problem", "")), chapter);
         }
@@ -203,7 +204,7 @@ void ScreensFile::CheckImplicitTargets(const std::string& screen, int32_t type) 
     if (problemScreen) {
         RequireScreen(header, "Help", "F2 leads to ", false);
     }
-    if (type == ST_HELP) {
+    if (type == SCREEN_HELP) {
         RequireImage(header, kHelpForwardImage, " (the help pages' forward arrow)");
         RequireImage(header, kHelpBackImage, " (the help pages' back arrow)");
         RequireScreen(header, "Help", "the help arrows lead to ", true);
@@ -238,8 +239,8 @@ void ScreensFile::CheckValue(const std::string& screen, int32_t type, const ADRe
     case ADValueKind::SCREEN_TYPE:
         if (ADScreenTypeOf(value) < 0) {
             std::string known;
-            for (const ADNamedNumber& t : ADScreenTypes()) {
-                known += (known.empty() ? "" : ", ") + std::string(t.name);
+            for (const ADScreenTypeName& t : kScreenTypeNames) {
+                known += (known.empty() ? "" : ", ") + std::string(t.word);
             }
             context.Error(place, "unknown screen type " + ADQuote(value) + " (known: " + known + ")");
         }
@@ -247,11 +248,12 @@ void ScreensFile::CheckValue(const std::string& screen, int32_t type, const ADRe
     case ADValueKind::ACTIONS: {
         const std::vector<std::string> words = ADListFields(value);
         for (std::size_t i = 0; i < words.size(); ++i) {
-            if (i == 10) {
-                context.Warning(place, "only the first 10 action words are read");
+            if (i == static_cast<std::size_t>(kMaxScreenActions)) {
+                context.Warning(place, "only the first " + std::to_string(kMaxScreenActions) +
+                                           " action words are read");
                 break;
             }
-            const auto known = ADActionWords();
+            const std::span<const char* const> known = kActionWords;
             if (std::find_if(known.begin(), known.end(), [&](const char* w) { return words[i] == w; }) !=
                 known.end()) {
                 continue;
@@ -460,7 +462,7 @@ void ScreensFile::CheckAction(const ADDataPlace& place, const std::string& targe
         }
         return;
     }
-    if (type == ST_HELP && target != "ReturnToSender") {
+    if (type == SCREEN_HELP && target != "ReturnToSender") {
         if (target != "HelpForward" && target != "HelpBack") {
             context.Warning(place,
                             "on a help screen every target but \"ReturnToSender\" turns the help pages: " +
@@ -468,7 +470,7 @@ void ScreensFile::CheckAction(const ADDataPlace& place, const std::string& targe
         }
         return;
     }
-    if (type == ST_PROBLEMINGRESS) {
+    if (type == SCREEN_PROBLEMINGRESS) {
         if (target != "Easy" && target != "Mid" && target != "Hard") {
             context.Warning(place, "on a problemingress screen a click leads to the default next; " +
                                        ADQuote(target) +

@@ -2,6 +2,7 @@
 
 #include "ADArtPainter.h"
 #include "ADGamePalette.h"
+#include "ADToolCatalogue.h"
 
 #include <numbers>
 
@@ -120,7 +121,7 @@ bool ADCalculatorArt::DrawAll(const ADGamePalette& palette, ADGameFiles& files, 
         error = "calculator pictures could not be drawn";
         return false;
     }
-    files["calculator.bmp"] = face.EncodeBmp(palette);
-    files["calcbtnsdown.bmp"] = down.EncodeBmp(palette);
+    files[kCalculatorFaceFile] = face.EncodeBmp(palette);
+    files[kCalculatorKeysDownFile] = down.EncodeBmp(palette);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "ADArtPainter.h"
 #include "ADGamePalette.h"
+#include "ADToolCatalogue.h"
 
 namespace {
 
@@ -74,9 +75,10 @@ bool ADSpreadsheetArt::DrawAll(const ADGamePalette& palette, ADGameFiles& files,
         ADArtPainter paint;
     };
     const Picture pictures[] = {
-        {"excelhdr.bmp", 60, 20, [](cairo_t* cr) { Slice(cr, kHeader, kHeaderLight, kHeaderDark); }},
-        {"excelcell.bmp", 60, 20, [](cairo_t* cr) { Slice(cr, kCell, kCell, kGrid); }},
-        {"excelcellsel.bmp", 60, 20, [](cairo_t* cr) { Slice(cr, kSelected, kSelectedEdge, kSelectedEdge); }},
+        {kSpreadsheetHeaderFile, 60, 20, [](cairo_t* cr) { Slice(cr, kHeader, kHeaderLight, kHeaderDark); }},
+        {kSpreadsheetCellFile, 60, 20, [](cairo_t* cr) { Slice(cr, kCell, kCell, kGrid); }},
+        {kSpreadsheetSelectedCellFile, 60, 20,
+         [](cairo_t* cr) { Slice(cr, kSelected, kSelectedEdge, kSelectedEdge); }},
         {"excelsum.bmp", 40, 24, [](cairo_t* cr) { Button(cr, false, true); }},
         {"excelsumdn.bmp", 40, 24, [](cairo_t* cr) { Button(cr, true, true); }},
         {"excelsort.bmp", 40, 24, [](cairo_t* cr) { Button(cr, false, false); }},

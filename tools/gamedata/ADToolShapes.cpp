@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "ADToolCatalogue.h"
+
 namespace {
 
 using Points = std::vector<std::pair<int, int>>;
@@ -248,8 +250,9 @@ std::string ADToolShapes::Pen() {
 
 bool ADToolShapes::WriteAll(ADGameFiles& files, std::string& error) {
     const std::pair<const char*, std::string> shapes[] = {
-        {"Linjal.txt", Ruler()},         {"Grad.txt", Protractor()}, {"Passare.txt", CompassBody()},
-        {"Passarben.txt", CompassLeg()}, {"Erasor.txt", Eraser()},   {"Pen.txt", Pen()},
+        {kRulerShapeFile, Ruler()},         {kProtractorShapeFile, Protractor()},
+        {kCompassShapeFile, CompassBody()}, {kCompassLegShapeFile, CompassLeg()},
+        {kEraserShapeFile, Eraser()},       {kPenShapeFile, Pen()},
     };
     for (const auto& [name, text] : shapes) {
         // The tools read each part of the line as one field, which is cut after 5000 characters.

@@ -1,0 +1,113 @@
+#pragma once
+// The words of a screens file that the problem-screen object acts on and vollo-check knows: the
+// screen types of the key "Type", the action words of the key "Action" and the [Language] texts the
+// screens show of themselves. Both read them from here, so a new word is one line in this file.
+#include <cstdint>
+#include <string_view>
+
+// A screen's type (the value of its key "Type"); any word not in kScreenTypeNames gives SCREEN_PLAIN.
+enum ScreenType : int32_t {
+    SCREEN_PLAIN = 0,
+    SCREEN_PROBLEM = 1,
+    SCREEN_PROBLEMARK = 2,
+    SCREEN_BOOK = 3,
+    SCREEN_PROBLEMINGRESS = 4,
+    SCREEN_PROBLEMFINISH = 5,
+    SCREEN_HELP = 6,
+    SCREEN_PRACTICE = 7,
+    SCREEN_HIGHSCORE = 8,
+    SCREEN_SCOREBOARD = 9,
+    SCREEN_NOMOREPRACTICE = 10,
+};
+
+struct ADScreenTypeName {
+    const char* word; // lower case; the data may write it in any case
+    ScreenType type;
+};
+
+inline constexpr ADScreenTypeName kScreenTypeNames[] = {
+    {"problem", SCREEN_PROBLEM},
+    {"problemark", SCREEN_PROBLEMARK},
+    {"book", SCREEN_BOOK},
+    {"problemingress", SCREEN_PROBLEMINGRESS},
+    {"problemfinish", SCREEN_PROBLEMFINISH},
+    {"help", SCREEN_HELP},
+    {"practice", SCREEN_PRACTICE},
+    {"highscore", SCREEN_HIGHSCORE},
+    {"scoreboard", SCREEN_SCOREBOARD},
+    {"nomorepractice", SCREEN_NOMOREPRACTICE},
+};
+
+// The entry of a "Type" word already in lower case; null for a word the game does not know.
+constexpr const ADScreenTypeName* ADScreenTypeNamed(std::string_view lowerCaseWord) {
+    for (const ADScreenTypeName& name : kScreenTypeNames) {
+        if (lowerCaseWord == name.word) {
+            return &name;
+        }
+    }
+    return nullptr;
+}
+
+// The word of a screen type; "plain" for SCREEN_PLAIN and any number without a word.
+constexpr const char* ADScreenTypeWord(int32_t type) {
+    for (const ADScreenTypeName& name : kScreenTypeNames) {
+        if (type == name.type) {
+            return name.word;
+        }
+    }
+    return "plain";
+}
+
+// The action words: '|'-separated in "Action", compared exactly (letter case included).
+inline constexpr const char* kActionWaitForTickerText = "WaitForTickerText";
+inline constexpr const char* kActionStopLevel = "StopLevel";
+inline constexpr const char* kActionSaveState = "SaveState";
+inline constexpr const char* kActionResetPoints = "ResetPoints";
+inline constexpr const char* kActionResetAllPoints = "ResetAllPoints";
+inline constexpr const char* kActionDemoUser = "DemoUser";
+inline constexpr const char* kActionUserSelect = "UserSelect";
+inline constexpr const char* kActionDifficultySelect = "DifficultySelect";
+inline constexpr const char* kActionNoEscape = "NoEscape";
+
+inline constexpr const char* kActionWords[] = {
+    kActionWaitForTickerText, kActionStopLevel,        kActionSaveState,
+    kActionResetPoints,       kActionResetAllPoints,   kActionDemoUser,
+    kActionUserSelect,        kActionDifficultySelect, kActionNoEscape,
+};
+
+// Only the first words of "Action" are read.
+inline constexpr int32_t kMaxScreenActions = 10;
+
+// The pictures and animations (by id) the screens show of themselves.
+inline constexpr int32_t kQuickProblemBackground = 7999;
+inline constexpr int32_t kQuickProblemTimer = 10; // an animation id
+inline constexpr int32_t kHelpForwardImage = 402;
+inline constexpr int32_t kHelpBackImage = 403;
+inline constexpr int32_t kCutSceneImage = 310;
+// The pictures a "Character:" target gives kCutSceneImage: Vollo's and Guda's cut scene.
+inline constexpr const char* kCutSceneVolloFile = "Graphics\\cutscene\\cs_vollo.tif";
+inline constexpr const char* kCutSceneGudaFile = "Graphics\\cutscene\\cs_guda.tif";
+inline constexpr const char* kCutSceneFiles[] = {kCutSceneVolloFile, kCutSceneGudaFile};
+
+// The texts of the screens file's [Language] section that the screens show of themselves: the
+// difficulty choice, "n of m" of a problem set, the login form's labels and the scoreboard's lines.
+inline constexpr const char* kTextDifficulty = "Difficulty";
+inline constexpr const char* kTextEasy = "Easy";
+inline constexpr const char* kTextMiddle = "Middle";
+inline constexpr const char* kTextHard = "Hard";
+inline constexpr const char* kTextOf = "of";
+inline constexpr const char* kTextUserName = "UserName";
+inline constexpr const char* kTextUserPassWord = "UserPassWord";
+inline constexpr const char* kTextScorePoints = "ScorePoints";
+inline constexpr const char* kTextScoreQuick = "ScoreQuick";
+inline constexpr const char* kTextScoreHits = "ScoreHits";
+inline constexpr const char* kTextScoreItems = "ScoreItems";
+inline constexpr const char* kTextScoreEnergy = "ScoreEnergy";
+inline constexpr const char* kTextScoreHelp = "ScoreHelp";
+inline constexpr const char* kTextScoreAnswer = "ScoreAnswer";
+
+inline constexpr const char* kScreenLanguageTexts[] = {
+    kTextDifficulty, kTextEasy,         kTextMiddle,      kTextHard,        kTextOf,
+    kTextUserName,   kTextUserPassWord, kTextScorePoints, kTextScoreQuick,  kTextScoreHits,
+    kTextScoreItems, kTextScoreEnergy,  kTextScoreHelp,   kTextScoreAnswer,
+};
