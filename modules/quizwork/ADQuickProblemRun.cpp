@@ -44,8 +44,7 @@ void ADQuickProblemRun::Start() {
 }
 
 void ADQuickProblemRun::ReleaseFrame() {
-    delete frozen;
-    frozen = nullptr;
+    frozen.reset();
 }
 
 void ADQuickProblemRun::Reset() {
@@ -156,7 +155,7 @@ bool ADQuickProblemRun::StepStart() {
     step = WAITING;
     ReleaseFrame();
     if (owner.screen != nullptr) {
-        frozen = owner.screen->CopyBackSurface();
+        frozen.reset(owner.screen->CopyBackSurface());
     }
     return StepWaiting();
 }
@@ -167,7 +166,7 @@ void ADQuickProblemRun::DrawFrozen(bool advance) {
         return;
     }
     if (frozen != nullptr) {
-        screen->DrawSurface(0, 0, 0, 0, frozen);
+        screen->DrawSurface(0, 0, 0, 0, frozen.get());
     }
     if (background != nullptr) {
         background->DrawCached(screen, 154, 123);
