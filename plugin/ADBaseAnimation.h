@@ -1,6 +1,9 @@
 #pragma once
 // An animation (type 7002): a numbered, named sequence of frames, each naming a picture by image id,
-// an offset, a point for its users and how many steps it stays current.
+// an offset, a point for its users and how many steps it stays current. An animation belongs to the
+// set that made it (ADBaseAnimations.h): a template is only lent, a copy is its caller's until given
+// back through DestroyCopy. The frames' pictures are borrowed from an image cache (ResolveImages);
+// ReleaseImages gives them back.
 #include <cstdint>
 #include <string>
 

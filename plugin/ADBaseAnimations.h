@@ -1,6 +1,8 @@
 #pragma once
 // An animation set (type 7003): one template animation per entry of an animation file, handed out
-// as independent copies by animation id.
+// as independent copies by animation id. The set owns its templates: Find and At lend them until
+// Clear or the set's destruction. A copy (NewCopy) is owned by its caller and never deleted by it:
+// DestroyCopy gives it back to the set that made it.
 #include <cstdint>
 #include <string>
 

@@ -27,6 +27,8 @@ public:
     std::string language;
 
     virtual bool Open(const std::string& /*root*/, const std::string& /*language*/) { return false; }
+    // Files and streams handed out here belong to the file system: the caller gives each back with
+    // CloseFileObject / CloseFile and never deletes it. A stream passed to WriteFile stays the caller's.
     virtual ADBaseFileObject* OpenFileObject(const std::string& /*name*/) { return nullptr; }
     virtual void CloseFileObject(ADBaseFileObject* /*file*/) {}
     virtual int32_t FileSize(const std::string& /*name*/) { return 0; }

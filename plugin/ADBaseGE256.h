@@ -2,6 +2,8 @@
 // The 8-bit palette picture (type 2003): one byte per pixel, rows stored bottom-up, row length a
 // multiple of 4. Index 0 is transparent in copies and drawing, index 11 empty in overlap tests.
 // One 256-entry colour table (blue, green, red, reserved) is shared by all pictures of the module.
+// Modules obtain pictures from the host (HM_OBTAIN_IMAGE) and give them back (HM_RETURN_IMAGE); only
+// the picture module deletes one.
 #include <cstdint>
 #include <string>
 

@@ -1,6 +1,8 @@
 #pragma once
 // A graphic object (type 7001): one image of the game with its picture objects, its image id and the
-// number of users sharing it, and one operation per way of drawing it.
+// number of users sharing it, and one operation per way of drawing it. Made and destroyed only by an
+// image cache (ADBaseImageCache.h); its pictures are obtained from the host and given back by the
+// object itself, and the display copies of the cached draws are surfaces it owns (ADDisplayCopy.h).
 #include <cstdint>
 #include <string>
 

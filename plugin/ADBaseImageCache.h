@@ -1,5 +1,8 @@
 #pragma once
 // The image cache (type 7004): image ids of the id file turned into shared, counted graphic objects.
+// The graphic objects belong to the cache that made them, never to a user: GetImage lends one and
+// counts a use, ReleaseImage gives the use back (and with destroy, the cache destroys the object when
+// no use is left), FreeImages and Clear destroy every one at once. Nobody else deletes them.
 #include <cstdint>
 #include <string>
 

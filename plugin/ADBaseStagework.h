@@ -99,7 +99,8 @@ public:
     virtual void EditMouseUp(int32_t /*x*/, int32_t /*y*/) {}
     // Editor: a tile of the animation's id on plane 1..3.
     virtual void AddTile(ADBaseAnimation* /*animation*/, int32_t /*x*/, int32_t /*y*/, int32_t /*plane*/) {}
-    // Editor: a copy of the character on the character list of plane 5..7.
+    // Editor: a copy of the character on the character list of plane 5..7 (the level owns the copy;
+    // the character stays the caller's).
     virtual void AddCharacter(ADLevelCharacter* /*character*/, int32_t /*x*/, int32_t /*y*/,
                               int32_t /*plane*/) {}
     // Restarts the ambient sound of an interrupted level.

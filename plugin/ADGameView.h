@@ -1,5 +1,6 @@
 #pragma once
 // Where the screen engine's finished frames go: the host's game panel (or a test's frame keeper).
+// The host owns it and lends it to the screen engine from OpenScreen to CloseScreen.
 #include <cstdint>
 
 class ADGameView {

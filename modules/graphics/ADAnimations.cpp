@@ -8,8 +8,8 @@ ADAnimations::~ADAnimations() {
     Clear();
 }
 
-ADAnimation* ADAnimations::NewAnimation() const {
-    auto* animation = new ADAnimation();
+std::unique_ptr<ADAnimation> ADAnimations::NewAnimation() const {
+    auto animation = std::make_unique<ADAnimation>();
     animation->typeId = TYPE_ANIMATION;
     animation->name = ADAnimation::kObjectName;
     animation->SetHostCallback(hostCallback.function, hostCallback.context);
@@ -29,29 +29,29 @@ int32_t ADAnimations::Load(ADBaseImageCache* cache, const std::string& fileName,
     imageCache = cache;
 
     for (const ADAnimationEntry& entry : ADParseAnimationFile(*bytes)) {
-        ADAnimation* animation = NewAnimation();
+        std::unique_ptr<ADAnimation> animation = NewAnimation();
         animation->Bind(imageCache, entry.id);
         animation->SetName(entry.name);
         for (const auto& f : entry.frames) {
             animation->AddFrame(f[0], f[1], f[2], f[3], f[4], f[5]);
         }
-        templates.push_back(animation);
+        templates.push_back(std::move(animation));
     }
     return 1;
 }
 
 void ADAnimations::Clear() {
-    std::vector<ADAnimation*> old;
+    std::vector<std::unique_ptr<ADAnimation>> old;
     old.swap(templates);
-    for (ADAnimation* animation : old) {
-        delete animation;
+    for (std::unique_ptr<ADAnimation>& animation : old) {
+        animation.reset();
     }
 }
 
 ADBaseAnimation* ADAnimations::Find(int32_t id) {
-    for (ADAnimation* animation : templates) {
+    for (const std::unique_ptr<ADAnimation>& animation : templates) {
         if (animation->animationId == id) {
-            return animation;
+            return animation.get();
         }
     }
     return nullptr;
@@ -61,7 +61,7 @@ ADBaseAnimation* ADAnimations::At(int32_t index) {
     if (index < 0 || index >= Count()) {
         return nullptr;
     }
-    return templates[static_cast<size_t>(index)];
+    return templates[static_cast<size_t>(index)].get();
 }
 
 ADBaseAnimation* ADAnimations::NewCopy(int32_t id) {
@@ -69,9 +69,10 @@ ADBaseAnimation* ADAnimations::NewCopy(int32_t id) {
     if (source == nullptr) {
         return nullptr;
     }
-    ADAnimation* copy = NewAnimation();
+    std::unique_ptr<ADAnimation> copy = NewAnimation();
     copy->CopyFrom(source);
-    return copy;
+    // From here the caller holds it until DestroyCopy.
+    return copy.release();
 }
 
 void ADAnimations::DestroyCopy(ADBaseAnimation* animation, bool destroy) {
@@ -80,6 +81,7 @@ void ADAnimations::DestroyCopy(ADBaseAnimation* animation, bool destroy) {
     }
     animation->ReleaseImages(destroy);
     // Only animations of this module can be destroyed here; anything else stays with its maker.
+    // The one delete of this set: a copy made by NewCopy comes back here to be destroyed by its maker.
     if (auto* own = dynamic_cast<ADAnimation*>(animation)) {
         delete own;
     }

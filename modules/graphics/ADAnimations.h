@@ -1,10 +1,10 @@
 #pragma once
 // An animation set: one template per entry of an animation file, handed out as independent copies.
+#include <memory>
 #include <vector>
 
+#include "ADAnimation.h"
 #include "ADBaseAnimations.h"
-
-class ADAnimation;
 
 class ADAnimations final : public ADBaseAnimations {
 public:
@@ -22,9 +22,10 @@ public:
     void DestroyCopy(ADBaseAnimation* animation, bool destroy) override;
 
 private:
-    ADAnimation* NewAnimation() const;
+    std::unique_ptr<ADAnimation> NewAnimation() const;
 
-    std::vector<ADAnimation*> templates;
+    // Only lent out (Find, At); copies (NewCopy) leave the set and come back through DestroyCopy.
+    std::vector<std::unique_ptr<ADAnimation>> templates;
     ADBaseImageCache* imageCache = nullptr;
     ADBaseFileSystem* files = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ADBaseFileSystem.h"
+#include "ADDisplayCopy.h"
 #include "ADHostHelpers.h"
 
 namespace {
@@ -99,10 +100,8 @@ void ADGEObject::Unload() {
 }
 
 void ADGEObject::DropDisplayCopies() {
-    delete displayCopy;
-    displayCopy = nullptr;
-    delete altDisplayCopy;
-    altDisplayCopy = nullptr;
+    displayCopy.reset();
+    altDisplayCopy.reset();
 }
 
 int32_t ADGEObject::DrawToDC(ADDeviceContext* dc, int32_t x, int32_t y, bool transparent) {
@@ -148,31 +147,20 @@ int32_t ADGEObject::DrawCached(ADBaseScreen* screen, int32_t x, int32_t y) {
     if (screen == nullptr || picture == nullptr) {
         return -1;
     }
-    if (displayCopy == nullptr || displayCopy->IsLost()) {
-        delete displayCopy;
-        displayCopy = screen->CreateSurfaceFromPicture(picture);
-    }
     // An engine that cannot make the copy leaves nothing to draw; say so instead of drawing null.
-    if (displayCopy == nullptr) {
-        return -1;
-    }
-    screen->DrawSurface(x, y, 0, 0, displayCopy);
-    return 0;
+    const bool drawn = ADDrawDisplayCopy(*screen, displayCopy, x, y,
+                                         [&] { return screen->CreateSurfaceFromPicture(picture); });
+    return drawn ? 0 : -1;
 }
 
 int32_t ADGEObject::DrawAltCached(ADBaseScreen* screen, int32_t x, int32_t y) {
     if (screen == nullptr || altPicture == nullptr) {
         return -1;
     }
-    if (altDisplayCopy == nullptr || altDisplayCopy->IsLost()) {
-        delete altDisplayCopy;
-        altDisplayCopy = screen->CreateSurfaceFromAltPicture(x, y, 0, 0, altPicture);
-    }
-    if (altDisplayCopy == nullptr) {
-        return -1;
-    }
-    screen->DrawSurface(x, y, 0, 0, altDisplayCopy);
-    return 0;
+    const bool drawn = ADDrawDisplayCopy(*screen, altDisplayCopy, x, y, [&] {
+        return screen->CreateSurfaceFromAltPicture(x, y, 0, 0, altPicture);
+    });
+    return drawn ? 0 : -1;
 }
 
 int32_t ADGEObject::CheckPicture(int32_t flag) {

@@ -47,6 +47,7 @@ private:
     ADBaseGE256* secondPicture = nullptr;
     ADBaseGE256* picture = nullptr;
     ADBaseGE256* altPicture = nullptr;
-    ADBaseDirectDrawSurface* displayCopy = nullptr;
-    ADBaseDirectDrawSurface* altDisplayCopy = nullptr;
+    // Made by the screen engine for this object, destroyed here (ADDisplayCopy.h).
+    ADSurfacePtr displayCopy;
+    ADSurfacePtr altDisplayCopy;
 };

@@ -6,12 +6,6 @@
 #include "ADGEObject.h"
 #include "ADIdFile.h"
 
-namespace {
-void DestroyImage(ADGEObject* image) {
-    delete image;
-}
-} // namespace
-
 ADImageCache::~ADImageCache() {
     Clear();
 }
@@ -38,9 +32,12 @@ void ADImageCache::Clear() {
 
 void ADImageCache::FreeImages() {
     // Empty the list first: a destructor that calls back into the host must not find stale entries.
-    std::vector<ADGEObject*> images;
+    std::vector<std::unique_ptr<ADGEObject>> images;
     images.swap(loaded);
-    std::for_each(images.begin(), images.end(), DestroyImage);
+    // Front to back, as they were loaded last: the pictures go back to the host in this order.
+    for (std::unique_ptr<ADGEObject>& image : images) {
+        image.reset();
+    }
 }
 
 const ADLookupItem* ADImageCache::FindLookup(int32_t id) const {
@@ -51,9 +48,9 @@ const ADLookupItem* ADImageCache::FindLookup(int32_t id) const {
 
 ADBaseGEObject* ADImageCache::GetImage(int32_t id) {
     auto hit = std::find_if(loaded.begin(), loaded.end(),
-                            [id](const ADGEObject* image) { return image->imageId == id; });
+                            [id](const std::unique_ptr<ADGEObject>& image) { return image->imageId == id; });
     if (hit != loaded.end()) {
-        ADGEObject* image = *hit;
+        ADGEObject* image = hit->get();
         ++image->useCount;
         std::rotate(loaded.begin(), hit, hit + 1);
         return image;
@@ -63,23 +60,23 @@ ADBaseGEObject* ADImageCache::GetImage(int32_t id) {
     if (entry == nullptr) {
         return nullptr;
     }
-    auto* image = new ADGEObject();
+    auto image = std::make_unique<ADGEObject>();
     image->typeId = TYPE_GE_OBJECT;
     image->name = ADGEObject::kObjectName;
     image->SetHostCallback(hostCallback.function, hostCallback.context);
     if (!image->LoadPicturesEx(id, entry->fileName, entry->secondFileName, entry->mirrorFlag, files)) {
-        delete image;
         return nullptr;
     }
     image->useCount = 1;
-    loaded.push_back(image);
-    return image;
+    loaded.push_back(std::move(image));
+    return loaded.back().get();
 }
 
 void ADImageCache::ReleaseImage(ADBaseGEObject* image, bool destroy) {
     // An image this cache does not hold (another cache's, or one already destroyed) is left alone:
     // its use count is not this cache's to change.
-    auto it = std::find(loaded.begin(), loaded.end(), image);
+    auto it = std::find_if(loaded.begin(), loaded.end(),
+                           [image](const std::unique_ptr<ADGEObject>& held) { return held.get() == image; });
     if (image == nullptr || it == loaded.end()) {
         return;
     }
@@ -87,14 +84,14 @@ void ADImageCache::ReleaseImage(ADBaseGEObject* image, bool destroy) {
     if (image->useCount > 0 || !destroy) {
         return;
     }
-    ADGEObject* own = *it;
+    // Out of the list before it is destroyed, as in FreeImages.
+    std::unique_ptr<ADGEObject> own = std::move(*it);
     loaded.erase(it);
-    delete own;
 }
 
 bool ADImageCache::IsLoaded(int32_t id) {
     return std::any_of(loaded.begin(), loaded.end(),
-                       [id](const ADGEObject* image) { return image->imageId == id; });
+                       [id](const std::unique_ptr<ADGEObject>& image) { return image->imageId == id; });
 }
 
 bool ADImageCache::SetFileName(int32_t id, const std::string& fileName) {
@@ -108,8 +105,17 @@ bool ADImageCache::SetFileName(int32_t id, const std::string& fileName) {
 }
 
 int32_t ADImageCache::DropDisplayCopies() {
-    for (ADGEObject* image : loaded) {
+    for (const std::unique_ptr<ADGEObject>& image : loaded) {
         image->DropDisplayCopies();
     }
     return 0;
+}
+
+std::vector<ADGEObject*> ADImageCache::LoadedImages() const {
+    std::vector<ADGEObject*> images;
+    images.reserve(loaded.size());
+    for (const std::unique_ptr<ADGEObject>& image : loaded) {
+        images.push_back(image.get());
+    }
+    return images;
 }

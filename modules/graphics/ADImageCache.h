@@ -2,12 +2,12 @@
 // The image cache: reads the image id file and loads a picture the first time its id is asked for.
 // Loaded images are shared and counted; a hit moves the image to the front of the loaded list, so
 // the images in use are found first.
+#include <memory>
 #include <vector>
 
 #include "ADBaseImageCache.h"
+#include "ADGEObject.h"
 #include "ADLookupItem.h"
-
-class ADGEObject;
 
 class ADImageCache final : public ADBaseImageCache {
 public:
@@ -25,14 +25,15 @@ public:
     bool SetFileName(int32_t id, const std::string& fileName) override;
     int32_t DropDisplayCopies() override;
 
-    // For tests and tools: the loaded images front to back, and the id file's entries.
-    const std::vector<ADGEObject*>& LoadedImages() const { return loaded; }
+    // For tests and tools: the loaded images front to back (lent), and the id file's entries.
+    std::vector<ADGEObject*> LoadedImages() const;
     const std::vector<ADLookupItem>& LookupItems() const { return lookups; }
 
 private:
     const ADLookupItem* FindLookup(int32_t id) const;
 
-    std::vector<ADGEObject*> loaded;
+    // The cache made these and alone destroys them; users only borrow them (GetImage, ReleaseImage).
+    std::vector<std::unique_ptr<ADGEObject>> loaded;
     std::vector<ADLookupItem> lookups;
     ADBaseFileSystem* files = nullptr;
 };

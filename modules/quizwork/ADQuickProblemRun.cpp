@@ -46,8 +46,7 @@ void ADQuickProblemRun::Start() {
 }
 
 void ADQuickProblemRun::ReleaseFrame() {
-    delete frozen;
-    frozen = nullptr;
+    frozen.reset();
 }
 
 void ADQuickProblemRun::Reset() {
@@ -158,7 +157,7 @@ bool ADQuickProblemRun::StepStart() {
     step = WAITING;
     ReleaseFrame();
     if (ADBaseScreen* screen = context.Screen()) {
-        frozen = screen->CopyBackSurface();
+        frozen.reset(screen->CopyBackSurface());
     }
     return StepWaiting();
 }
@@ -169,7 +168,7 @@ void ADQuickProblemRun::DrawFrozen(bool advance) {
         return;
     }
     if (frozen != nullptr) {
-        screen->DrawSurface(0, 0, 0, 0, frozen);
+        screen->DrawSurface(0, 0, 0, 0, frozen.get());
     }
     if (background != nullptr) {
         background->DrawCached(screen, 154, 123);

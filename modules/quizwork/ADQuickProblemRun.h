@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ADBaseScreen.h"
+
 class ADBaseAnimation;
-class ADBaseDirectDrawSurface;
 class ADBaseGEObject;
 class ADBaseSelectionList;
 class ADBaseDrawText;
@@ -51,7 +52,8 @@ private:
     int32_t step = START;
     ADBaseGEObject* background = nullptr;
     ADBaseAnimation* timer = nullptr;
-    ADBaseDirectDrawSurface* frozen = nullptr;
+    // The level frame under the quick problem: made by the screen engine, destroyed here.
+    ADSurfacePtr frozen;
     ADBaseDrawText* question = nullptr;
     ADBaseSelectionList* answers = nullptr;
     int32_t rightAnswer = 0;

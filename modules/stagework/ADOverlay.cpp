@@ -11,11 +11,6 @@
 namespace {
 // Palette index 11: see-through on the screen engine's surfaces.
 constexpr uint8_t kEmptyIndex = 11;
-
-void Destroy(ADBaseDirectDrawSurface*& surface) {
-    delete surface;
-    surface = nullptr;
-}
 } // namespace
 
 ADOverlay::~ADOverlay() {
@@ -74,20 +69,20 @@ void ADOverlay::Draw(int32_t energy, int32_t maxEnergy, int32_t points) {
         return;
     }
     if (livesSurface == nullptr && livesPicture != nullptr && livesPicture->IsLoaded()) {
-        livesSurface = screen->CreateSurfaceFromPicture(livesPicture);
+        livesSurface.reset(screen->CreateSurfaceFromPicture(livesPicture));
         ++surfacesMade;
     }
     if ((partialSurface == nullptr || energy != shownEnergy) && partialPicture != nullptr &&
         livesPicture != nullptr && livesPicture->IsLoaded()) {
         shownEnergy = energy;
-        Destroy(partialSurface);
+        partialSurface.reset();
         const float f = maxEnergy != 0 ? static_cast<float>(energy) / static_cast<float>(maxEnergy) : 0.0f;
         const int32_t rows = static_cast<int32_t>(std::trunc(static_cast<float>(livesPicture->Height()) * f));
         partialPicture->Fill(kEmptyIndex);
         if (rows > 0) {
             partialPicture->DrawOpaquePart(0, 0, livesPicture, 0, 0, livesPicture->Width(), rows);
         }
-        partialSurface = screen->CreateSurfaceFromPicture(partialPicture);
+        partialSurface.reset(screen->CreateSurfaceFromPicture(partialPicture));
         ++surfacesMade;
     }
     const int32_t lives = context.user->lives;
@@ -95,30 +90,30 @@ void ADOverlay::Draw(int32_t energy, int32_t maxEnergy, int32_t points) {
         const int32_t step = livesPicture->Width() + livesSpacing;
         for (int32_t i = 0; i + 1 < lives && i < 100; ++i) {
             if (livesSurface != nullptr) {
-                screen->DrawSurface(livesX + i * step, livesY, 0, 0, livesSurface);
+                screen->DrawSurface(livesX + i * step, livesY, 0, 0, livesSurface.get());
             }
         }
         if (lives >= 1 && partialSurface != nullptr) {
-            screen->DrawSurface(livesX + (lives - 1) * step, livesY, 0, 0, partialSurface);
+            screen->DrawSurface(livesX + (lives - 1) * step, livesY, 0, 0, partialSurface.get());
         }
     }
     if ((scoreSurface == nullptr || points != shownPoints) && scorePicture != nullptr) {
         shownPoints = points;
-        Destroy(scoreSurface);
+        scoreSurface.reset();
         scorePicture->Fill(kEmptyIndex);
         if (context.textEngine != nullptr) {
             context.textEngine->DrawText(scorePicture, 0, 0, 0, std::to_string(points));
         }
-        scoreSurface = screen->CreateSurfaceFromPicture(scorePicture);
+        scoreSurface.reset(screen->CreateSurfaceFromPicture(scorePicture));
         ++surfacesMade;
     }
     if (scoreSurface != nullptr) {
-        screen->DrawSurface(scoreX, scoreY, 0, 0, scoreSurface);
+        screen->DrawSurface(scoreX, scoreY, 0, 0, scoreSurface.get());
     }
 }
 
 void ADOverlay::Release() {
-    Destroy(scoreSurface);
-    Destroy(livesSurface);
-    Destroy(partialSurface);
+    scoreSurface.reset();
+    livesSurface.reset();
+    partialSurface.reset();
 }

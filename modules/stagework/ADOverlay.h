@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "ADBaseScreen.h"
 #include "ADIniTable.h"
 
-class ADBaseDirectDrawSurface;
 class ADBaseGE256;
 struct ADLevelContext;
 
@@ -38,9 +38,10 @@ private:
     void ReturnPictures();
 
     const ADLevelContext& context;
-    ADBaseDirectDrawSurface* scoreSurface = nullptr;
-    ADBaseDirectDrawSurface* livesSurface = nullptr;
-    ADBaseDirectDrawSurface* partialSurface = nullptr;
+    // Made by the screen engine for the overlay, destroyed here (Release).
+    ADSurfacePtr scoreSurface;
+    ADSurfacePtr livesSurface;
+    ADSurfacePtr partialSurface;
     ADBaseGE256* scorePicture = nullptr;
     ADBaseGE256* livesPicture = nullptr;
     ADBaseGE256* partialPicture = nullptr;

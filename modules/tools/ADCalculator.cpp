@@ -1,7 +1,7 @@
 #include "ADCalculator.h"
 
 #include "ADBaseGE256.h"
-#include "ADBaseScreen.h"
+#include "ADDisplayCopy.h"
 #include "ADHostHelpers.h"
 #include "ADKeyState.h"
 #include "ADToolCatalogue.h"
@@ -53,8 +53,7 @@ ADCalculator::~ADCalculator() {
 }
 
 void ADCalculator::DropFaceSurface() {
-    delete faceSurface;
-    faceSurface = nullptr;
+    faceSurface.reset();
 }
 
 void ADCalculator::SetFileSystem(ADBaseFileSystem* fileSystem) {
@@ -166,13 +165,7 @@ void ADCalculator::DrawLayered(ADBaseScreen* screen, ADDeviceContext* dc) {
         return;
     }
     if (screen != nullptr) {
-        if (faceSurface == nullptr || faceSurface->IsLost()) {
-            DropFaceSurface();
-            faceSurface = screen->CreateSurfaceFromPicture(face);
-        }
-        if (faceSurface != nullptr) {
-            screen->DrawSurface(x, y, 0, 0, faceSurface);
-        }
+        ADDrawDisplayCopy(*screen, faceSurface, x, y, [&] { return screen->CreateSurfaceFromPicture(face); });
     }
     if (dc != nullptr) {
         display->DrawFrame(*dc, x, y);

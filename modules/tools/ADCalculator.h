@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "ADBaseCalculator.h"
+#include "ADBaseScreen.h"
 #include "ADCalcBrain.h"
 #include "ADCalcDisplay.h"
 
-class ADBaseDirectDrawSurface;
 class ADBaseGE256;
 
 class ADCalculator : public ADBaseCalculator {
@@ -38,7 +38,8 @@ public:
     ADBaseGE256* face = nullptr;
     ADBaseGE256* keysDown = nullptr;
     ADBaseGE256* keysUp = nullptr;
-    ADBaseDirectDrawSurface* faceSurface = nullptr;
+    // Made by the screen engine for the face, destroyed here.
+    ADSurfacePtr faceSurface;
     std::unique_ptr<ADCalcBrain> brain;
     std::unique_ptr<ADCalcDisplay> display;
     bool dragging = false;

@@ -1,7 +1,7 @@
 #include "ADExcelButtons.h"
 
 #include "ADBaseGE256.h"
-#include "ADBaseScreen.h"
+#include "ADDisplayCopy.h"
 
 int32_t ADExcelButtons::SumWidth() const {
     return pictures[0] != nullptr ? pictures[0]->Width() : 0;
@@ -32,20 +32,13 @@ void ADExcelButtons::DrawToScreen(ADBaseScreen& screen, int32_t x, int32_t y) {
         if (picture == nullptr) {
             continue;
         }
-        ADBaseDirectDrawSurface*& surface = surfaces[index[i]];
-        if (surface == nullptr || surface->IsLost()) {
-            delete surface;
-            surface = screen.CreateSurfaceFromPicture(picture);
-        }
-        if (surface != nullptr) {
-            screen.DrawSurface(left[i], y, 0, 0, surface);
-        }
+        ADDrawDisplayCopy(screen, surfaces[index[i]], left[i], y,
+                          [&] { return screen.CreateSurfaceFromPicture(picture); });
     }
 }
 
 void ADExcelButtons::DropSurfaces() {
-    for (ADBaseDirectDrawSurface*& surface : surfaces) {
-        delete surface;
-        surface = nullptr;
+    for (ADSurfacePtr& surface : surfaces) {
+        surface.reset();
     }
 }

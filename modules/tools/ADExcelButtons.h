@@ -3,15 +3,13 @@
 // surfaces made from them for the layered drawing.
 #include <cstdint>
 
-class ADBaseDirectDrawSurface;
+#include "ADBaseScreen.h"
+
 class ADBaseGE256;
-class ADBaseScreen;
 class ADDeviceContext;
 
 class ADExcelButtons {
 public:
-    ~ADExcelButtons() { DropSurfaces(); }
-
     int32_t Width() const;
     int32_t Height() const;
     int32_t SumWidth() const;
@@ -22,7 +20,8 @@ public:
 
     // Sum, sum pressed, sort, sort pressed.
     ADBaseGE256* pictures[4] = {nullptr, nullptr, nullptr, nullptr};
-    ADBaseDirectDrawSurface* surfaces[4] = {nullptr, nullptr, nullptr, nullptr};
+    // Made by the screen engine for the buttons, destroyed here.
+    ADSurfacePtr surfaces[4];
     bool sumPressed = false;
     bool sortPressed = false;
 
