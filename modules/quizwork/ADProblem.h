@@ -14,7 +14,7 @@ class ADBaseFileSystem;
 class ADBaseTable;
 class ADDeviceContext;
 class ADIniTable;
-class ADQuizwork;
+class ADQuizContext;
 
 class ADProblem {
 public:
@@ -40,9 +40,9 @@ public:
     bool SheetHasSpreadsheet() const;
 
     // What the problem shows (its drawings are moved by the drawing offset through a second engine
-    // that owner obtains from the host).
-    void ShowProblem(ADBaseDrawEngine* engine, ADBaseFileSystem* files, ADQuizwork& owner);
-    void ShowAnswerSheet(ADBaseDrawEngine* engine, ADBaseFileSystem* files, ADQuizwork& owner);
+    // that the context obtains from the host).
+    void ShowProblem(ADBaseDrawEngine* engine, ADBaseFileSystem* files, ADQuizContext& context);
+    void ShowAnswerSheet(ADBaseDrawEngine* engine, ADBaseFileSystem* files, ADQuizContext& context);
     void ShowIngress(ADBaseDrawEngine* engine, ADBaseFileSystem* files);
     void ShowHelpPages(ADBaseDrawEngine* engine, ADDeviceContext* dc, ADBaseFileSystem* files);
     void SpreadsheetData(ADBaseExcel* spreadsheet);
@@ -91,7 +91,7 @@ public:
 
 private:
     void RunDrawings(const std::vector<std::string>& texts, ADBaseDrawEngine* engine, ADBaseFileSystem* files,
-                     ADQuizwork& owner);
+                     ADQuizContext& context);
     int32_t AnswerFieldCount() const { return plusMinus ? answers * 2 : answers; }
     int32_t SpreadsheetFileField() const;
     // The drawing texts of count data fields from first on, without the spreadsheet's file.

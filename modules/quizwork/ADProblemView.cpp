@@ -4,7 +4,7 @@
 
 #include "ADBaseDrawEngine.h"
 #include "ADBaseExcel.h"
-#include "ADQuizwork.h"
+#include "ADQuizContext.h"
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@ ADBaseDrawText* AddText(ADBaseDrawEngine* engine, ADBaseFileSystem* files, int32
 } // namespace
 
 void ADProblem::RunDrawings(const std::vector<std::string>& texts, ADBaseDrawEngine* engine,
-                            ADBaseFileSystem* files, ADQuizwork& owner) {
+                            ADBaseFileSystem* files, ADQuizContext& context) {
     if (texts.empty()) {
         return;
     }
@@ -38,7 +38,7 @@ void ADProblem::RunDrawings(const std::vector<std::string>& texts, ADBaseDrawEng
         }
         return;
     }
-    ADBaseDrawEngine* second = owner.ObtainDrawEngine();
+    ADBaseDrawEngine* second = context.ObtainDrawEngine();
     if (second == nullptr) {
         return;
     }
@@ -51,23 +51,23 @@ void ADProblem::RunDrawings(const std::vector<std::string>& texts, ADBaseDrawEng
         }
     }
     engine->CopyDrawing(second);
-    owner.ReturnDrawEngine(second);
+    context.ReturnDrawEngine(second);
 }
 
-void ADProblem::ShowProblem(ADBaseDrawEngine* engine, ADBaseFileSystem* files, ADQuizwork& owner) {
+void ADProblem::ShowProblem(ADBaseDrawEngine* engine, ADBaseFileSystem* files, ADQuizContext& context) {
     if (engine == nullptr) {
         return;
     }
-    RunDrawings(Drawings(), engine, files, owner);
+    RunDrawings(Drawings(), engine, files, context);
     shownQuestion = QuestionText();
     AddText(engine, files, textX, textY + 40, shownQuestion, ADBaseDrawText::kDefaultSize, kBlack);
     AddText(engine, files, 20, 110, name, ADBaseDrawText::kDefaultSize, kBlack);
     AddText(engine, files, 140, 35, title, 25, kBlack);
 }
 
-void ADProblem::ShowAnswerSheet(ADBaseDrawEngine* engine, ADBaseFileSystem* files, ADQuizwork& owner) {
+void ADProblem::ShowAnswerSheet(ADBaseDrawEngine* engine, ADBaseFileSystem* files, ADQuizContext& context) {
     if (engine != nullptr) {
-        RunDrawings(SheetDrawings(), engine, files, owner);
+        RunDrawings(SheetDrawings(), engine, files, context);
     }
 }
 

@@ -9,9 +9,10 @@
 #include "ADBaseStagework.h"
 #include "ADBaseUsers.h"
 #include "ADKeyState.h"
+#include "ADQuizContext.h"
 #include "ADQuizOrder.h"
 #include "ADQuizRandom.h"
-#include "ADQuizwork.h"
+#include "ADScreen.h"
 #include "ADTicks.h"
 #include "ADTrace.h"
 
@@ -74,21 +75,21 @@ bool ADQuickProblemRun::QuickProblemStep() {
 }
 
 bool ADQuickProblemRun::StepStart() {
-    ADScreen* screen = owner.CurrentScreen();
+    ADScreen* screen = context.CurrentScreen();
     const ADQuickProblems* tables = screen != nullptr ? screen->quickProblems.get() : nullptr;
     // A level screen without quick problems must not hang in a quick problem that never shows: the
     // level simply goes on.
     if (tables == nullptr || tables->Tables().empty()) {
         running = false;
         step = START;
-        owner.SetCursor(kCursorNone);
+        context.SetCursor(kCursorNone);
         return false;
     }
-    if (background == nullptr && owner.imageCache != nullptr) {
-        background = owner.imageCache->GetImage(kBackgroundImage);
+    if (background == nullptr && context.ImageCache() != nullptr) {
+        background = context.ImageCache()->GetImage(kBackgroundImage);
     }
-    if (timer == nullptr && owner.animations != nullptr) {
-        timer = owner.animations->Find(kTimerAnimation);
+    if (timer == nullptr && context.Animations() != nullptr) {
+        timer = context.Animations()->Find(kTimerAnimation);
         if (timer != nullptr) {
             timer->ResolveImages();
         }
@@ -122,7 +123,7 @@ bool ADQuickProblemRun::StepStart() {
         }
     }
 
-    ADBaseDrawEngine* engine = owner.drawEngine;
+    ADBaseDrawEngine* engine = context.DrawEngine();
     question = engine != nullptr ? engine->MakeText() : nullptr;
     answers = engine != nullptr ? engine->MakeList() : nullptr;
     if (question != nullptr) {
@@ -143,7 +144,7 @@ bool ADQuickProblemRun::StepStart() {
     if (table->layout >= 1 && table->layout <= 5) {
         const QuickLayout& l = kLayouts[table->layout - 1];
         if (question != nullptr) {
-            question->SetTextStyled(l.questionX, l.questionY, owner.files, table->questions[v],
+            question->SetTextStyled(l.questionX, l.questionY, context.Files(), table->questions[v],
                                     l.questionSize, kWhite);
             question->SetWrapWidth(l.wrap);
         }
@@ -155,14 +156,14 @@ bool ADQuickProblemRun::StepStart() {
     stepInterval = static_cast<uint32_t>(std::max(0, table->time)) * 1000u / 9u;
     step = WAITING;
     ReleaseFrame();
-    if (owner.screen != nullptr) {
-        frozen = owner.screen->CopyBackSurface();
+    if (ADBaseScreen* screen = context.Screen()) {
+        frozen = screen->CopyBackSurface();
     }
     return StepWaiting();
 }
 
 void ADQuickProblemRun::DrawFrozen(bool advance) {
-    ADBaseScreen* screen = owner.screen;
+    ADBaseScreen* screen = context.Screen();
     if (screen == nullptr) {
         return;
     }
@@ -204,10 +205,10 @@ bool ADQuickProblemRun::StepCheck() {
     if (answers != nullptr && answers->Selected() == rightAnswer) {
         ADTrace("quick RIGHT");
         step = END;
-        if (owner.currentUser != nullptr) {
-            ++owner.currentUser->quickProblemsSolved;
-            if (owner.level != nullptr) {
-                owner.level->HandleMessage(SW_QUESTION_SOLVED, 0, nullptr);
+        if (ADBaseUser* user = context.User()) {
+            ++user->quickProblemsSolved;
+            if (ADBaseStagework* level = context.Level()) {
+                level->HandleMessage(SW_QUESTION_SOLVED, 0, nullptr);
             }
         }
     } else {
@@ -233,13 +234,13 @@ bool ADQuickProblemRun::StepShowRight() {
 
 bool ADQuickProblemRun::StepEnd() {
     running = false;
-    owner.SetCursor(kCursorNone);
+    context.SetCursor(kCursorNone);
     background = nullptr;
     timer = nullptr;
     step = START;
     ReleaseFrame();
-    if (owner.drawEngine != nullptr) {
-        owner.drawEngine->Clear();
+    if (ADBaseDrawEngine* engine = context.DrawEngine()) {
+        engine->Clear();
     }
     question = nullptr;
     answers = nullptr;

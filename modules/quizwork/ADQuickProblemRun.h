@@ -10,7 +10,7 @@ class ADBaseDirectDrawSurface;
 class ADBaseGEObject;
 class ADBaseSelectionList;
 class ADBaseDrawText;
-class ADQuizwork;
+class ADQuizContext;
 
 class ADQuickProblemRun {
 public:
@@ -19,7 +19,7 @@ public:
     static constexpr int32_t kBackgroundImage = 7999;
     static constexpr int32_t kTimerAnimation = 10;
 
-    explicit ADQuickProblemRun(ADQuizwork& owner) : owner(owner) {}
+    explicit ADQuickProblemRun(ADQuizContext& context) : context(context) {}
     ~ADQuickProblemRun();
 
     // Starts a quick problem at the next step.
@@ -49,7 +49,7 @@ private:
     void DrawFrozen(bool advance);
     void ReleaseFrame();
 
-    ADQuizwork& owner;
+    ADQuizContext& context;
     bool running = false;
     int32_t step = START;
     ADBaseGEObject* background = nullptr;

@@ -17,6 +17,7 @@
 #include "ADHostHelpers.h"
 #include "ADQuizRandom.h"
 #include "ADQuizText.h"
+#include "ADScreenTarget.h"
 #include "ADTicks.h"
 #include "ADTrace.h"
 #include "Encoding.h"
@@ -38,18 +39,11 @@ ADQuizwork::~ADQuizwork() {
     FreeScreens();
 }
 
-bool ADQuizwork::Setup(void* context, const std::string& screensFile, const std::string& problemsFile,
+bool ADQuizwork::Setup(void* hostObject, const std::string& screensFile, const std::string& problemsFile,
                        ADBaseScreen* screenEngine, ADBaseImageCache* firstImageCache,
                        ADBaseAnimations* firstAnimations, ADBaseFileSystem* fileSystem,
                        ADBaseTextEngine* text, ADBaseDrawEngine* draw, ADBaseSound* soundSystem) {
-    hostContext = context;
-    screen = screenEngine;
-    imageCache = firstImageCache;
-    animations = firstAnimations;
-    files = fileSystem;
-    textEngine = text;
-    drawEngine = draw;
-    sound = soundSystem;
+    Borrow(hostObject, screenEngine, firstImageCache, firstAnimations, fileSystem, text, draw, soundSystem);
     screens.clear();
     current = nullptr;
     if (ADVirtualClockOn()) {
@@ -69,6 +63,19 @@ bool ADQuizwork::Setup(void* context, const std::string& screensFile, const std:
     return true;
 }
 
+void ADQuizwork::Borrow(void* hostObject, ADBaseScreen* screenEngine, ADBaseImageCache* firstImageCache,
+                        ADBaseAnimations* firstAnimations, ADBaseFileSystem* fileSystem,
+                        ADBaseTextEngine* text, ADBaseDrawEngine* draw, ADBaseSound* soundSystem) {
+    hostContext = hostObject;
+    screen = screenEngine;
+    imageCache = firstImageCache;
+    animations = firstAnimations;
+    files = fileSystem;
+    textEngine = text;
+    drawEngine = draw;
+    sound = soundSystem;
+}
+
 void ADQuizwork::Load(const std::string& screensBytes, const std::string& problemsBytes) {
     screens.clear();
     current = lastSheetScreen = lastProblemScreen = levelScreen = nullptr;
@@ -80,7 +87,7 @@ void ADQuizwork::Load(const std::string& screensBytes, const std::string& proble
         if (Cp1252EqualNoCase(section, "Global") || Cp1252EqualNoCase(section, "Language")) {
             continue;
         }
-        auto screenObject = std::make_unique<ADScreen>(section, *this);
+        auto screenObject = std::make_unique<ADScreen>(section, context);
         screenObject->Read(table);
         screens.push_back(std::move(screenObject));
     }
@@ -225,11 +232,7 @@ int32_t ADQuizwork::Tick() {
         current->EnterScreen();
         current->senderName = senderName;
         SetCursor(CURSOR_DEFAULT);
-        if (current->type == SCREEN_PROBLEMARK) {
-            lastSheetScreen = current;
-        } else if (current->type == SCREEN_PROBLEM) {
-            lastProblemScreen = current;
-        }
+        NoteProblemScreen(*current);
     }
 
     if (current->HasLevelData() && level != nullptr) {
@@ -247,7 +250,35 @@ int32_t ADQuizwork::Tick() {
 void ADQuizwork::SwitchScreen() {
     ADScreen* old = current;
     calculatorFocus = false;
-    switch (old->type) {
+    NoteSender(*old);
+    if (!ResolveTarget(*old)) {
+        CallHost(HM_CLOSE, 0, nullptr);
+        current = nullptr;
+        return;
+    }
+    if (imageCache != nullptr) {
+        imageCache->FreeImages();
+    }
+    ADScreen* next = FindNext(*old);
+    if (next == nullptr) {
+        return;
+    }
+    targetName = next->name;
+    if (next->type == SCREEN_NOMOREPRACTICE) {
+        practiceMode = false;
+        if (problems) {
+            problems->correctAnswers = 0;
+        }
+    }
+    LeaveFor(*old, *next);
+    EnterNext(*old, *next);
+    SwitchLevel(*old, *next);
+    current = next;
+    NoteProblemScreen(*current);
+}
+
+void ADQuizwork::NoteSender(const ADScreen& old) {
+    switch (old.type) {
     case SCREEN_PRACTICE:
         practiceMode = true;
         if (problems) {
@@ -258,37 +289,26 @@ void ADQuizwork::SwitchScreen() {
         break;
     case SCREEN_BOOK:
     case SCREEN_HELP:
+        // A book or help page leads back to the screen that opened it.
         break;
     default:
         senderName = targetName;
         break;
     }
-    targetName = old->chosenNext;
-    if (targetName == "ReturnToSender") {
-        targetName = old->senderName;
-    } else if (targetName == "Quit Problem") {
-        if (practiceMode) {
-            targetName = "Practice";
-            if (problems) {
-                problems->DropCurrent();
-            }
-        } else {
-            targetName = "Main Menu";
-        }
-    } else if (targetName == "Quit") {
-        CallHost(HM_CLOSE, 0, nullptr);
-        current = nullptr;
-        return;
-    } else if (targetName == "Continue") {
-        if (currentUser != nullptr && currentUser->mapNumber > 0) {
-            targetName = "Karta " + std::to_string(currentUser->mapNumber);
-        } else {
-            targetName = "Game Intro";
-        }
+}
+
+bool ADQuizwork::ResolveTarget(const ADScreen& old) {
+    const int32_t mapNumber = currentUser != nullptr ? currentUser->mapNumber : 0;
+    const ADScreenTarget target =
+        ADScreenTarget::Resolve(old.chosenNext, {old.senderName, practiceMode, mapNumber});
+    targetName = target.screen;
+    if (target.dropProblem && problems) {
+        problems->DropCurrent();
     }
-    if (imageCache != nullptr) {
-        imageCache->FreeImages();
-    }
+    return !target.quit;
+}
+
+ADScreen* ADQuizwork::FindNext(ADScreen& old) {
     ADScreen* next = FindScreen(targetName);
     if (next == nullptr) {
         next = FindScreen("Error");
@@ -296,82 +316,85 @@ void ADQuizwork::SwitchScreen() {
     if (next == nullptr) {
         // Nowhere to go: the pupil stays where they are and can choose again.
         std::cerr << "Quizwork: no screen \"" << targetName << "\" and no screen \"Error\"; staying on \""
-                  << old->name << "\"\n";
-        targetName = old->name;
-        old->finished = false;
-        old->chosenNext = old->defaultNext;
-        return;
+                  << old.name << "\"\n";
+        targetName = old.name;
+        old.finished = false;
+        old.chosenNext = old.defaultNext;
     }
-    targetName = next->name;
-    if (next->type == SCREEN_NOMOREPRACTICE) {
-        practiceMode = false;
-        if (problems) {
-            problems->correctAnswers = 0;
-        }
-    }
+    return next;
+}
+
+void ADQuizwork::LeaveFor(ADScreen& old, const ADScreen& next) {
     // The old screen is left first, while the draw engine still holds what it made (a scoreboard's
     // total, the cells of its answer form): leaving an earlier screen clears the engine. A problem
     // screen dropped for a new introduction leaves without keeping an empty copy of its drawing.
-    const bool dropDrawings = next->type == SCREEN_PROBLEMINGRESS;
-    const bool oldDropped = dropDrawings && (old == lastSheetScreen || old == lastProblemScreen);
-    old->LeaveScreen(!oldDropped);
+    const bool dropDrawings = next.type == SCREEN_PROBLEMINGRESS;
+    const bool oldDropped = dropDrawings && (&old == lastSheetScreen || &old == lastProblemScreen);
+    old.LeaveScreen(!oldDropped);
     if (dropDrawings) {
         for (ADScreen* s : {lastSheetScreen, lastProblemScreen}) {
-            if (s != nullptr && s != old) {
+            if (s != nullptr && s != &old) {
                 s->LeaveScreen(false);
             }
         }
     }
+}
+
+void ADQuizwork::EnterNext(const ADScreen& old, ADScreen& next) {
     if (screen != nullptr) {
-        screen->SelectPalette(next->paletteName);
+        screen->SelectPalette(next.paletteName);
     }
-    next->practiceMode = practiceMode;
+    next.practiceMode = practiceMode;
     if (sound != nullptr) {
         sound->StopAll();
     }
     // A quick problem's objects live in the draw engine, which the next screen clears: a quick problem
     // still showing its answer when the level screen is left ends here.
-    if (old->HasLevelData() && quick.Running()) {
+    if (old.HasLevelData() && quick.Running()) {
         quick.Reset();
     }
-    ADTrace("screen " + next->name);
+    ADTrace("screen " + next.name);
     if (ADTraceOn(ADTraceChannel::Coverage)) {
-        ADTrace("switch " + ADScreen::TypeName(old->type) + " " + ADScreen::TypeName(next->type) + " " +
-                    next->name,
+        ADTrace("switch " + ADScreen::TypeName(old.type) + " " + ADScreen::TypeName(next.type) + " " +
+                    next.name,
                 ADTraceChannel::Coverage);
     }
-    next->EnterScreen();
-    next->senderName = senderName;
+    next.EnterScreen();
+    next.senderName = senderName;
+}
 
-    if ((next->HasLevelData() && next != levelScreen) || next->HasAction("StopLevel")) {
+void ADQuizwork::SwitchLevel(const ADScreen& old, ADScreen& next) {
+    if ((next.HasLevelData() && &next != levelScreen) || next.HasAction("StopLevel")) {
         ClearLevel();
     }
-    if (next->HasLevelData()) {
-        SetCursor(CURSOR_NONE);
-        if (levelScreen != nullptr) {
-            if (level != nullptr) {
-                level->ResumeLevel();
-            }
-        } else {
-            if (currentUser != nullptr) {
-                currentUser->score = currentUser->points + 15 * currentUser->quickProblemsSolved -
-                                     5 * currentUser->hitsTaken + 5 * currentUser->itemsTaken;
-            }
-            if (level != nullptr) {
-                level->StartLevel(hostContext, next->levelFile, gameAnimations, screen, textEngine,
-                                  gameImageCache, files, sound, currentUser);
-            }
-            levelScreen = next;
-            levelStarter = old->name;
-        }
-    } else {
+    if (!next.HasLevelData()) {
         SetCursor(CURSOR_DEFAULT);
+        return;
     }
-    current = next;
-    if (current->type == SCREEN_PROBLEMARK) {
-        lastSheetScreen = current;
-    } else if (current->type == SCREEN_PROBLEM) {
-        lastProblemScreen = current;
+    SetCursor(CURSOR_NONE);
+    if (levelScreen != nullptr) {
+        if (level != nullptr) {
+            level->ResumeLevel();
+        }
+        return;
+    }
+    if (currentUser != nullptr) {
+        currentUser->score = currentUser->points + 15 * currentUser->quickProblemsSolved -
+                             5 * currentUser->hitsTaken + 5 * currentUser->itemsTaken;
+    }
+    if (level != nullptr) {
+        level->StartLevel(hostContext, next.levelFile, gameAnimations, screen, textEngine, gameImageCache,
+                          files, sound, currentUser);
+    }
+    levelScreen = &next;
+    levelStarter = old.name;
+}
+
+void ADQuizwork::NoteProblemScreen(ADScreen& entered) {
+    if (entered.type == SCREEN_PROBLEMARK) {
+        lastSheetScreen = &entered;
+    } else if (entered.type == SCREEN_PROBLEM) {
+        lastProblemScreen = &entered;
     }
 }
 

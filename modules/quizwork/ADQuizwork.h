@@ -10,6 +10,7 @@
 #include "ADBaseQuizwork.h"
 #include "ADProblems.h"
 #include "ADQuickProblemRun.h"
+#include "ADQuizContext.h"
 #include "ADScreen.h"
 #include "BHLanguage.h"
 
@@ -52,6 +53,10 @@ public:
     void SetUsers(ADBaseUsers* userList) override;
     void StartAtProblem(const std::string& problemCode) override;
 
+    // Takes the services Setup takes, without reading any file.
+    void Borrow(void* hostContext, ADBaseScreen* screenEngine, ADBaseImageCache* firstImageCache,
+                ADBaseAnimations* firstAnimations, ADBaseFileSystem* fileSystem, ADBaseTextEngine* text,
+                ADBaseDrawEngine* draw, ADBaseSound* soundSystem);
     // Builds the screens and the problems from the bytes of the two files (what Setup reads).
     void Load(const std::string& screensBytes, const std::string& problemsBytes);
     ADScreen* FindScreen(const std::string& screenName);
@@ -60,15 +65,60 @@ public:
     // The book screen of a chapter: "Book Chapter<n>_1", or "Book Index" for no chapter of the book.
     static std::string BookTarget(int32_t chapter);
 
+    ADScreen* CurrentScreen() { return current; }
+    const std::vector<std::unique_ptr<ADScreen>>& Screens() const { return screens; }
+    bool Running() const { return current != nullptr; }
+
+private:
+    // Declared before everything that holds it.
+    ADQuizContext context{*this};
+
+public:
+    // The pupil's state, open to the tests that set it up and look at it.
+    std::unique_ptr<ADProblems> problems;
+    ADBaseUser* currentUser = nullptr;
+    bool practiceMode = false;
+    ADQuickProblemRun quick{context};
+    bool toolBusy = false;
+
+private:
+    friend class ADQuizContext;
+
     // Messages to the host.
     void SetCursor(int16_t cursor);
     void SendStatusText(const std::string& text);
     ADBaseDrawEngine* ObtainDrawEngine();
     void ReturnDrawEngine(ADBaseDrawEngine* engine);
 
-    ADScreen* CurrentScreen() { return current; }
-    const std::vector<std::unique_ptr<ADScreen>>& Screens() const { return screens; }
-    bool Running() const { return current != nullptr; }
+    // The steps of the switch to the screen the current one has chosen.
+    void SwitchScreen();
+    // Who the next screen's sender is; a practice screen starts practice.
+    void NoteSender(const ADScreen& old);
+    // The chosen target worked out; false when the game closes.
+    bool ResolveTarget(const ADScreen& old);
+    // The screen of targetName, else "Error"; null (and the old screen kept) when neither exists.
+    ADScreen* FindNext(ADScreen& old);
+    // The old screen left, and the drawings of the last problem screens dropped before an introduction.
+    void LeaveFor(ADScreen& old, const ADScreen& next);
+    // Palette, practice, sound and quick problem made ready for the next screen, which is entered.
+    void EnterNext(const ADScreen& old, ADScreen& next);
+    // The level the next screen shows: kept, resumed, started or stopped.
+    void SwitchLevel(const ADScreen& old, ADScreen& next);
+    // The entered screen becomes the last problem or work-sheet screen when it is one.
+    void NoteProblemScreen(ADScreen& entered);
+
+    // One step of the level screen; true when the frame is to be finished.
+    bool LevelStep();
+    void FinishFrame();
+    void ClearLevel();
+    // A lost level gives the pupil the lives and energy of a new start for the next try.
+    void RefillLives();
+    // The tool of a kind number, or null.
+    ADBaseTool* ToolOf(int32_t kind);
+    bool ToolOn(int32_t kind);
+    void PressAction(int32_t code, int32_t x, int32_t y);
+    void MoveAction(int32_t code, int32_t x, int32_t y);
+    void EraseAtTip();
 
     // Collaborators, borrowed from the host.
     void* hostContext = nullptr;
@@ -97,10 +147,7 @@ public:
     ADBaseTextTool* textTool = nullptr;
     ADBaseTable* tableTool = nullptr;
 
-    std::unique_ptr<ADProblems> problems;
     BHLanguage language;
-    ADBaseUser* currentUser = nullptr;
-    bool practiceMode = false;
     std::string targetName = "Quit";
     std::string senderName = "Quit";
     ADScreen* lastSheetScreen = nullptr;
@@ -108,25 +155,7 @@ public:
     ADScreen* levelScreen = nullptr;
     // The name of the screen that started the loaded level (where a lost level goes back to).
     std::string levelStarter;
-    ADQuickProblemRun quick{*this};
-    bool toolBusy = false;
     bool calculatorFocus = false;
-
-private:
-    void SwitchScreen();
-    // One step of the level screen; true when the frame is to be finished.
-    bool LevelStep();
-    void FinishFrame();
-    void ClearLevel();
-    // A lost level gives the pupil the lives and energy of a new start for the next try.
-    void RefillLives();
-    // The tool of a kind number, or null.
-    ADBaseTool* ToolOf(int32_t kind);
-    bool ToolOn(int32_t kind);
-    void PressAction(int32_t code, int32_t x, int32_t y);
-    void MoveAction(int32_t code, int32_t x, int32_t y);
-    void EraseAtTip();
-
     std::vector<std::unique_ptr<ADScreen>> screens;
     ADScreen* current = nullptr;
     ADBaseDrawStroke* strokeInProgress = nullptr;

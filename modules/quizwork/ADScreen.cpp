@@ -4,19 +4,18 @@
 
 #include "ADBaseAnimation.h"
 #include "ADBaseAnimations.h"
-#include "ADBaseDiagram.h"
 #include "ADBaseDrawEngine.h"
-#include "ADBaseExcel.h"
 #include "ADBaseGEObject.h"
 #include "ADBaseImageCache.h"
 #include "ADBaseScreen.h"
 #include "ADBaseSound.h"
-#include "ADBaseTable.h"
 #include "ADBaseUsers.h"
+#include "ADProblems.h"
+#include "ADQuizContext.h"
 #include "ADQuizText.h"
-#include "ADQuizwork.h"
 #include "ADTicks.h"
 #include "ADTrace.h"
+#include "BHLanguage.h"
 #include "ParseInt.h"
 
 #include <algorithm>
@@ -62,8 +61,8 @@ std::vector<int32_t> KindsOf(const std::vector<std::string>& names) {
 }
 } // namespace
 
-ADScreen::ADScreen(std::string screenName, ADQuizwork& ownerObject)
-    : name(std::move(screenName)), owner(ownerObject) {}
+ADScreen::ADScreen(std::string screenName, ADQuizContext& quizContext)
+    : name(std::move(screenName)), context(quizContext) {}
 
 ADScreen::~ADScreen() = default;
 
@@ -77,13 +76,13 @@ void ADScreen::Finish(const std::string& target) {
 }
 
 void ADScreen::AddText(int32_t x, int32_t y, const std::string& text, int32_t size, uint32_t colour) {
-    ADBaseDrawEngine* engine = owner.drawEngine;
+    ADBaseDrawEngine* engine = context.DrawEngine();
     if (engine == nullptr) {
         return;
     }
     if (ADBaseDrawText* object = engine->MakeText()) {
         engine->Add(object);
-        object->SetTextStyled(x, y, owner.files, text, size, colour);
+        object->SetTextStyled(x, y, context.Files(), text, size, colour);
     }
 }
 
@@ -92,12 +91,38 @@ void ADScreen::AddToolButton(int32_t index, int32_t imageId, const std::string& 
     button.imageId = imageId;
     button.x.start = 30 + 60 * index;
     button.y.start = kToolButtonY;
-    button.cache = owner.imageCache;
+    button.cache = context.ImageCache();
     toolButtons.push_back(button);
     toolButtonAreas.push_back({30 + 60 * index, kToolButtonY, 70 + 60 * index, kToolButtonY + 50, target});
 }
 
 void ADScreen::EnterScreen() {
+    StartEntry();
+    ADProblem* problem = context.CurrentProblem();
+    if ((type == SCREEN_PROBLEM || type == SCREEN_PROBLEMARK) && savedDrawing != nullptr) {
+        ReturnToDrawing(problem);
+        return;
+    }
+    ClearForEntry(problem);
+    if (!EnterByType()) {
+        return;
+    }
+    AddMenu();
+    AddScreenTexts();
+    PlayDrawScript();
+    ShowForm();
+    if (type == SCREEN_PROBLEMFINISH && !practiceMode && context.Problems()) {
+        ChooseSeriesNext();
+    }
+    ApplyEntryAction();
+    if (type == SCREEN_HIGHSCORE) {
+        EnterHighscore();
+    }
+    LoadQuickProblems();
+    StartSound();
+}
+
+void ADScreen::StartEntry() {
     if (HasAction("WaitForTickerText")) {
         savedTime = time;
         time = 0;
@@ -107,38 +132,38 @@ void ADScreen::EnterScreen() {
     active = true;
     chosenNext = defaultNext;
     if (!statusText.empty()) {
-        owner.SendStatusText(statusText);
+        context.SendStatusText(statusText);
     }
-    ADBaseDrawEngine* engine = owner.drawEngine;
-    ADProblem* problem = owner.problems ? owner.problems->Current() : nullptr;
     menuObject = nullptr;
     scriptObject = nullptr;
     scoreboard = nullptr;
     scriptDone = true;
+}
 
-    if ((type == SCREEN_PROBLEM || type == SCREEN_PROBLEMARK) && savedDrawing != nullptr) {
-        if (engine != nullptr) {
-            engine->Clear();
-            engine->CopyDrawing(savedDrawing);
-        }
-        if (tools.IsToolOn(TOOL_DIAGRAM) && owner.diagramTool != nullptr) {
-            owner.diagramTool->grid = engine != nullptr ? engine->DiagramGrid() : nullptr;
-        }
-        if (tools.IsToolOn(TOOL_TABLE) && owner.tableTool != nullptr) {
-            owner.tableTool->table = nullptr;
-        }
-        if (answerForm) {
-            answerForm->Forget();
-            answerForm->Show(engine, owner.tableTool);
-        } else if (type == SCREEN_PROBLEM && problem != nullptr) {
-            problem->form.Forget();
-            problem->ShowProblemForm(engine, owner.tableTool);
-        }
-        return;
-    }
-
-    frameCount = 0;
+void ADScreen::ReturnToDrawing(ADProblem* problem) {
+    ADBaseDrawEngine* engine = context.DrawEngine();
     if (engine != nullptr) {
+        engine->Clear();
+        engine->CopyDrawing(savedDrawing);
+    }
+    if (tools.IsToolOn(TOOL_DIAGRAM)) {
+        context.ShowDiagramGrid();
+    }
+    if (tools.IsToolOn(TOOL_TABLE)) {
+        context.ForgetTableGrid();
+    }
+    if (answerForm) {
+        answerForm->Forget();
+        answerForm->Show(engine, context.TableTool());
+    } else if (type == SCREEN_PROBLEM && problem != nullptr) {
+        problem->form.Forget();
+        problem->ShowProblemForm(engine, context.TableTool());
+    }
+}
+
+void ADScreen::ClearForEntry(ADProblem* problem) {
+    frameCount = 0;
+    if (ADBaseDrawEngine* engine = context.DrawEngine()) {
         engine->Clear();
     }
     if (answerForm) {
@@ -147,127 +172,143 @@ void ADScreen::EnterScreen() {
     if (problem != nullptr) {
         problem->form.Forget();
     }
-    if (owner.tableTool != nullptr && tools.IsToolOn(TOOL_TABLE)) {
-        owner.tableTool->table = nullptr;
+    if (tools.IsToolOn(TOOL_TABLE)) {
+        context.ForgetTableGrid();
     }
+}
+
+bool ADScreen::EnterByType() {
     switch (type) {
     case SCREEN_PROBLEM:
-        if (!EnterProblem()) {
-            return;
-        }
-        break;
+        return EnterProblem();
     case SCREEN_PROBLEMARK:
-        if (!EnterProblemSheet()) {
-            return;
-        }
-        break;
+        return EnterProblemSheet();
     case SCREEN_PROBLEMINGRESS:
         EnterIngress();
-        break;
+        return true;
     case SCREEN_HELP:
-        if (!EnterHelp()) {
-            return;
-        }
-        break;
+        return EnterHelp();
     case SCREEN_SCOREBOARD:
         EnterScoreboard();
-        break;
+        return true;
     default:
-        break;
+        return true;
     }
-    if (!menuText.empty() && engine != nullptr) {
-        if (ADBaseSelectionList* list = engine->MakeList()) {
-            engine->Add(list);
-            list->SetUpList(menuX, menuY, menuB, menuA, kWhite, kMenuSelected, menuText);
-            menuObject = list;
-        }
+}
+
+void ADScreen::AddMenu() {
+    ADBaseDrawEngine* engine = context.DrawEngine();
+    if (menuText.empty() || engine == nullptr) {
+        return;
     }
+    if (ADBaseSelectionList* list = engine->MakeList()) {
+        engine->Add(list);
+        list->SetUpList(menuX, menuY, menuB, menuA, kWhite, kMenuSelected, menuText);
+        menuObject = list;
+    }
+}
+
+void ADScreen::AddScreenTexts() {
+    ADProblems* problems = context.Problems();
     for (const ADScreenText& text : texts) {
         if (!text.visible || (practiceMode && text.hiddenInPractice)) {
             continue;
         }
         std::string shown = text.text;
-        if (type == SCREEN_PROBLEMFINISH && owner.problems) {
-            const std::string count = std::to_string(owner.problems->correctAnswers);
+        if (type == SCREEN_PROBLEMFINISH && problems != nullptr) {
+            const std::string count = std::to_string(problems->correctAnswers);
             shown = ADReplaceAll(shown, "%1%",
                                  practiceMode ? count
-                                              : count + " " + owner.language.GetText("of") + " " +
-                                                    std::to_string(owner.problems->SeriesLength()));
+                                              : count + " " + context.Language().GetText("of") + " " +
+                                                    std::to_string(problems->SeriesLength()));
         }
         AddText(text.x, text.y, shown, text.size, text.colour);
     }
+}
+
+void ADScreen::PlayDrawScript() {
+    ADBaseDrawEngine* engine = context.DrawEngine();
     if (!drawScript.empty() && engine != nullptr) {
-        engine->PlayScript(owner.files, drawScript);
+        engine->PlayScript(context.Files(), drawScript);
         scriptObject = engine->ScriptObject();
         scriptDone = scriptObject == nullptr;
     }
+}
+
+void ADScreen::ShowForm() {
     // Entering a problem screen may have taken the problem only now.
-    problem = owner.problems ? owner.problems->Current() : nullptr;
+    ADProblem* problem = context.CurrentProblem();
     if (answerForm || (type == SCREEN_PROBLEM && problem != nullptr)) {
         ADTrace("state form", ADTraceChannel::Coverage);
     }
     if (type == SCREEN_BOOK || type == SCREEN_HELP) {
         ADTrace("state page " + name, ADTraceChannel::Coverage);
     }
+    ADBaseDrawEngine* engine = context.DrawEngine();
     if (answerForm) {
-        if (answerForm->Show(engine, owner.tableTool)) {
+        if (answerForm->Show(engine, context.TableTool())) {
             tools.SwitchOn(TOOL_TABLE);
         }
     } else if (type == SCREEN_PROBLEM && problem != nullptr) {
-        problem->form.language = &owner.language;
-        if (problem->ShowProblemForm(engine, owner.tableTool)) {
+        problem->form.language = &context.Language();
+        if (problem->ShowProblemForm(engine, context.TableTool())) {
             tools.SwitchOn(TOOL_TABLE);
         }
     }
-    if (type == SCREEN_PROBLEMFINISH && !practiceMode && owner.problems) {
-        switch (owner.problems->FinishSeries()) {
-        case ADSeriesTarget::Default:
-            chosenNext = defaultNext;
-            break;
-        case ADSeriesTarget::Second:
-            chosenNext = secondNext;
-            break;
-        case ADSeriesTarget::Third:
-            chosenNext = thirdNext;
-            break;
-        }
-    }
-    ApplyEntryAction();
-    if (type == SCREEN_HIGHSCORE) {
-        EnterHighscore();
-    }
-    if (!quickProblemFile.empty()) {
-        if (!quickProblems) {
-            quickProblems = std::make_unique<ADQuickProblems>();
-        }
-        quickProblems->Load(quickProblemFile, owner.files);
-    }
-    soundDone = true;
-    if (!soundFile.empty() && owner.sound != nullptr) {
-        ADBaseSound* sound = owner.sound;
-        sound->LoadSounds(owner.hostContext, owner.files, "");
-        sound->AddSound("Sound", soundFile);
-        soundInstance = sound->SoundId("Sound", 100);
-        sound->Play(soundInstance, 100, false);
-        soundDone = false;
+}
+
+void ADScreen::ChooseSeriesNext() {
+    switch (context.Problems()->FinishSeries()) {
+    case ADSeriesTarget::Default:
+        chosenNext = defaultNext;
+        break;
+    case ADSeriesTarget::Second:
+        chosenNext = secondNext;
+        break;
+    case ADSeriesTarget::Third:
+        chosenNext = thirdNext;
+        break;
     }
 }
 
+void ADScreen::LoadQuickProblems() {
+    if (quickProblemFile.empty()) {
+        return;
+    }
+    if (!quickProblems) {
+        quickProblems = std::make_unique<ADQuickProblems>();
+    }
+    quickProblems->Load(quickProblemFile, context.Files());
+}
+
+void ADScreen::StartSound() {
+    soundDone = true;
+    ADBaseSound* sound = context.Sound();
+    if (soundFile.empty() || sound == nullptr) {
+        return;
+    }
+    sound->LoadSounds(context.HostContext(), context.Files(), "");
+    sound->AddSound("Sound", soundFile);
+    soundInstance = sound->SoundId("Sound", 100);
+    sound->Play(soundInstance, 100, false);
+    soundDone = false;
+}
+
 bool ADScreen::EnterProblem() {
-    if (problemSet.empty() || !owner.problems) {
+    if (problemSet.empty() || !context.Problems()) {
         return true;
     }
     int32_t set = 0;
     if (!TryParseInt(problemSet, set)) {
         return true;
     }
-    ADProblems& problems = *owner.problems;
+    ADProblems& problems = *context.Problems();
     problems.SetCurrentSet(set);
     ADProblem* problem = problems.Current() != nullptr ? problems.Current() : problems.Next();
     if (problem == nullptr) {
         return false;
     }
-    problem->ShowProblem(owner.drawEngine, owner.files, owner);
+    problem->ShowProblem(context.DrawEngine(), context.Files(), context);
     const std::vector<std::string> names = ADScreenTools::ToolNames(problem->problemTools);
     tools.KeepOnly(KindsOf(names));
     for (size_t k = 0; k < names.size(); ++k) {
@@ -280,14 +321,14 @@ bool ADScreen::EnterProblem() {
 }
 
 bool ADScreen::EnterProblemSheet() {
-    if (problemSet.empty() || !owner.problems) {
+    if (problemSet.empty() || !context.Problems()) {
         return true;
     }
-    ADProblem* problem = owner.problems->Current();
+    ADProblem* problem = context.Problems()->Current();
     if (problem == nullptr) {
         return false;
     }
-    problem->ShowAnswerSheet(owner.drawEngine, owner.files, owner);
+    problem->ShowAnswerSheet(context.DrawEngine(), context.Files(), context);
     const std::vector<std::string> names = ADScreenTools::ToolNames(problem->sheetTools);
     tools.KeepOnly(KindsOf(names));
     for (size_t k = 0; k < names.size(); ++k) {
@@ -295,12 +336,12 @@ bool ADScreen::EnterProblemSheet() {
         switch (kind) {
         case TOOL_DIAGRAM:
             tools.SwitchOn(TOOL_DIAGRAM);
-            if (owner.diagramTool != nullptr && owner.drawEngine != nullptr) {
-                owner.diagramTool->grid = owner.drawEngine->DiagramGrid();
+            if (context.DrawEngine() != nullptr) {
+                context.ShowDiagramGrid();
             }
             break;
         case TOOL_SPREADSHEET:
-            problem->SpreadsheetData(owner.spreadsheetTool);
+            context.LoadSpreadsheet(*problem);
             tools.SwitchOn(TOOL_SPREADSHEET);
             break;
         case TOOL_TABLE:
@@ -315,15 +356,15 @@ bool ADScreen::EnterProblemSheet() {
 }
 
 void ADScreen::EnterIngress() {
-    ADProblems* problems = owner.problems.get();
+    ADProblems* problems = context.Problems();
     int32_t set = 0;
     if (problems != nullptr && !problemSet.empty() && TryParseInt(problemSet, set)) {
         problems->SetCurrentSet(set);
         if (ADProblem* problem = problems->Next()) {
-            problem->ShowIngress(owner.drawEngine, owner.files);
+            problem->ShowIngress(context.DrawEngine(), context.Files());
         }
     }
-    BHLanguage& language = owner.language;
+    BHLanguage& language = context.Language();
     AddText(200, 300, language.GetText("Difficulty"), 22, kBlack);
     AddText(100, 380, language.GetText("Easy"), 18, kBlack);
     AddText(290, 380, language.GetText("Middle"), 18, kBlack);
@@ -339,7 +380,7 @@ void ADScreen::EnterIngress() {
 }
 
 bool ADScreen::EnterHelp() {
-    ADProblem* problem = owner.problems ? owner.problems->Current() : nullptr;
+    ADProblem* problem = context.CurrentProblem();
     if (problem == nullptr) {
         return false;
     }
@@ -358,7 +399,7 @@ bool ADScreen::EnterHelp() {
         forward.imageId = 402;
         forward.x.start = 440;
         forward.y.start = 380;
-        forward.cache = owner.imageCache;
+        forward.cache = context.ImageCache();
         toolButtons.push_back(forward);
         toolButtonAreas.push_back({440, 380, 480, 435, "HelpForward"});
         if (!practiceMode) {
@@ -370,37 +411,38 @@ bool ADScreen::EnterHelp() {
         back.imageId = 403;
         back.x.start = 200;
         back.y.start = 390;
-        back.cache = owner.imageCache;
+        back.cache = context.ImageCache();
         toolButtons.push_back(back);
         toolButtonAreas.push_back({200, 390, 280, 445, "HelpBack"});
     }
-    ADDeviceContext* dc = owner.screen != nullptr ? owner.screen->GetDC() : nullptr;
-    problem->ShowHelpPages(owner.drawEngine, dc, owner.files);
+    ADBaseScreen* screen = context.Screen();
+    ADDeviceContext* dc = screen != nullptr ? screen->GetDC() : nullptr;
+    problem->ShowHelpPages(context.DrawEngine(), dc, context.Files());
     if (dc != nullptr) {
-        owner.screen->ReleaseDC(dc);
+        screen->ReleaseDC(dc);
     }
     return true;
 }
 
 void ADScreen::EnterScoreboard() {
-    ADBaseDrawEngine* engine = owner.drawEngine;
+    ADBaseDrawEngine* engine = context.DrawEngine();
     ADBaseScoreboard* board = engine != nullptr ? engine->MakeScoreboard() : nullptr;
     if (board == nullptr) {
         return;
     }
     engine->Add(board);
-    board->SetUpBoard(120, 30, owner.files);
+    board->SetUpBoard(120, 30, context.Files());
     board->SetDisplay(0xFFFFFF, 20, 0, 67);
-    if (ADBaseUser* user = owner.currentUser) {
-        BHLanguage& language = owner.language;
+    if (ADBaseUser* user = context.User()) {
+        BHLanguage& language = context.Language();
         board->AddValue(user->points, language.GetText("ScorePoints"));
         board->AddPair(user->quickProblemsSolved, 15, language.GetText("ScoreQuick"));
         board->AddPair(user->hitsTaken, -5, language.GetText("ScoreHits"));
         board->AddPair(user->itemsTaken, 5, language.GetText("ScoreItems"));
         board->AddPair(user->energyTotal, 1, language.GetText("ScoreEnergy"));
         board->AddValue(-user->helpCost, language.GetText("ScoreHelp"));
-        if (owner.problems) {
-            for (int32_t points : owner.problems->seriesPoints) {
+        if (const ADProblems* problems = context.Problems()) {
+            for (int32_t points : problems->seriesPoints) {
                 board->AddValue(points, language.GetText("ScoreAnswer"));
             }
         }
@@ -411,7 +453,7 @@ void ADScreen::EnterScoreboard() {
 }
 
 void ADScreen::EnterHighscore() {
-    ADBaseUsers* users = owner.users;
+    ADBaseUsers* users = context.Users();
     if (users == nullptr) {
         return;
     }
@@ -426,12 +468,12 @@ void ADScreen::EnterHighscore() {
 }
 
 void ADScreen::ApplyEntryAction() {
-    ADBaseUser* user = owner.currentUser;
+    ADBaseUser* user = context.User();
     if (HasAction("SaveState")) {
         if (user != nullptr) {
             user->mapNumber = ParseInt(name.size() > 6 ? ADTrim(name.substr(6)) : std::string(), 1);
-            if (owner.users != nullptr) {
-                owner.users->Save();
+            if (ADBaseUsers* users = context.Users()) {
+                users->Save();
             }
         }
     } else if (HasAction("ResetPoints") || HasAction("ResetAllPoints")) {
@@ -444,13 +486,13 @@ void ADScreen::ApplyEntryAction() {
             user->hitsTaken = 0;
             user->itemsTaken = 0;
             user->helpCost = 0;
-            if (owner.problems) {
-                owner.problems->helpCost = 0;
+            if (ADProblems* problems = context.Problems()) {
+                problems->helpCost = 0;
             }
         }
     } else if (HasAction("DemoUser")) {
-        if (user == nullptr && owner.users != nullptr) {
-            owner.currentUser = owner.users->FindByName("Demouser");
+        if (user == nullptr && context.Users() != nullptr) {
+            context.ChooseUser(context.Users()->FindByName("Demouser"));
         }
     }
 }
@@ -480,8 +522,8 @@ int32_t ADScreen::ScreenStatus() {
 }
 
 void ADScreen::DrawScreen() {
-    ADBaseScreen* screen = owner.screen;
-    ADBaseImageCache* cache = owner.imageCache;
+    ADBaseScreen* screen = context.Screen();
+    ADBaseImageCache* cache = context.ImageCache();
     if (screen == nullptr) {
         return;
     }
@@ -506,9 +548,9 @@ void ADScreen::DrawScreen() {
     for (const ADScreenImage& item : toolButtons) {
         drawImage(item);
     }
+    ADBaseAnimations* set = context.Animations();
     for (const ADScreenAnim& item : animations) {
-        ADBaseAnimation* animation =
-            owner.animations != nullptr ? owner.animations->Find(item.animationId) : nullptr;
+        ADBaseAnimation* animation = set != nullptr ? set->Find(item.animationId) : nullptr;
         if (animation == nullptr) {
             continue;
         }
@@ -532,14 +574,15 @@ void ADScreen::DrawScreen() {
     if (scoreboard != nullptr && scoreboard->State() == SB_FINISHED) {
         scriptDone = true;
     }
-    if (soundInstance != -1 && owner.sound != nullptr && !soundDone) {
-        soundDone = !owner.sound->IsPlaying(soundInstance);
+    ADBaseSound* sound = context.Sound();
+    if (soundInstance != -1 && sound != nullptr && !soundDone) {
+        soundDone = !sound->IsPlaying(soundInstance);
     }
 }
 
 void ADScreen::LeaveScreen(bool keep) {
-    ADBaseDrawEngine* engine = owner.drawEngine;
-    ADProblem* problem = owner.problems ? owner.problems->Current() : nullptr;
+    ADBaseDrawEngine* engine = context.DrawEngine();
+    ADProblem* problem = context.CurrentProblem();
     if (answerForm) {
         answerForm->Hide();
     } else if (type == SCREEN_PROBLEM && problem != nullptr) {
@@ -553,33 +596,27 @@ void ADScreen::LeaveScreen(bool keep) {
     if (drawingScreen) {
         if (keep) {
             if (savedDrawing == nullptr) {
-                savedDrawing = owner.ObtainDrawEngine();
+                savedDrawing = context.ObtainDrawEngine();
             }
             if (savedDrawing != nullptr) {
                 savedDrawing->CopyDrawing(engine);
             }
             return;
         }
-        if (tools.IsToolOn(TOOL_DIAGRAM) && owner.diagramTool != nullptr) {
-            owner.diagramTool->grid = nullptr;
+        if (tools.IsToolOn(TOOL_DIAGRAM)) {
+            context.HideDiagramGrid();
         }
     }
     // The scoreboard lives in the draw engine: take its total before the engine is cleared.
     if (scoreboard != nullptr) {
-        if (owner.currentUser != nullptr) {
-            owner.currentUser->points = scoreboard->Total();
-            // The series' points are now part of the user's points; a second visit must not add them again.
-            if (owner.problems) {
-                owner.problems->seriesPoints = {0, 0, 0};
-            }
-        }
+        context.BankPoints(scoreboard->Total());
         scoreboard = nullptr;
     }
     if (engine != nullptr) {
         engine->Clear();
     }
-    if (owner.tableTool != nullptr && tools.IsToolOn(TOOL_TABLE)) {
-        owner.tableTool->table = nullptr;
+    if (tools.IsToolOn(TOOL_TABLE)) {
+        context.ForgetTableGrid();
     }
     menuObject = nullptr;
     scriptObject = nullptr;
@@ -587,7 +624,7 @@ void ADScreen::LeaveScreen(bool keep) {
         answerForm->Forget();
     }
     if (savedDrawing != nullptr) {
-        owner.ReturnDrawEngine(savedDrawing);
+        context.ReturnDrawEngine(savedDrawing);
         savedDrawing = nullptr;
     }
     quickProblems.reset();
@@ -595,10 +632,11 @@ void ADScreen::LeaveScreen(bool keep) {
         time = savedTime;
         savedTime = 0;
     }
-    if (!soundFile.empty() && owner.sound != nullptr && soundInstance != -1) {
-        owner.sound->Stop(soundInstance);
-        owner.sound->FreeId(soundInstance);
-        owner.sound->RemoveSound("Sound");
+    ADBaseSound* sound = context.Sound();
+    if (!soundFile.empty() && sound != nullptr && soundInstance != -1) {
+        sound->Stop(soundInstance);
+        sound->FreeId(soundInstance);
+        sound->RemoveSound("Sound");
         soundInstance = -1;
     }
 }

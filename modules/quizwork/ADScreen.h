@@ -20,7 +20,8 @@ class ADBaseSelectionList;
 class ADBaseImageCache;
 class ADBaseScreen;
 class ADIniTable;
-class ADQuizwork;
+class ADProblem;
+class ADQuizContext;
 
 enum ScreenType : int32_t {
     SCREEN_PLAIN = 0,
@@ -38,7 +39,7 @@ enum ScreenType : int32_t {
 
 class ADScreen {
 public:
-    ADScreen(std::string screenName, ADQuizwork& owner);
+    ADScreen(std::string screenName, ADQuizContext& context);
     ~ADScreen();
 
     // The screen type of a "Type" value (without regard to case); 0 for any other word.
@@ -114,6 +115,21 @@ public:
     bool scriptDone = true;
 
 private:
+    // The steps of entering: the screen's clock and choices started afresh, then either the saved
+    // drawing of a problem screen shown again, or the page built anew.
+    void StartEntry();
+    void ReturnToDrawing(ADProblem* problem);
+    void ClearForEntry(ADProblem* problem);
+    // False when entering ends early (no problem to show).
+    bool EnterByType();
+    void AddMenu();
+    void AddScreenTexts();
+    void PlayDrawScript();
+    void ShowForm();
+    // A finished series leads on by how well it went.
+    void ChooseSeriesNext();
+    void LoadQuickProblems();
+    void StartSound();
     // False when entering ends early (no problem to show).
     bool EnterProblem();
     bool EnterProblemSheet();
@@ -128,6 +144,6 @@ private:
     void AnswerProblem();
     std::string MenuTarget() const;
 
-    ADQuizwork& owner;
+    ADQuizContext& context;
     ADScreenTools tools;
 };

@@ -4,9 +4,10 @@
 #include "ADBaseDrawEngine.h"
 #include "ADBaseGEObject.h"
 #include "ADBaseImageCache.h"
-#include "ADBaseTable.h"
 #include "ADBaseUsers.h"
 #include "ADKeyState.h"
+#include "ADProblems.h"
+#include "ADQuizContext.h"
 #include "ADQuizOrder.h"
 #include "ADQuizwork.h"
 #include "ADTrace.h"
@@ -24,7 +25,7 @@ std::string ADScreen::MenuTarget() const {
 }
 
 void ADScreen::AnswerProblem() {
-    ADProblems& problems = *owner.problems;
+    ADProblems& problems = *context.Problems();
     ADProblem* problem = problems.Current();
     if (problem == nullptr) {
         return;
@@ -35,26 +36,26 @@ void ADScreen::AnswerProblem() {
         return;
     }
     const bool right = result == 1;
-    if (owner.currentUser != nullptr) {
-        owner.currentUser->SendResult(problem->StatisticsLine(given, right));
+    if (ADBaseUser* user = context.User()) {
+        user->SendResult(problem->StatisticsLine(given, right));
     }
-    const int32_t points = problems.RecordAnswer(right, practiceMode, owner.currentUser);
+    const int32_t points = problems.RecordAnswer(right, practiceMode, context.User());
     ADTrace(right ? "answer RIGHT " + std::to_string(points) : std::string("answer WRONG 0"));
     Finish(right ? defaultNext : secondNext);
 }
 
 void ADScreen::EnterKey() {
-    if (type == SCREEN_PROBLEM && !problemSet.empty() && owner.problems) {
+    if (type == SCREEN_PROBLEM && !problemSet.empty() && context.Problems()) {
         AnswerProblem();
         return;
     }
     if (HasAction("UserSelect")) {
         chosenNext = defaultNext;
-        if (owner.users != nullptr) {
+        if (ADBaseUsers* users = context.Users()) {
             const std::string userName = answerForm ? answerForm->ReadAnswer(0) : std::string();
             const std::string password = answerForm ? answerForm->ReadAnswer(1) : std::string();
-            if (ADBaseUser* user = owner.users->Login(userName, password)) {
-                owner.currentUser = user;
+            if (ADBaseUser* user = users->Login(userName, password)) {
+                context.ChooseUser(user);
                 Finish(chosenNext);
             }
         } else {
@@ -62,8 +63,8 @@ void ADScreen::EnterKey() {
         }
     } else if (HasAction("DifficultySelect")) {
         chosenNext = defaultNext;
-        if (owner.problems) {
-            owner.problems->SetDifficulty(menuObject != nullptr ? menuObject->Selected() : 0);
+        if (ADProblems* problems = context.Problems()) {
+            problems->SetDifficulty(menuObject != nullptr ? menuObject->Selected() : 0);
         }
         Finish(chosenNext);
     }
@@ -132,7 +133,7 @@ void ADScreen::ScreenKeyDown(int32_t key) {
         }
     } else if (problemScreen && key == VK_F1) {
         // A work sheet's name holds no chapter: it opens the chapter of the problem it belongs to.
-        const ADProblem* problem = owner.problems ? owner.problems->Current() : nullptr;
+        const ADProblem* problem = context.CurrentProblem();
         const int32_t chapter =
             type == SCREEN_PROBLEMARK && problem != nullptr ? problem->set : ADQuizwork::ChapterOfName(name);
         Finish(ADQuizwork::BookTarget(chapter));
@@ -149,7 +150,7 @@ void ADScreen::ScreenKeyDown(int32_t key) {
             Finish(ADQuizOrder::sequentialQuick ? "Cheat On" : "Cheat Off");
         }
     } else if (key == VK_F9) {
-        if (owner.currentUser != nullptr) {
+        if (context.User() != nullptr) {
             Finish("Debug Select Level");
         }
     }
@@ -179,16 +180,17 @@ void ADScreen::ScreenMouseDown(int32_t x, int32_t y) {
         PerformAction(
             imageMenu->entries[static_cast<size_t>(std::clamp(imageMenu->selected, 0, last))].target);
     }
-    if (tools.IsToolOn(TOOL_TABLE) && owner.tableTool != nullptr && owner.drawEngine != nullptr) {
-        owner.tableTool->table = owner.drawEngine->GridAt(x, y);
+    if (tools.IsToolOn(TOOL_TABLE)) {
+        context.PointTableAt(x, y);
     }
 }
 
 void ADScreen::ScreenMouseMove(int32_t x, int32_t y) {
-    if (imageMenu && owner.imageCache != nullptr) {
+    ADBaseImageCache* cache = context.ImageCache();
+    if (imageMenu && cache != nullptr) {
         for (size_t i = 0; i < imageMenu->entries.size(); ++i) {
             const ADScreenImageMenuItem& entry = imageMenu->entries[i];
-            ADBaseGEObject* picture = owner.imageCache->GetImage(entry.imageId);
+            ADBaseGEObject* picture = cache->GetImage(entry.imageId);
             if (picture == nullptr) {
                 continue;
             }
@@ -209,18 +211,18 @@ void ADScreen::PerformAction(const std::string& target) {
         return;
     }
     if (target.rfind("Character:", 0) == 0) {
-        if (ADBaseUser* user = owner.currentUser) {
+        if (ADBaseUser* user = context.User()) {
             const bool guda = target == "Character:Guda";
             user->isGuda = guda ? 1 : 0;
-            if (owner.imageCache != nullptr) {
-                owner.imageCache->SetFileName(310, guda ? "Graphics\\cutscene\\cs_guda.tif"
-                                                        : "Graphics\\cutscene\\cs_vollo.tif");
+            if (ADBaseImageCache* cache = context.ImageCache()) {
+                cache->SetFileName(310, guda ? "Graphics\\cutscene\\cs_guda.tif"
+                                             : "Graphics\\cutscene\\cs_vollo.tif");
             }
         }
         Finish(defaultNext);
         return;
     }
-    ADProblem* problem = owner.problems ? owner.problems->Current() : nullptr;
+    ADProblem* problem = context.CurrentProblem();
     if (type == SCREEN_HELP && target != "ReturnToSender" && problem != nullptr) {
         if (target == "HelpForward" && problem->helpPage != problem->HelpPageCount()) {
             ++problem->helpPage;
@@ -229,7 +231,7 @@ void ADScreen::PerformAction(const std::string& target) {
         }
         if (problem->helpPage != 0) {
             chosenNext = "Help Page";
-            owner.problems->SeeHelpPage(problem->helpPage, owner.currentUser);
+            context.Problems()->SeeHelpPage(problem->helpPage, context.User());
         } else {
             chosenNext = "Help";
         }
@@ -237,13 +239,13 @@ void ADScreen::PerformAction(const std::string& target) {
         return;
     }
     if (type == SCREEN_PROBLEMINGRESS) {
-        if (owner.problems) {
+        if (ADProblems* problems = context.Problems()) {
             if (target == "Easy") {
-                owner.problems->MakeAgain(1);
+                problems->MakeAgain(1);
             } else if (target == "Mid") {
-                owner.problems->MakeAgain(2);
+                problems->MakeAgain(2);
             } else if (target == "Hard") {
-                owner.problems->MakeAgain(3);
+                problems->MakeAgain(3);
             }
         }
         Finish(defaultNext);

@@ -4,8 +4,8 @@
 #include "ADBaseFileSystem.h"
 #include "ADBaseScreen.h"
 #include "ADIniTable.h"
+#include "ADQuizContext.h"
 #include "ADQuizText.h"
-#include "ADQuizwork.h"
 #include "Encoding.h"
 #include "FieldOf.h"
 #include "ParseInt.h"
@@ -81,11 +81,11 @@ void ADScreen::Read(const ADIniTable& table) {
     }
     for (const std::string& value : Numbered(table, s, "Image.")) {
         images.push_back(ADScreenItemReader::Image(value));
-        images.back().cache = owner.imageCache;
+        images.back().cache = context.ImageCache();
     }
     for (const std::string& value : Numbered(table, s, "Anim.")) {
         animations.push_back(ADScreenItemReader::Anim(value));
-        animations.back().animations = owner.animations;
+        animations.back().animations = context.Animations();
     }
     for (const std::string& value : Numbered(table, s, "Text.")) {
         texts.push_back(ADScreenItemReader::Text(value));
@@ -117,12 +117,13 @@ void ADScreen::Read(const ADIniTable& table) {
     }
     problemSet = table.ReadString(s, "Problem", "");
     paletteName = table.ReadString(s, "Palette", "");
-    if (!paletteName.empty() && owner.files != nullptr) {
-        if (ADBaseFileObject* file = owner.files->OpenFileObject(paletteName)) {
-            if (owner.screen != nullptr) {
-                owner.screen->LoadPalette(paletteName, file);
+    ADBaseFileSystem* files = context.Files();
+    if (!paletteName.empty() && files != nullptr) {
+        if (ADBaseFileObject* file = files->OpenFileObject(paletteName)) {
+            if (ADBaseScreen* screen = context.Screen()) {
+                screen->LoadPalette(paletteName, file);
             }
-            owner.files->CloseFileObject(file);
+            files->CloseFileObject(file);
         }
     }
     for (const std::string& value : Numbered(table, s, "Mouse.")) {
@@ -144,7 +145,7 @@ void ADScreen::Read(const ADIniTable& table) {
         answerForm = std::make_unique<ADScreenTextInput>();
         answerForm->Reset(ParseInt(FieldOf(input, 0, '|'), 0), ParseInt(FieldOf(input, 1, '|'), 0),
                           ParseInt(FieldOf(input, 2, '|'), 0));
-        answerForm->language = &owner.language;
+        answerForm->language = &context.Language();
     }
     drawScript = table.ReadString(s, "DrawEngine", "");
     quickProblemFile = table.ReadString(s, "QuickProblem", "");

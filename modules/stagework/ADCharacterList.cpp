@@ -17,8 +17,7 @@ bool ADCharacterList::LoadFile(const std::string& name) {
     if (!opened) {
         return false;
     }
-    list.clear();
-    picked = nullptr;
+    Clear();
     for (const std::string& key : ini.SectionKeys("Characters")) {
         ADLevelCharacter& c = FindOrMake(
             ini.ReadString("Characters", key, ""), ini.ReadString(key, "FileName", ""),
@@ -48,42 +47,29 @@ void ADCharacterList::LoadPalette(const std::string& name) {
 
 bool ADCharacterList::SaveFile(const std::string& name) const {
     ADIniTable ini;
-    for (size_t i = 0; i < list.size(); ++i) {
+    for (size_t i = 0; i < items.size(); ++i) {
         const std::string section = "Character" + std::to_string(i);
-        ini.WriteString("Characters", section, list[i]->name);
-        list[i]->WriteKeys(section, ini);
+        ini.WriteString("Characters", section, items[i]->name);
+        items[i]->WriteKeys(section, ini);
     }
     return context.WriteIni(name, ini);
 }
 
-ADLevelCharacter* ADCharacterList::At(int index) {
-    return index >= 0 && index < Count() ? list[static_cast<size_t>(index)].get() : nullptr;
-}
-
-ADLevelCharacter* ADCharacterList::Find(const std::string& name) {
-    for (auto& c : list) {
-        if (c->name == name) {
-            return c.get();
-        }
-    }
-    return nullptr;
-}
-
 ADLevelCharacter& ADCharacterList::FindOrMake(const std::string& name, const std::string& file,
                                               int32_t charId, int32_t x, int32_t y) {
-    for (auto& c : list) {
+    for (auto& c : items) {
         if (c->name == name && c->charId == charId) {
             return *c;
         }
     }
     auto c = std::make_unique<ADLevelCharacter>(context);
     c->Make(name, file, charId, x, y);
-    list.push_back(std::move(c));
-    return *list.back();
+    items.push_back(std::move(c));
+    return *items.back();
 }
 
 void ADCharacterList::StepAll() {
-    for (auto& c : list) {
+    for (auto& c : items) {
         if (c->active) {
             c->Step();
         }
@@ -92,7 +78,7 @@ void ADCharacterList::StepAll() {
 
 void ADCharacterList::DrawAll(ADBaseScreen* screen, int32_t left, int32_t top, int32_t right, int32_t bottom,
                               bool inEditor) {
-    for (auto& c : list) {
+    for (auto& c : items) {
         if (c->active) {
             c->Draw(screen, left, top, right, bottom, inEditor);
         }
@@ -103,7 +89,7 @@ void ADCharacterList::DrawFrames(ADDeviceContext* dc, int32_t ox, int32_t oy) co
     if (dc == nullptr) {
         return;
     }
-    for (const auto& c : list) {
+    for (const auto& c : items) {
         const int32_t w = c->character != nullptr ? c->character->Width() : 0;
         const int32_t h = c->character != nullptr ? c->character->Height() : 0;
         const int32_t l = c->x - ox;
@@ -131,7 +117,7 @@ void ADCharacterList::ActivateNear(const ADVollo& player) {
     outline.AddPoint(px + 2 * w3, py + player.height);
     outline.AddPoint(px + w3, py + player.height);
     outline.AddPoint(px + w3, py);
-    for (auto& c : list) {
+    for (auto& c : items) {
         if (c->active) {
             c->RefreshPerimeter();
         }
@@ -143,7 +129,7 @@ void ADCharacterList::ActivateNear(const ADVollo& player) {
             c->homeY = c->y;
         }
     }
-    for (auto& c : list) {
+    for (auto& c : items) {
         if (c->character != nullptr) {
             c->character->SetListener(px, py);
         }
@@ -157,7 +143,7 @@ int32_t ADCharacterList::Contact(ADVollo& player) {
             context.soundSystem->Play(player.hurtSound, 100, false);
         }
     };
-    for (auto& c : list) {
+    for (auto& c : items) {
         if (!c->active || c->handled) {
             continue;
         }
@@ -221,163 +207,93 @@ int32_t ADCharacterList::Contact(ADVollo& player) {
     return 0;
 }
 
-ADLevelCharacter* ADCharacterList::FirstSelected() {
-    for (auto& c : list) {
-        if (c->selected) {
-            return c.get();
-        }
-    }
-    return nullptr;
+namespace {
+
+// The character stands at (x, y); its absolute bounds follow.
+void MoveTo(ADLevelCharacter& c, int32_t x, int32_t y) {
+    c.x = x;
+    c.y = y;
+    c.PlaceBounds();
 }
 
-void ADCharacterList::HandleEdit(int32_t code, int32_t, void* record) {
-    if (!editing || record == nullptr) {
+void ExchangeBox(bool fill, int32_t (&record)[4], ADBox& box) {
+    ADEditRecord::Exchange(fill, record[0], box.left);
+    ADEditRecord::Exchange(fill, record[1], box.top);
+    ADEditRecord::Exchange(fill, record[2], box.right);
+    ADEditRecord::Exchange(fill, record[3], box.bottom);
+}
+
+} // namespace
+
+void ADCharacterList::HandleEdit(int32_t code, int32_t, ADEditRecord record) {
+    if (!editing || record.Empty() || HandleVerb(code, record)) {
         return;
     }
-    const auto* p = static_cast<const ADEditPoint*>(record);
-    const auto moveTo = [](ADLevelCharacter& c, int32_t x, int32_t y) {
-        c.x = x;
-        c.y = y;
-        c.PlaceBounds();
-    };
-    const auto eraseFirstSelected = [&] {
-        for (auto it = list.begin(); it != list.end(); ++it) {
-            if ((*it)->selected) {
-                if (picked == it->get()) {
-                    picked = nullptr;
-                }
-                list.erase(it);
-                return;
-            }
-        }
-    };
-    switch (code) {
-    case EDIT_PICK:
-        picked = nullptr;
-        for (auto& c : list) {
-            c->selected = false;
-        }
-        for (auto& c : list) {
-            const int32_t w = c->character != nullptr ? c->character->Width() : 0;
-            const int32_t h = c->character != nullptr ? c->character->Height() : 0;
-            if (p->x > c->x && p->x < c->x + w && p->y > c->y && p->y < c->y + h) {
-                c->selected = c->dragging = true;
-                picked = c.get();
-                pickX = p->x - c->x;
-                pickY = p->y - c->y;
-                return;
-            }
-        }
-        return;
-    case EDIT_DROP:
-    case EDIT_DRAG:
-        if (picked != nullptr) {
-            moveTo(*picked, p->x - pickX, p->y - pickY);
-            if (code == EDIT_DROP) {
-                picked->dragging = false;
-                picked = nullptr;
-            }
-        }
-        return;
-    case EDIT_NUDGE:
-        if (ADLevelCharacter* c = FirstSelected()) {
-            moveTo(*c, c->x + p->x, c->y + p->y);
-        }
-        return;
-    case EDIT_COPY:
-    case EDIT_CUT:
-        if (ADLevelCharacter* c = FirstSelected()) {
-            clipboard.reset(c->Copy());
-            if (code == EDIT_CUT) {
-                eraseFirstSelected();
-            }
-        }
-        return;
-    case EDIT_PASTE:
-        if (clipboard) {
-            ADLevelCharacter* copy = clipboard->Copy();
-            copy->charId = static_cast<int32_t>(ADGetTickCount());
-            list.emplace_back(copy);
-        }
-        return;
-    case EDIT_DUPLICATE:
-        if (ADLevelCharacter* c = FirstSelected()) {
-            ADLevelCharacter* copy = c->Copy();
-            copy->charId = static_cast<int32_t>(ADGetTickCount());
-            moveTo(*copy, c->x + 10, c->y + 10);
-            list.emplace_back(copy);
-        }
-        return;
-    case EDIT_DELETE:
-        eraseFirstSelected();
-        return;
-    case EDIT_TO_FRONT:
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (list[i]->selected) {
-                for (size_t j = i; j + 1 < list.size(); ++j) {
-                    std::swap(list[j], list[j + 1]);
-                }
-                return;
-            }
-        }
-        return;
-    case EDIT_BACK_ONE:
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (list[i]->selected) {
-                if (i == 0) {
-                    return;
-                }
-                std::swap(list[i], list[i - 1]);
-            }
-        }
-        return;
-    default:
-        break;
+    if (code == EDIT_GET_CHARACTER || code == EDIT_SET_CHARACTER) {
+        ForSelected([&](ADLevelCharacter& c) {
+            ExchangeSettings(code == EDIT_GET_CHARACTER, c, record.Character());
+            c.PlaceBounds();
+        });
     }
-    for (auto& c : list) {
-        if (!c->selected) {
-            continue;
-        }
-        auto* settings = static_cast<int32_t*>(record);
-        auto* item = static_cast<ADEditItem*>(record);
-        ADBox* boxes[2] = {&c->perimeter, &c->moveBound};
-        if (code == EDIT_GET_CHARACTER || code == EDIT_SET_CHARACTER) {
-            const bool fill = code == EDIT_GET_CHARACTER;
-            const auto sync = [&](int index, int32_t& value) {
-                if (fill) {
-                    settings[index] = value;
-                } else {
-                    value = settings[index];
-                }
-            };
-            for (int b = 0; b < 2; ++b) {
-                sync(b * 4 + 0, boxes[b]->left);
-                sync(b * 4 + 1, boxes[b]->top);
-                sync(b * 4 + 2, boxes[b]->right);
-                sync(b * 4 + 3, boxes[b]->bottom);
-            }
-            sync(8, c->type);
-            sync(9, c->moveType);
-            sync(10, c->energyLoss);
-            sync(11, c->points);
-            for (int i = 0; i < 7; ++i) {
-                sync(12 + i, c->stateActions[static_cast<size_t>(i)]);
-            }
-            sync(19, c->speedX);
-            sync(20, c->speedY);
-            sync(21, c->spare);
-            sync(25, c->kickback);
-            c->PlaceBounds();
-        } else if (code == EDIT_GET_ITEM) {
-            item->id = c->charId;
-            ADEditItem::Put(item->name, c->name);
-            ADEditItem::Put(item->text, c->file);
-            item->x = c->x;
-            item->y = c->y;
-        } else if (code == EDIT_SET_ITEM) {
-            c->charId = item->id;
-            c->name = ADEditItem::Get(item->name);
-            moveTo(*c, item->x, item->y);
-        }
+}
+
+void ADCharacterList::ExchangeSettings(bool fill, ADLevelCharacter& c, ADEditCharacter& record) {
+    ExchangeBox(fill, record.perimeter, c.perimeter);
+    ExchangeBox(fill, record.moveBound, c.moveBound);
+    ADEditRecord::Exchange(fill, record.type, c.type);
+    ADEditRecord::Exchange(fill, record.moveType, c.moveType);
+    ADEditRecord::Exchange(fill, record.energyLoss, c.energyLoss);
+    ADEditRecord::Exchange(fill, record.points, c.points);
+    for (int i = 0; i < ADEditCharacter::kStates; ++i) {
+        ADEditRecord::Exchange(fill, record.stateActions[i], c.stateActions[static_cast<size_t>(i)]);
     }
+    ADEditRecord::Exchange(fill, record.speedX, c.speedX);
+    ADEditRecord::Exchange(fill, record.speedY, c.speedY);
+    ADEditRecord::Exchange(fill, record.spare, c.spare);
+    ADEditRecord::Exchange(fill, record.kickback, c.kickback);
+}
+
+bool ADCharacterList::Hits(const ADLevelCharacter& c, int32_t x, int32_t y) const {
+    const int32_t w = c.character != nullptr ? c.character->Width() : 0;
+    const int32_t h = c.character != nullptr ? c.character->Height() : 0;
+    return x > c.x && x < c.x + w && y > c.y && y < c.y + h;
+}
+
+void ADCharacterList::Grab(ADLevelCharacter& c, const ADEditPoint& pointer, ADEditPoint& grab) {
+    grab = {pointer.x - c.x, pointer.y - c.y};
+    c.dragging = true;
+}
+
+void ADCharacterList::Follow(ADLevelCharacter& c, const ADEditPoint& pointer, const ADEditPoint& grab) {
+    MoveTo(c, pointer.x - grab.x, pointer.y - grab.y);
+}
+
+void ADCharacterList::MoveBy(ADLevelCharacter& c, const ADEditPoint& delta) {
+    MoveTo(c, c.x + delta.x, c.y + delta.y);
+}
+
+std::unique_ptr<ADLevelCharacter> ADCharacterList::Clone(const ADLevelCharacter& c) const {
+    return std::unique_ptr<ADLevelCharacter>(c.Copy());
+}
+
+std::unique_ptr<ADLevelCharacter> ADCharacterList::CopyOf(const ADLevelCharacter& c,
+                                                          const ADEditPoint& offset) {
+    std::unique_ptr<ADLevelCharacter> copy(c.Copy());
+    copy->charId = static_cast<int32_t>(ADGetTickCount());
+    MoveTo(*copy, c.x + offset.x, c.y + offset.y);
+    return copy;
+}
+
+void ADCharacterList::FillItem(const ADLevelCharacter& c, ADEditItem& record) const {
+    record.id = c.charId;
+    ADEditItem::Put(record.name, c.name);
+    ADEditItem::Put(record.text, c.file);
+    record.x = c.x;
+    record.y = c.y;
+}
+
+void ADCharacterList::SetItem(ADLevelCharacter& c, const ADEditItem& record) {
+    c.charId = record.id;
+    c.name = ADEditItem::Get(record.name);
+    MoveTo(c, record.x, record.y);
 }

@@ -6,26 +6,26 @@
 #include <string>
 #include <vector>
 
+#include "ADEditList.h"
 #include "ADLevelCharacter.h"
 
 class ADDeviceContext;
 class ADVollo;
 
-class ADCharacterList {
+// Editable as a list: a pick selects the first character hit; nudge, copy and duplicate take the first
+// selected one.
+class ADCharacterList final : public ADEditList<ADLevelCharacter> {
 public:
-    explicit ADCharacterList(const ADLevelContext& context) : context(context) {}
+    explicit ADCharacterList(const ADLevelContext& context)
+        : ADEditList(ADEditPick::SELECT_FIRST, ADEditSource::FIRST_SELECTED), context(context) {}
 
     // False (and the list unchanged) when the file cannot be opened.
     bool LoadFile(const std::string& name);
     void LoadPalette(const std::string& name);
     bool SaveFile(const std::string& name) const;
-    ADLevelCharacter* At(int index);
-    ADLevelCharacter* Find(const std::string& name);
     ADLevelCharacter& FindOrMake(const std::string& name, const std::string& file, int32_t charId, int32_t x,
                                  int32_t y);
-    void Append(ADLevelCharacter* character) { list.emplace_back(character); }
-    void Clear() { list.clear(); }
-    int Count() const { return static_cast<int>(list.size()); }
+    void Append(ADLevelCharacter* character) { items.emplace_back(character); }
 
     void StepAll();
     void DrawAll(ADBaseScreen* screen, int32_t left, int32_t top, int32_t right, int32_t bottom,
@@ -37,17 +37,22 @@ public:
     // The first contact's effect: 0 none, 150 a book first touched, 160 a question, 170 the third
     // trigger, or the type of the character that hit the player.
     int32_t Contact(ADVollo& player);
-    void HandleEdit(int32_t code, int32_t param1, void* record);
+    void HandleEdit(int32_t code, int32_t param1, ADEditRecord record);
 
     bool editing = false;
 
 private:
-    ADLevelCharacter* FirstSelected();
+    bool Hits(const ADLevelCharacter& c, int32_t x, int32_t y) const override;
+    void Grab(ADLevelCharacter& c, const ADEditPoint& pointer, ADEditPoint& grab) override;
+    void Follow(ADLevelCharacter& c, const ADEditPoint& pointer, const ADEditPoint& grab) override;
+    void Release(ADLevelCharacter& c) override { c.dragging = false; }
+    void MoveBy(ADLevelCharacter& c, const ADEditPoint& delta) override;
+    std::unique_ptr<ADLevelCharacter> Clone(const ADLevelCharacter& c) const override;
+    std::unique_ptr<ADLevelCharacter> CopyOf(const ADLevelCharacter& c, const ADEditPoint& offset) override;
+    void FillItem(const ADLevelCharacter& c, ADEditItem& record) const override;
+    void SetItem(ADLevelCharacter& c, const ADEditItem& record) override;
+    // Codes EDIT_GET_CHARACTER (fill) and EDIT_SET_CHARACTER.
+    static void ExchangeSettings(bool fill, ADLevelCharacter& c, ADEditCharacter& record);
 
     const ADLevelContext& context;
-    std::vector<std::unique_ptr<ADLevelCharacter>> list;
-    std::unique_ptr<ADLevelCharacter> clipboard;
-    ADLevelCharacter* picked = nullptr;
-    int32_t pickX = 0;
-    int32_t pickY = 0;
 };

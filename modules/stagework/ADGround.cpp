@@ -1,7 +1,6 @@
 #include "ADGround.h"
 
 #include "ADBaseStagework.h"
-#include "ADEditItem.h"
 #include "ADLevelContext.h"
 
 bool ADGround::LoadFile(const std::string& name) {
@@ -60,86 +59,120 @@ ADGroundPolygon* ADGround::At(int index) {
     return index >= 0 && index < Count() ? items[static_cast<size_t>(index)].get() : nullptr;
 }
 
-void ADGround::HandleEdit(int32_t code, int32_t param1, void* record) {
-    if (!editing || record == nullptr) {
+// The ground's own editor codes: a pick selects a polygon and one of its points; the points move,
+// polygons are added and deleted.
+void ADGround::HandleEdit(int32_t code, int32_t param1, ADEditRecord record) {
+    if (!editing || record.Empty()) {
         return;
     }
-    const auto* point = static_cast<const ADEditPoint*>(record);
     switch (code) {
     case EDIT_PICK:
-        for (auto& item : items) {
-            if (ADGPolygonItem* near = item->PointNear(point->x, point->y)) {
-                for (auto& other : items) {
-                    other->selected = false;
-                    for (ADGPolygonItem& p : other->points) {
-                        p.selected = false;
-                    }
-                }
-                item->selected = true;
-                near->selected = true;
-                return;
-            }
-        }
+        PickPoint(record.Point());
         return;
     case EDIT_POINT_DROP:
     case EDIT_POINT_DRAG:
+        MoveSelectedPoint(record.Point());
+        return;
+    case EDIT_ADD_POLYGON:
+        AddPolygon(record.Item(), param1);
+        return;
+    case EDIT_DELETE_POLYGON:
+        DeleteSelectedPolygon();
+        return;
+    case EDIT_DELETE:
         for (auto& item : items) {
-            if (item->selected) {
-                for (ADGPolygonItem& p : item->points) {
-                    if (p.selected) {
-                        p.x = point->x;
-                        p.y = point->y;
-                        break;
-                    }
-                }
-                item->BuildPolygon();
-                return;
-            }
+            DeleteSelectedPoint(*item);
         }
         return;
-    case EDIT_ADD_POLYGON: {
-        // The editor names the new polygon, its first point and (in param1) its type.
-        const auto* item = static_cast<const ADEditItem*>(record);
-        ADGroundPolygon& added = Add(ADEditItem::Get(item->name));
-        added.type = param1;
-        added.AddPoint(item->x, item->y);
-        added.BuildPolygon();
+    case EDIT_GET_ITEM:
+        for (auto& item : items) {
+            FillItem(*item, record.Item());
+        }
         return;
-    }
-    case EDIT_DELETE_POLYGON:
-        for (auto it = items.begin(); it != items.end(); ++it) {
-            if ((*it)->selected) {
-                items.erase(it);
-                return;
+    case EDIT_SET_ITEM:
+        for (auto& item : items) {
+            if (item->selected) {
+                SetItem(*item, record.Item());
             }
         }
         return;
     default:
-        break;
+        return;
     }
+}
+
+void ADGround::PickPoint(const ADEditPoint& pointer) {
     for (auto& item : items) {
-        auto* edit = static_cast<ADEditItem*>(record);
-        if (code == EDIT_DELETE) {
-            for (auto p = item->points.begin(); p != item->points.end(); ++p) {
-                if (p->selected) {
-                    item->points.erase(p);
+        if (ADGPolygonItem* near = item->PointNear(pointer.x, pointer.y)) {
+            for (auto& other : items) {
+                other->selected = false;
+                for (ADGPolygonItem& p : other->points) {
+                    p.selected = false;
+                }
+            }
+            item->selected = true;
+            near->selected = true;
+            return;
+        }
+    }
+}
+
+void ADGround::MoveSelectedPoint(const ADEditPoint& pointer) {
+    for (auto& item : items) {
+        if (item->selected) {
+            for (ADGPolygonItem& p : item->points) {
+                if (p.selected) {
+                    p.x = pointer.x;
+                    p.y = pointer.y;
                     break;
                 }
             }
             item->BuildPolygon();
-        } else if (code == EDIT_GET_ITEM) {
-            ADEditItem::Put(edit->name, item->name);
-            edit->x = item->points.empty() ? 0 : item->points[0].x;
-            edit->y = item->points.empty() ? 0 : item->points[0].y;
-        } else if (code == EDIT_SET_ITEM && item->selected) {
-            item->name = ADEditItem::Get(edit->name);
-            if (!item->points.empty()) {
-                item->points[0].x = edit->x;
-                item->points[0].y = edit->y;
-            }
-            item->BuildPolygon();
+            return;
         }
     }
+}
+
+// The editor names the new polygon, its first point and (in param1) its type.
+void ADGround::AddPolygon(const ADEditItem& record, int32_t type) {
+    ADGroundPolygon& added = Add(ADEditItem::Get(record.name));
+    added.type = type;
+    added.AddPoint(record.x, record.y);
+    added.BuildPolygon();
+}
+
+void ADGround::DeleteSelectedPolygon() {
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        if ((*it)->selected) {
+            items.erase(it);
+            return;
+        }
+    }
+}
+
+void ADGround::DeleteSelectedPoint(ADGroundPolygon& polygon) {
+    for (auto p = polygon.points.begin(); p != polygon.points.end(); ++p) {
+        if (p->selected) {
+            polygon.points.erase(p);
+            break;
+        }
+    }
+    polygon.BuildPolygon();
+}
+
+void ADGround::FillItem(const ADGroundPolygon& polygon, ADEditItem& record) {
+    ADEditItem::Put(record.name, polygon.name);
+    record.x = polygon.points.empty() ? 0 : polygon.points[0].x;
+    record.y = polygon.points.empty() ? 0 : polygon.points[0].y;
+}
+
+void ADGround::SetItem(ADGroundPolygon& polygon, const ADEditItem& record) {
+    polygon.name = ADEditItem::Get(record.name);
+    if (!polygon.points.empty()) {
+        polygon.points[0].x = record.x;
+        polygon.points[0].y = record.y;
+    }
+    polygon.BuildPolygon();
 }
 
 void ADGround::DrawOutlines(ADDeviceContext* dc, int32_t ox, int32_t oy) const {

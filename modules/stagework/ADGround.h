@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ADEditRecord.h"
 #include "ADGroundPolygon.h"
 
 struct ADLevelContext;
@@ -23,12 +24,21 @@ public:
     ADGroundPolygon& Add(const std::string& name);
     ADGroundPolygon* At(int index);
     int Count() const { return static_cast<int>(items.size()); }
-    void HandleEdit(int32_t code, int32_t param1, void* record);
+    void HandleEdit(int32_t code, int32_t param1, ADEditRecord record);
     void DrawOutlines(ADDeviceContext* dc, int32_t ox, int32_t oy) const;
 
     bool editing = false;
 
 private:
+    void PickPoint(const ADEditPoint& pointer);
+    void MoveSelectedPoint(const ADEditPoint& pointer);
+    void AddPolygon(const ADEditItem& record, int32_t type);
+    void DeleteSelectedPolygon();
+    static void DeleteSelectedPoint(ADGroundPolygon& polygon);
+    // Every polygon fills the record in turn: the last one's name and first point stay.
+    static void FillItem(const ADGroundPolygon& polygon, ADEditItem& record);
+    static void SetItem(ADGroundPolygon& polygon, const ADEditItem& record);
+
     const ADLevelContext& context;
     std::vector<std::unique_ptr<ADGroundPolygon>> items;
 };

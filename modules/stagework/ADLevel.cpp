@@ -130,7 +130,7 @@ void ADLevel::SetEditMode(int32_t mode) {
     }
 }
 
-void ADLevel::HandleEdit(int32_t code, int32_t param1, void* record) {
+void ADLevel::HandleEdit(int32_t code, int32_t param1, ADEditRecord record) {
     if (parallax.editing) {
         parallax.HandleEdit(code, param1, record);
     }

@@ -27,7 +27,7 @@ public:
     void DrawOutlines(ADDeviceContext* dc, int32_t mode, int32_t left, int32_t top, int32_t right,
                       int32_t bottom);
     void SetEditMode(int32_t mode);
-    void HandleEdit(int32_t code, int32_t param1, void* record);
+    void HandleEdit(int32_t code, int32_t param1, ADEditRecord record);
     // The level's step: -1 never; 0 without a play plane.
     int32_t Tick();
 

@@ -6,12 +6,10 @@
 #include "ADDeviceContext.h"
 #include "ADEditItem.h"
 #include "ADGroundPolygon.h"
-#include "ADKeyState.h"
 #include "ADTicks.h"
 
 void ADLogicRects::Load(const ADIniTable& ini) {
-    rects.clear();
-    dragged = nullptr;
+    Clear();
     for (const std::string& key : ini.SectionKeys("LogicRects")) {
         Add(ini.ReadString("LogicRects", key, ""), ini.ReadInteger(key, "ID", -1),
             ini.ReadInteger(key, "X", 0), ini.ReadInteger(key, "Y", 0), ini.ReadInteger(key, "X2", 0),
@@ -20,9 +18,9 @@ void ADLogicRects::Load(const ADIniTable& ini) {
 }
 
 void ADLogicRects::Save(ADIniTable& ini) const {
-    for (size_t i = 0; i < rects.size(); ++i) {
+    for (size_t i = 0; i < items.size(); ++i) {
         const std::string section = "Logic" + std::to_string(i);
-        const ADLogicRect& r = *rects[i];
+        const ADLogicRect& r = *items[i];
         ini.WriteString("LogicRects", section, r.name);
         ini.WriteInteger(section, "ID", r.id);
         ini.WriteInteger(section, "X", r.left);
@@ -33,24 +31,17 @@ void ADLogicRects::Save(ADIniTable& ini) const {
     }
 }
 
-ADLogicRect* ADLogicRects::At(int index) {
-    return index >= 0 && index < Count() ? rects[static_cast<size_t>(index)].get() : nullptr;
-}
-
-ADLogicRect* ADLogicRects::Find(const std::string& name) {
-    for (auto& r : rects) {
-        if (r->name == name) {
-            return r.get();
-        }
-    }
-    return nullptr;
-}
-
 ADLogicRect& ADLogicRects::Add(const std::string& name, int32_t id, int32_t left, int32_t top, int32_t right,
                                int32_t bottom, int32_t type) {
     if (ADLogicRect* existing = Find(name)) {
         return *existing;
     }
+    items.push_back(Make(name, id, left, top, right, bottom, type));
+    return *items.back();
+}
+
+std::unique_ptr<ADLogicRect> ADLogicRects::Make(const std::string& name, int32_t id, int32_t left,
+                                                int32_t top, int32_t right, int32_t bottom, int32_t type) {
     auto rect = std::make_unique<ADLogicRect>();
     rect->name = name;
     rect->id = id;
@@ -59,15 +50,14 @@ ADLogicRect& ADLogicRects::Add(const std::string& name, int32_t id, int32_t left
     rect->right = right;
     rect->bottom = bottom;
     rect->type = type;
-    rects.push_back(std::move(rect));
-    return *rects.back();
+    return rect;
 }
 
 int32_t ADLogicRects::Touch(int index, int32_t l, int32_t t, int32_t r, int32_t b, int32_t& overlap) const {
     if (index < 0 || index >= Count()) {
         return kNoRect;
     }
-    const ADLogicRect& rect = *rects[static_cast<size_t>(index)];
+    const ADLogicRect& rect = *items[static_cast<size_t>(index)];
     const int32_t il = std::max(l, rect.left);
     const int32_t it = std::max(t, rect.top);
     const int32_t ir = std::min(r, rect.right);
@@ -83,7 +73,7 @@ void ADLogicRects::DrawFrames(ADDeviceContext* dc, int32_t ox, int32_t oy) const
     if (dc == nullptr) {
         return;
     }
-    for (const auto& r : rects) {
+    for (const auto& r : items) {
         const int32_t l = r->left - ox;
         const int32_t t = r->top - oy;
         const int32_t rr = r->right - ox;
@@ -99,216 +89,127 @@ void ADLogicRects::DrawFrames(ADDeviceContext* dc, int32_t ox, int32_t oy) const
     }
 }
 
-ADLogicRect* ADLogicRects::FirstSelected() {
-    for (auto& r : rects) {
-        if (r->selected) {
-            return r.get();
-        }
+void ADLogicRects::HandleEdit(int32_t code, int32_t param1, ADEditRecord record) {
+    if (!editing || record.Empty()) {
+        return;
     }
-    return nullptr;
+    if (code == EDIT_DROP) {
+        // The last selected rectangle drops, whichever one was dragged.
+        if (ADLogicRect* r = LastSelected()) {
+            Follow(*r, record.Point(), grab);
+        }
+        Unpick();
+        return;
+    }
+    if (HandleVerb(code, record)) {
+        return;
+    }
+    if (code == EDIT_ADD_RECT) {
+        const ADEditRect& box = record.Rect();
+        const uint32_t now = ADGetTickCount();
+        Add(std::to_string(now), static_cast<int32_t>(now), box.left, box.top, box.right, box.bottom, param1);
+    } else if (code == EDIT_SET_RECT || code == EDIT_GET_RECT) {
+        ForSelected([&](ADLogicRect& r) { ExchangeRect(code == EDIT_GET_RECT, r, record.Rect()); });
+    }
 }
 
-ADLogicRect* ADLogicRects::LastSelected() {
-    for (auto it = rects.rbegin(); it != rects.rend(); ++it) {
-        if ((*it)->selected) {
-            return it->get();
-        }
-    }
-    return nullptr;
+void ADLogicRects::ExchangeRect(bool fill, ADLogicRect& rect, ADEditRect& record) {
+    ADEditRecord::Exchange(fill, record.left, rect.left);
+    ADEditRecord::Exchange(fill, record.top, rect.top);
+    ADEditRecord::Exchange(fill, record.right, rect.right);
+    ADEditRecord::Exchange(fill, record.bottom, rect.bottom);
+    ADEditRecord::Exchange(fill, record.type, rect.type);
 }
 
-void ADLogicRects::Follow(ADLogicRect& r, int32_t x, int32_t y) const {
+bool ADLogicRects::Hits(const ADLogicRect& r, int32_t x, int32_t y) const {
+    return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
+}
+
+// The edge within the grip follows the pointer, else the whole rectangle; grab keeps only the offset
+// that edge needs.
+void ADLogicRects::Grab(ADLogicRect& r, const ADEditPoint& pointer, ADEditPoint& grab) {
+    if (pointer.x <= r.left + kEdgeGrip) {
+        r.dragEdge = DRAG_LEFT;
+        grab.x = pointer.x - r.left;
+    } else if (pointer.x >= r.right - kEdgeGrip) {
+        r.dragEdge = DRAG_RIGHT;
+        grab.x = pointer.x - r.right;
+    } else if (pointer.y <= r.top + kEdgeGrip) {
+        r.dragEdge = DRAG_TOP;
+        grab.y = pointer.y - r.top;
+    } else if (pointer.y >= r.bottom - kEdgeGrip) {
+        r.dragEdge = DRAG_BOTTOM;
+        grab.y = pointer.y - r.bottom;
+    } else {
+        r.dragEdge = DRAG_WHOLE;
+        grab = {pointer.x - r.left, pointer.y - r.top};
+    }
+}
+
+void ADLogicRects::Follow(ADLogicRect& r, const ADEditPoint& pointer, const ADEditPoint& grab) {
     switch (r.dragEdge) {
-    case 0: {
+    case DRAG_WHOLE: {
         const int32_t w = r.right - r.left;
         const int32_t h = r.bottom - r.top;
-        r.left = x - grabX;
-        r.top = y - grabY;
+        r.left = pointer.x - grab.x;
+        r.top = pointer.y - grab.y;
         r.right = r.left + w;
         r.bottom = r.top + h;
         break;
     }
-    case 1:
-        r.left = x - grabX;
-        if (r.left > r.right) {
-            r.left = r.right - 2;
-        }
+    case DRAG_LEFT:
+        r.left = pointer.x - grab.x;
+        r.left = r.left > r.right ? r.right - kSmallestSide : r.left;
         break;
-    case 2:
-        r.right = x - grabX;
-        if (r.right < r.left) {
-            r.right = r.left + 2;
-        }
+    case DRAG_RIGHT:
+        r.right = pointer.x - grab.x;
+        r.right = r.right < r.left ? r.left + kSmallestSide : r.right;
         break;
-    case 3:
-        r.top = y - grabY;
-        if (r.top > r.bottom) {
-            r.top = r.bottom - 2;
-        }
+    case DRAG_TOP:
+        r.top = pointer.y - grab.y;
+        r.top = r.top > r.bottom ? r.bottom - kSmallestSide : r.top;
         break;
-    case 4:
-        r.bottom = y - grabY;
-        if (r.bottom < r.top) {
-            r.bottom = r.top + 2;
-        }
+    case DRAG_BOTTOM:
+        r.bottom = pointer.y - grab.y;
+        r.bottom = r.bottom < r.top ? r.top + kSmallestSide : r.bottom;
         break;
     default:
         break;
     }
 }
 
-void ADLogicRects::HandleEdit(int32_t code, int32_t param1, void* record) {
-    if (!editing || record == nullptr) {
-        return;
+void ADLogicRects::MoveBy(ADLogicRect& r, const ADEditPoint& delta) {
+    r.left += delta.x;
+    r.right += delta.x;
+    r.top += delta.y;
+    r.bottom += delta.y;
+}
+
+std::unique_ptr<ADLogicRect> ADLogicRects::Clone(const ADLogicRect& r) const {
+    auto copy = std::make_unique<ADLogicRect>(r);
+    copy->selected = false;
+    return copy;
+}
+
+// The copy is named after the original and the tick count, unless that name is taken; the offset
+// moves its left and top edges only.
+std::unique_ptr<ADLogicRect> ADLogicRects::CopyOf(const ADLogicRect& r, const ADEditPoint& offset) {
+    const std::string name = r.name + ":" + std::to_string(ADGetTickCount());
+    if (Find(name) != nullptr) {
+        return nullptr;
     }
-    const auto* p = static_cast<const ADEditPoint*>(record);
-    const auto tickName = [] { return std::to_string(ADGetTickCount()); };
-    switch (code) {
-    case EDIT_PICK:
-        if (!ADIsKeyDown(VK_SHIFT)) {
-            for (auto& r : rects) {
-                r->selected = false;
-            }
-        }
-        dragged = nullptr;
-        for (auto it = rects.rbegin(); it != rects.rend(); ++it) {
-            ADLogicRect& r = **it;
-            if (r.left <= p->x && p->x <= r.right && r.top <= p->y && p->y <= r.bottom) {
-                r.selected = !r.selected;
-                dragged = &r;
-                if (p->x <= r.left + 2) {
-                    r.dragEdge = 1;
-                    grabX = p->x - r.left;
-                } else if (p->x >= r.right - 2) {
-                    r.dragEdge = 2;
-                    grabX = p->x - r.right;
-                } else if (p->y <= r.top + 2) {
-                    r.dragEdge = 3;
-                    grabY = p->y - r.top;
-                } else if (p->y >= r.bottom - 2) {
-                    r.dragEdge = 4;
-                    grabY = p->y - r.bottom;
-                } else {
-                    r.dragEdge = 0;
-                    grabX = p->x - r.left;
-                    grabY = p->y - r.top;
-                }
-                break;
-            }
-        }
-        return;
-    case EDIT_DROP:
-        if (ADLogicRect* r = LastSelected()) {
-            Follow(*r, p->x, p->y);
-        }
-        dragged = nullptr;
-        return;
-    case EDIT_DRAG:
-        if (dragged != nullptr) {
-            Follow(*dragged, p->x, p->y);
-        }
-        return;
-    case EDIT_NUDGE:
-        if (ADLogicRect* r = LastSelected()) {
-            r->left += p->x;
-            r->right += p->x;
-            r->top += p->y;
-            r->bottom += p->y;
-        }
-        return;
-    case EDIT_COPY:
-    case EDIT_CUT:
-        if (ADLogicRect* r = LastSelected()) {
-            clipboard = std::make_unique<ADLogicRect>(*r);
-            clipboard->selected = false;
-        }
-        if (code == EDIT_CUT) {
-            code = EDIT_DELETE;
-            break;
-        }
-        return;
-    case EDIT_PASTE:
-        if (clipboard) {
-            ADLogicRect& r = Add(clipboard->name + ":" + tickName(), clipboard->id, clipboard->left,
-                                 clipboard->top, clipboard->right, clipboard->bottom, clipboard->type);
-            (void)r;
-        }
-        return;
-    case EDIT_DUPLICATE:
-        if (ADLogicRect* s = LastSelected()) {
-            const ADLogicRect copy = *s;
-            Add(copy.name + ":" + tickName(), copy.id, copy.left + 10, copy.top + 10, copy.right, copy.bottom,
-                copy.type);
-        }
-        return;
-    case EDIT_TO_FRONT:
-        for (size_t i = 0; i < rects.size(); ++i) {
-            if (rects[i]->selected) {
-                for (size_t j = i; j + 1 < rects.size(); ++j) {
-                    std::swap(rects[j], rects[j + 1]);
-                }
-                break;
-            }
-        }
-        return;
-    case EDIT_BACK_ONE:
-        for (size_t i = 0; i < rects.size(); ++i) {
-            if (rects[i]->selected) {
-                if (i == 0) {
-                    break;
-                }
-                std::swap(rects[i], rects[i - 1]);
-            }
-        }
-        return;
-    case EDIT_ADD_RECT: {
-        const auto* box = static_cast<const int32_t*>(record);
-        const uint32_t now = ADGetTickCount();
-        Add(std::to_string(now), static_cast<int32_t>(now), box[0], box[1], box[2], box[3], param1);
-        return;
-    }
-    default:
-        break;
-    }
-    if (code == EDIT_DELETE) {
-        for (auto it = rects.begin(); it != rects.end(); ++it) {
-            if ((*it)->selected) {
-                if (dragged == it->get()) {
-                    dragged = nullptr;
-                }
-                rects.erase(it);
-                return;
-            }
-        }
-        return;
-    }
-    for (auto& r : rects) {
-        if (!r->selected) {
-            continue;
-        }
-        auto* item = static_cast<ADEditItem*>(record);
-        auto* five = static_cast<int32_t*>(record);
-        if (code == EDIT_GET_ITEM) {
-            item->id = r->id;
-            ADEditItem::Put(item->name, r->name);
-            item->x = r->left;
-            item->y = r->top;
-        } else if (code == EDIT_SET_ITEM) {
-            r->name = ADEditItem::Get(item->name);
-            r->left = item->x;
-            r->top = item->y;
-        } else if (code == EDIT_SET_RECT) {
-            r->left = five[0];
-            r->top = five[1];
-            r->right = five[2];
-            r->bottom = five[3];
-            r->type = five[4];
-        } else if (code == EDIT_GET_RECT) {
-            five[0] = r->left;
-            five[1] = r->top;
-            five[2] = r->right;
-            five[3] = r->bottom;
-            five[4] = r->type;
-        }
-    }
+    return Make(name, r.id, r.left + offset.x, r.top + offset.y, r.right, r.bottom, r.type);
+}
+
+void ADLogicRects::FillItem(const ADLogicRect& r, ADEditItem& record) const {
+    record.id = r.id;
+    ADEditItem::Put(record.name, r.name);
+    record.x = r.left;
+    record.y = r.top;
+}
+
+void ADLogicRects::SetItem(ADLogicRect& r, const ADEditItem& record) {
+    r.name = ADEditItem::Get(record.name);
+    r.left = record.x;
+    r.top = record.y;
 }

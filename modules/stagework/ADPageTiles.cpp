@@ -5,7 +5,6 @@
 #include "ADBaseStagework.h"
 #include "ADDeviceContext.h"
 #include "ADEditItem.h"
-#include "ADKeyState.h"
 #include "ADLevelContext.h"
 #include "ADTicks.h"
 
@@ -31,7 +30,7 @@ ADPageTile::~ADPageTile() {
 
 void ADPageTiles::LoadFile(const std::string& name) {
     const ADIniTable ini = context.ReadIni(name);
-    tiles.clear();
+    Clear();
     for (const std::string& key : ini.SectionKeys("Tiles")) {
         ADPageTile& tile = Add(ini.ReadString("Tiles", key, ""), ini.ReadInteger(key, "AnimationID", -1),
                                ini.ReadInteger(key, "X", 0), ini.ReadInteger(key, "Y", 0));
@@ -41,9 +40,9 @@ void ADPageTiles::LoadFile(const std::string& name) {
 
 bool ADPageTiles::SaveFile(const std::string& name) const {
     ADIniTable ini;
-    for (size_t i = 0; i < tiles.size(); ++i) {
+    for (size_t i = 0; i < items.size(); ++i) {
         const std::string section = "Tile" + std::to_string(i);
-        const ADPageTile& t = *tiles[i];
+        const ADPageTile& t = *items[i];
         ini.WriteString("Tiles", section, t.name);
         ini.WriteInteger(section, "AnimationID", t.animationId);
         ini.WriteInteger(section, "X", t.x);
@@ -54,18 +53,16 @@ bool ADPageTiles::SaveFile(const std::string& name) const {
 }
 
 ADPageTile& ADPageTiles::Add(const std::string& name, int32_t animationId, int32_t x, int32_t y) {
-    for (auto& t : tiles) {
-        if (t->name == name) {
-            return *t;
-        }
+    if (ADPageTile* existing = Find(name)) {
+        return *existing;
     }
-    tiles.push_back(std::make_unique<ADPageTile>(context, name, animationId, x, y));
-    return *tiles.back();
+    items.push_back(std::make_unique<ADPageTile>(context, name, animationId, x, y));
+    return *items.back();
 }
 
 void ADPageTiles::DrawPass(ADBaseScreen* screen, int32_t left, int32_t top, int32_t right, int32_t bottom,
                            bool frontPass) {
-    for (auto& t : tiles) {
+    for (auto& t : items) {
         if (t->inFront == frontPass && t->animation != nullptr && t->Meets(left, top, right, bottom)) {
             t->animation->AdvanceAndDrawCached(screen, 0, t->x - left, t->y - top);
         }
@@ -77,7 +74,7 @@ void ADPageTiles::DrawFrames(ADDeviceContext* dc, int32_t left, int32_t top, int
     if (dc == nullptr) {
         return;
     }
-    for (const auto& t : tiles) {
+    for (const auto& t : items) {
         if (!t->Meets(left, top, right, bottom)) {
             continue;
         }
@@ -91,131 +88,65 @@ void ADPageTiles::DrawFrames(ADDeviceContext* dc, int32_t left, int32_t top, int
     }
 }
 
-ADPageTile* ADPageTiles::PickAt(int32_t px, int32_t py) {
-    if (!ADIsKeyDown(VK_SHIFT)) {
-        for (auto& t : tiles) {
-            t->selected = false;
-        }
+void ADPageTiles::HandleEdit(int32_t code, int32_t, ADEditRecord record) {
+    if (!editing || record.Empty()) {
+        return;
     }
-    for (auto it = tiles.rbegin(); it != tiles.rend(); ++it) {
-        ADPageTile& t = **it;
-        if (t.x < px && px < t.x + t.width && t.y < py && py < t.y + t.height) {
-            t.selected = !t.selected;
-            return &t;
-        }
+    // Cut and delete leave no tile picked, whichever tile they take.
+    if (code == EDIT_CUT || code == EDIT_DELETE) {
+        Unpick();
     }
-    return nullptr;
+    HandleVerb(code, record);
 }
 
-ADPageTile* ADPageTiles::FirstSelected() {
-    for (auto& t : tiles) {
-        if (t->selected) {
-            return t.get();
-        }
-    }
-    return nullptr;
+bool ADPageTiles::Hits(const ADPageTile& t, int32_t x, int32_t y) const {
+    return t.x < x && x < t.x + t.width && t.y < y && y < t.y + t.height;
 }
 
-ADPageTile* ADPageTiles::LastSelected() {
-    for (auto it = tiles.rbegin(); it != tiles.rend(); ++it) {
-        if ((*it)->selected) {
-            return it->get();
-        }
-    }
-    return nullptr;
+void ADPageTiles::Grab(ADPageTile& tile, const ADEditPoint& pointer, ADEditPoint& grab) {
+    grab = {pointer.x - tile.x, pointer.y - tile.y};
+    tile.dragging = true;
 }
 
-ADPageTile& ADPageTiles::Append(const ADPageTile& source, const std::string& name, int32_t x, int32_t y) {
-    tiles.push_back(std::make_unique<ADPageTile>(context, name, source.animationId, x, y));
-    tiles.back()->inFront = source.inFront;
-    return *tiles.back();
+void ADPageTiles::Follow(ADPageTile& tile, const ADEditPoint& pointer, const ADEditPoint& grab) {
+    tile.x = pointer.x - grab.x;
+    tile.y = pointer.y - grab.y;
 }
 
-void ADPageTiles::EraseFirstSelected() {
-    for (auto it = tiles.begin(); it != tiles.end(); ++it) {
-        if ((*it)->selected) {
-            tiles.erase(it);
-            return;
-        }
-    }
+void ADPageTiles::MoveBy(ADPageTile& tile, const ADEditPoint& delta) {
+    tile.x += delta.x;
+    tile.y += delta.y;
 }
 
-void ADPageTiles::HandleEdit(int32_t code, int32_t, void* record) {
-    if (!editing || record == nullptr) {
-        return;
-    }
-    const auto* p = static_cast<const ADEditPoint*>(record);
-    const auto copyName = [](const ADPageTile& t) {
-        return "Animation ID:" + std::to_string(t.animationId) + ":" + std::to_string(ADGetTickCount());
-    };
-    switch (code) {
-    case EDIT_PICK:
-        PickAt(p->x, p->y);
-        return;
-    case EDIT_COPY:
-    case EDIT_CUT:
-        if (ADPageTile* t = LastSelected()) {
-            clipboard = std::make_unique<ADPageTile>(context, t->name, t->animationId, t->x, t->y);
-            clipboard->inFront = t->inFront;
-            if (code == EDIT_CUT) {
-                EraseFirstSelected();
-            }
-        }
-        return;
-    case EDIT_PASTE:
-        if (clipboard) {
-            Append(*clipboard, copyName(*clipboard), clipboard->x, clipboard->y);
-        }
-        return;
-    case EDIT_DUPLICATE:
-        if (ADPageTile* t = LastSelected()) {
-            const ADPageTile& source = *t;
-            Append(source, copyName(source), source.x + 10, source.y + 10);
-        }
-        return;
-    case EDIT_DELETE:
-        EraseFirstSelected();
-        return;
-    case EDIT_TO_FRONT:
-        for (size_t i = 0; i < tiles.size(); ++i) {
-            if (tiles[i]->selected) {
-                for (size_t j = i; j + 1 < tiles.size(); ++j) {
-                    std::swap(tiles[j], tiles[j + 1]);
-                }
-                return;
-            }
-        }
-        return;
-    case EDIT_BACK_ONE:
-        for (size_t i = 0; i < tiles.size(); ++i) {
-            if (tiles[i]->selected) {
-                if (i == 0) {
-                    return;
-                }
-                std::swap(tiles[i], tiles[i - 1]);
-            }
-        }
-        return;
-    default:
-        break;
-    }
-    for (auto& t : tiles) {
-        if (!t->selected) {
-            continue;
-        }
-        auto* item = static_cast<ADEditItem*>(record);
-        if (code == EDIT_GET_ITEM) {
-            item->id = t->animationId;
-            ADEditItem::Put(item->name, t->name);
-            ADEditItem::Put(item->text, t->text);
-            item->x = t->x;
-            item->y = t->y;
-            item->flag = t->inFront ? 1 : 0;
-        } else if (code == EDIT_SET_ITEM) {
-            t->name = ADEditItem::Get(item->name);
-            t->x = item->x;
-            t->y = item->y;
-            t->inFront = item->flag != 0;
-        }
-    }
+std::unique_ptr<ADPageTile> ADPageTiles::Make(const ADPageTile& tile, const std::string& name, int32_t x,
+                                              int32_t y) const {
+    auto made = std::make_unique<ADPageTile>(context, name, tile.animationId, x, y);
+    made->inFront = tile.inFront;
+    return made;
+}
+
+std::unique_ptr<ADPageTile> ADPageTiles::Clone(const ADPageTile& tile) const {
+    return Make(tile, tile.name, tile.x, tile.y);
+}
+
+std::unique_ptr<ADPageTile> ADPageTiles::CopyOf(const ADPageTile& tile, const ADEditPoint& offset) {
+    const std::string name =
+        "Animation ID:" + std::to_string(tile.animationId) + ":" + std::to_string(ADGetTickCount());
+    return Make(tile, name, tile.x + offset.x, tile.y + offset.y);
+}
+
+void ADPageTiles::FillItem(const ADPageTile& tile, ADEditItem& record) const {
+    record.id = tile.animationId;
+    ADEditItem::Put(record.name, tile.name);
+    ADEditItem::Put(record.text, tile.text);
+    record.x = tile.x;
+    record.y = tile.y;
+    record.flag = tile.inFront ? 1 : 0;
+}
+
+void ADPageTiles::SetItem(ADPageTile& tile, const ADEditItem& record) {
+    tile.name = ADEditItem::Get(record.name);
+    tile.x = record.x;
+    tile.y = record.y;
+    tile.inFront = record.flag != 0;
 }

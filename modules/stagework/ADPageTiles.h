@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ADEditList.h"
 #include "ADIniTable.h"
 
 class ADBaseAnimation;
@@ -38,9 +39,12 @@ public:
     bool inFront = false;
 };
 
-class ADPageTiles {
+// The tiles of a plane, editable as a list (picked topmost first; nudge, copy and duplicate take the
+// last selected tile).
+class ADPageTiles final : public ADEditList<ADPageTile> {
 public:
-    explicit ADPageTiles(const ADLevelContext& context) : context(context) {}
+    explicit ADPageTiles(const ADLevelContext& context)
+        : ADEditList(ADEditPick::TOGGLE_TOPMOST, ADEditSource::LAST_SELECTED), context(context) {}
 
     void LoadFile(const std::string& name);
     bool SaveFile(const std::string& name) const;
@@ -48,20 +52,22 @@ public:
     void DrawPass(ADBaseScreen* screen, int32_t left, int32_t top, int32_t right, int32_t bottom,
                   bool frontPass);
     void DrawFrames(ADDeviceContext* dc, int32_t left, int32_t top, int32_t right, int32_t bottom) const;
-    ADPageTile* PickAt(int32_t x, int32_t y);
-    void HandleEdit(int32_t code, int32_t param1, void* record);
-    ADPageTile* LastSelected();
-    int Count() const { return static_cast<int>(tiles.size()); }
-    ADPageTile* At(int i) { return i >= 0 && i < Count() ? tiles[static_cast<size_t>(i)].get() : nullptr; }
+    void HandleEdit(int32_t code, int32_t param1, ADEditRecord record);
 
     bool editing = false;
 
 private:
-    ADPageTile* FirstSelected();
-    ADPageTile& Append(const ADPageTile& source, const std::string& name, int32_t x, int32_t y);
-    void EraseFirstSelected();
+    bool Hits(const ADPageTile& tile, int32_t x, int32_t y) const override;
+    void Grab(ADPageTile& tile, const ADEditPoint& pointer, ADEditPoint& grab) override;
+    void Follow(ADPageTile& tile, const ADEditPoint& pointer, const ADEditPoint& grab) override;
+    void Release(ADPageTile& tile) override { tile.dragging = false; }
+    void MoveBy(ADPageTile& tile, const ADEditPoint& delta) override;
+    std::unique_ptr<ADPageTile> Clone(const ADPageTile& tile) const override;
+    std::unique_ptr<ADPageTile> CopyOf(const ADPageTile& tile, const ADEditPoint& offset) override;
+    void FillItem(const ADPageTile& tile, ADEditItem& record) const override;
+    void SetItem(ADPageTile& tile, const ADEditItem& record) override;
+    std::unique_ptr<ADPageTile> Make(const ADPageTile& tile, const std::string& name, int32_t x,
+                                     int32_t y) const;
 
     const ADLevelContext& context;
-    std::vector<std::unique_ptr<ADPageTile>> tiles;
-    std::unique_ptr<ADPageTile> clipboard;
 };

@@ -94,7 +94,7 @@ void ADParallax::DrawOutlines(ADDeviceContext* dc, int32_t left, int32_t top, in
     }
 }
 
-void ADParallax::HandleEdit(int32_t code, int32_t param1, void* record) {
+void ADParallax::HandleEdit(int32_t code, int32_t param1, ADEditRecord record) {
     for (auto& page : pages) {
         if (page->editing) {
             page->HandleEdit(code, param1, record);
@@ -116,6 +116,6 @@ void ADParallax::StopEditing() {
     editing = false;
     for (auto& page : pages) {
         page->editing = page->tiles.editing = page->characters.editing = false;
-        page->pickedTile = nullptr;
+        page->tiles.Unpick();
     }
 }

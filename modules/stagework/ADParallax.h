@@ -20,7 +20,7 @@ public:
     void DrawAllPlanes(ADBaseScreen* screen, int32_t left, int32_t top, int32_t right, int32_t bottom);
     void DrawOutlines(ADDeviceContext* dc, int32_t left, int32_t top, int32_t right, int32_t bottom,
                       int32_t mode);
-    void HandleEdit(int32_t code, int32_t param1, void* record);
+    void HandleEdit(int32_t code, int32_t param1, ADEditRecord record);
     void SetEditing(int index, bool characters);
     void StopEditing();
 

@@ -1,13 +1,11 @@
 #include "ADParallaxPage.h"
 
 #include "ADBaseStagework.h"
-#include "ADEditItem.h"
 #include "ADLevelContext.h"
 
 void ADParallaxPage::Load(const std::string& section, const ADIniTable& ini) {
     charactersFile = ini.ReadString(section, "Characters", "");
     tilesFile = ini.ReadString(section, "Tiles", "");
-    pickedTile = nullptr;
     tiles.LoadFile(context.levelDir + tilesFile);
     characters.LoadFile(context.levelDir + charactersFile);
 }
@@ -44,51 +42,16 @@ void ADParallaxPage::Draw(ADBaseScreen* screen, int32_t left, int32_t top, int32
     }
 }
 
-void ADParallaxPage::HandleEdit(int32_t code, int32_t param1, void* record) {
-    if (!editing || record == nullptr) {
-        return;
-    }
-    const auto* p = static_cast<const ADEditPoint*>(record);
-    if (tiles.editing && code >= EDIT_PICK && code <= EDIT_NUDGE) {
-        switch (code) {
-        case EDIT_PICK:
-            pickedTile = tiles.PickAt(p->x, p->y);
-            if (pickedTile != nullptr) {
-                pickX = p->x - pickedTile->x;
-                pickY = p->y - pickedTile->y;
-                pickedTile->dragging = true;
-            }
-            break;
-        case EDIT_DROP:
-        case EDIT_DRAG:
-            if (pickedTile != nullptr) {
-                pickedTile->x = p->x - pickX;
-                pickedTile->y = p->y - pickY;
-                if (code == EDIT_DROP) {
-                    pickedTile->dragging = false;
-                    pickedTile = nullptr;
-                }
-            }
-            break;
-        case EDIT_NUDGE:
-            if (ADPageTile* t = tiles.LastSelected()) {
-                t->x += p->x;
-                t->y += p->y;
-            }
-            break;
-        default:
-            break;
-        }
+void ADParallaxPage::HandleEdit(int32_t code, int32_t param1, ADEditRecord record) {
+    if (!editing || record.Empty()) {
         return;
     }
     if (tiles.editing) {
-        // A tile given away must not stay picked.
-        if (code == EDIT_CUT || code == EDIT_DELETE) {
-            pickedTile = nullptr;
-        }
         tiles.HandleEdit(code, param1, record);
     }
-    if (characters.editing) {
+    // The pointer codes go to the tiles alone while both lists are editable.
+    const bool pointerCode = code >= EDIT_PICK && code <= EDIT_NUDGE;
+    if (characters.editing && !(tiles.editing && pointerCode)) {
         characters.HandleEdit(code, param1, record);
     }
 }

@@ -18,7 +18,7 @@ public:
     bool View(int32_t left, int32_t right, int32_t& planeLeft, int32_t& planeRight) const;
     void Draw(ADBaseScreen* screen, int32_t left, int32_t top, int32_t right, int32_t bottom, bool inEditor,
               bool frontPass);
-    void HandleEdit(int32_t code, int32_t param1, void* record);
+    void HandleEdit(int32_t code, int32_t param1, ADEditRecord record);
 
     std::string name;
     const ADLevelContext& context;
@@ -27,6 +27,4 @@ public:
     std::string charactersFile;
     std::string tilesFile;
     bool editing = false;
-    int32_t pickX = 0, pickY = 0;
-    ADPageTile* pickedTile = nullptr;
 };

@@ -769,20 +769,18 @@ void ADVollo::ClimbOverSequence(int32_t overlap) {
     Draw();
 }
 
-void ADVollo::HandleEdit(int32_t code, int32_t param1, void* record) {
+void ADVollo::HandleEdit(int32_t code, int32_t param1, ADEditRecord record) {
     if (!editing) {
         return;
     }
-    if ((code == EDIT_GET_PLAYER || code == EDIT_SET_PLAYER) && record != nullptr) {
-        auto* five = static_cast<int32_t*>(record);
-        int32_t* fields[5] = {&startX, &startY, &jumpPower, &gravityPower, &fallHurt};
-        for (int i = 0; i < 5; ++i) {
-            if (code == EDIT_GET_PLAYER) {
-                five[i] = *fields[i];
-            } else {
-                *fields[i] = five[i];
-            }
-        }
+    if ((code == EDIT_GET_PLAYER || code == EDIT_SET_PLAYER) && !record.Empty()) {
+        const bool fill = code == EDIT_GET_PLAYER;
+        ADEditPlayer& settings = record.Player();
+        ADEditRecord::Exchange(fill, settings.startX, startX);
+        ADEditRecord::Exchange(fill, settings.startY, startY);
+        ADEditRecord::Exchange(fill, settings.jumpPower, jumpPower);
+        ADEditRecord::Exchange(fill, settings.gravityPower, gravityPower);
+        ADEditRecord::Exchange(fill, settings.fallHurt, fallHurt);
         return;
     }
     logicRects.HandleEdit(code, param1, record);

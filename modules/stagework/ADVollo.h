@@ -53,7 +53,7 @@ public:
     void AddPoints(int32_t n) { points += n; }
     void Respawn();
     void MoveWithCamera(int32_t dx, int32_t dy);
-    void HandleEdit(int32_t code, int32_t param1, void* record);
+    void HandleEdit(int32_t code, int32_t param1, ADEditRecord record);
     // The direction code of the arrow keys held now (left before right, up before down).
     static int32_t ReadDirection();
 

@@ -89,11 +89,7 @@ public:
     // A problem-screen object with the objects above, its screens read and the first screen entered.
     void Wire(ADQuizwork& quiz) {
         quiz.SetHostCallback(Callback, &handler);
-        quiz.screen = screen;
-        quiz.imageCache = cache;
-        quiz.animations = animations;
-        quiz.files = files;
-        quiz.drawEngine = draw;
+        quiz.Borrow(nullptr, screen, cache, animations, files, nullptr, draw, nullptr);
         quiz.Load(ProblemScreens(), kProblems);
     }
 
