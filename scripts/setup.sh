@@ -20,18 +20,36 @@ packages=(
 read -r -a extra <<<"${VOLLO_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
+# Installs those of the named packages that are missing.
+install_missing() {
+  local missing=()
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup: installing ${missing[*]}"
+    SUDO=""
+    if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+    export DEBIAN_FRONTEND=noninteractive
+    $SUDO apt-get update -qq >/dev/null
+    $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
   fi
-done
+}
 
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup: installing ${missing[*]}"
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq >/dev/null
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+install_missing "${packages[@]}"
+
+# The teachers' web pages are tested in Debian's chromium, driven by puppeteer-core from the npm
+# registry at the version pinned in server/webtests/package-lock.json (it never downloads a browser).
+# Node comes from Debian when the machine has none. Asked for by scripts/test.sh.
+if [ "${VOLLO_BROWSER_TESTS:-}" = 1 ]; then
+  browser=(chromium)
+  if ! command -v node >/dev/null || ! command -v npm >/dev/null; then browser+=(nodejs npm); fi
+  install_missing "${browser[@]}"
+  webtests="$(dirname "$0")/../server/webtests"
+  if [ ! "$webtests/node_modules/.package-lock.json" -nt "$webtests/package-lock.json" ]; then
+    echo "setup: installing puppeteer-core for the browser tests"
+    (cd "$webtests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)
+  fi
 fi

@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 # The statistics server's tests start a throwaway PostgreSQL server of their own on the loopback address
-# and make a test certificate.
-VOLLO_EXTRA_PACKAGES="postgresql openssl" scripts/setup.sh
+# and make a test certificate; its teachers' pages are tested in chromium.
+VOLLO_EXTRA_PACKAGES="postgresql openssl" VOLLO_BROWSER_TESTS=1 scripts/setup.sh
 # Tests on whatever an earlier configuration of build/ cached.
 scripts/build.sh -DVOLLO_BUILD_TESTS=ON
 cd build

@@ -68,3 +68,41 @@ std::string ADUrlEncode(const std::string& text) {
     }
     return out;
 }
+
+std::map<std::string, std::string> ADMultipartFields(const std::string& body,
+                                                     const std::string& contentType) {
+    std::map<std::string, std::string> fields;
+    const size_t at = contentType.find("boundary=");
+    if (contentType.rfind("multipart/form-data", 0) != 0 || at == std::string::npos) {
+        return fields;
+    }
+    std::string boundary = contentType.substr(at + 9);
+    boundary = boundary.substr(0, boundary.find(';'));
+    if (boundary.size() >= 2 && boundary.front() == '"' && boundary.back() == '"') {
+        boundary = boundary.substr(1, boundary.size() - 2);
+    }
+    if (boundary.empty()) {
+        return fields;
+    }
+    const std::string delimiter = "--" + boundary;
+    size_t part = body.find(delimiter);
+    while (part != std::string::npos) {
+        const size_t headersStart = part + delimiter.size() + 2; // past the line break
+        const size_t next = body.find("\r\n" + delimiter, headersStart);
+        const size_t headersEnd = body.find("\r\n\r\n", headersStart);
+        if (next == std::string::npos || headersEnd == std::string::npos || headersEnd > next) {
+            break;
+        }
+        const std::string headers = body.substr(headersStart, headersEnd - headersStart);
+        const size_t name = headers.find("; name=\"");
+        if (name != std::string::npos) {
+            const size_t nameEnd = headers.find('"', name + 8);
+            if (nameEnd != std::string::npos) {
+                fields.emplace(headers.substr(name + 8, nameEnd - name - 8),
+                               body.substr(headersEnd + 4, next - headersEnd - 4));
+            }
+        }
+        part = next + 2;
+    }
+    return fields;
+}

@@ -31,6 +31,8 @@ CREATE INDEX IF NOT EXISTS answers_by_time ON answers(time);
 CREATE TABLE IF NOT EXISTS teachers (
   name TEXT PRIMARY KEY,
   hash TEXT NOT NULL);
+-- Databases made before pupils had classes get the column, every pupil in no class.
+ALTER TABLE pupils ADD COLUMN IF NOT EXISTS class_name TEXT NOT NULL DEFAULT '';
 )sql";
 
 // What every server process on one database shares besides the data: report sessions and throttles.
@@ -46,10 +48,19 @@ CREATE TABLE IF NOT EXISTS throttles (
   last_failure BIGINT NOT NULL);
 )sql";
 
-// The answers an ADAnswerFilter keeps (its pupil, from and to time bound as $1, $2, $3), the same for
-// the report's rows and its counts.
+// The answers an ADAnswerFilter keeps (its pupil, from and to time and class bound as $1 to $4), the
+// same for the report's rows, its counts and deleting.
 constexpr const char* kAnswerFilter =
-    "($1 = '' OR pupil = $1) AND time >= $2::bigint AND ($3::bigint = 0 OR time < $3::bigint)";
+    "($1 = '' OR pupil = $1) AND time >= $2::bigint AND ($3::bigint = 0 OR time < $3::bigint) AND "
+    "($4 = '' OR pupil IN (SELECT name FROM pupils WHERE class_name = $4))";
+
+// The filter's values for $1 to $4, and more after them.
+std::vector<std::string> FilterValues(const ADAnswerFilter& filter, std::vector<std::string> more = {}) {
+    std::vector<std::string> values = {filter.pupil, std::to_string(filter.fromTime),
+                                       std::to_string(filter.toTime), filter.className};
+    values.insert(values.end(), more.begin(), more.end());
+    return values;
+}
 
 // Counts throttle writes, for sweeping stale rows now and then.
 std::atomic<unsigned> throttleWrites{0};
@@ -180,14 +191,15 @@ std::optional<std::string> ADPostgresStorage::PupilHash(const std::string& name)
 std::vector<ADPupilRow> ADPostgresStorage::Pupils() {
     std::lock_guard lock(mutex);
     const Result result = Run("SELECT p.name, p.points, p.map_number, COUNT(a.id), "
-                              "COALESCE(SUM(CASE WHEN a.is_right THEN 1 ELSE 0 END), 0) "
+                              "COALESCE(SUM(CASE WHEN a.is_right THEN 1 ELSE 0 END), 0), p.class_name "
                               "FROM pupils p LEFT JOIN answers a ON a.pupil = p.name GROUP BY p.name "
                               "ORDER BY p.name COLLATE \"C\"",
                               {});
     std::vector<ADPupilRow> rows;
     for (int row = 0; row < result.Rows(); ++row) {
         rows.push_back({result.Text(row, 0), static_cast<int32_t>(result.Int(row, 1)),
-                        static_cast<int32_t>(result.Int(row, 2)), result.Int(row, 3), result.Int(row, 4)});
+                        static_cast<int32_t>(result.Int(row, 2)), result.Int(row, 3), result.Int(row, 4),
+                        result.Text(row, 5)});
     }
     return rows;
 }
@@ -201,12 +213,33 @@ bool ADPostgresStorage::SetProgress(const std::string& name, int32_t points, int
 
 std::optional<ADPupilRow> ADPostgresStorage::Pupil(const std::string& name) {
     std::lock_guard lock(mutex);
-    const Result result = Run("SELECT name, points, map_number FROM pupils WHERE name = $1", {name});
+    const Result result =
+        Run("SELECT name, points, map_number, class_name FROM pupils WHERE name = $1", {name});
     if (result.Rows() == 0) {
         return std::nullopt;
     }
-    return ADPupilRow{result.Text(0, 0), static_cast<int32_t>(result.Int(0, 1)),
-                      static_cast<int32_t>(result.Int(0, 2)), 0, 0};
+    return ADPupilRow{result.Text(0, 0),
+                      static_cast<int32_t>(result.Int(0, 1)),
+                      static_cast<int32_t>(result.Int(0, 2)),
+                      0,
+                      0,
+                      result.Text(0, 3)};
+}
+
+bool ADPostgresStorage::SetPupilClass(const std::string& name, const std::string& className) {
+    std::lock_guard lock(mutex);
+    return Run("UPDATE pupils SET class_name = $2 WHERE name = $1", {name, className}).Changed() > 0;
+}
+
+int64_t ADPostgresStorage::MoveClass(const std::string& from, const std::string& to) {
+    std::lock_guard lock(mutex);
+    return Run("UPDATE pupils SET class_name = $2 WHERE class_name = $1", {from, to}).Changed();
+}
+
+int64_t ADPostgresStorage::DeleteAnswers(const ADAnswerFilter& filter) {
+    std::lock_guard lock(mutex);
+    return Run((std::string("DELETE FROM answers WHERE ") + kAnswerFilter).c_str(), FilterValues(filter))
+        .Changed();
 }
 
 bool ADPostgresStorage::AddSession(int32_t id, const std::string& pupil, int64_t createdAt) {
@@ -256,10 +289,10 @@ std::vector<ADAnswerRow> ADPostgresStorage::Answers(const ADAnswerFilter& filter
     const Result result =
         Run((std::string("SELECT pupil, time, problem_set, problem, difficulty, question, expected, given, "
                          "is_right FROM answers WHERE ") +
-             kAnswerFilter + " ORDER BY time DESC, id DESC LIMIT NULLIF($4::bigint, 0) OFFSET $5::bigint")
+             kAnswerFilter + " ORDER BY time DESC, id DESC LIMIT NULLIF($5::bigint, 0) OFFSET $6::bigint")
                 .c_str(),
-            {filter.pupil, std::to_string(filter.fromTime), std::to_string(filter.toTime),
-             std::to_string(filter.limit > 0 ? filter.limit : 0), std::to_string(filter.offset)});
+            FilterValues(filter, {std::to_string(filter.limit > 0 ? filter.limit : 0),
+                                  std::to_string(filter.offset)}));
     std::vector<ADAnswerRow> rows;
     for (int row = 0; row < result.Rows(); ++row) {
         rows.push_back({result.Text(row, 0), result.Int(row, 1), result.Text(row, 2), result.Text(row, 3),
@@ -281,10 +314,46 @@ std::vector<ADSetCount> ADPostgresStorage::AnswerCounts(const ADAnswerFilter& fi
                          "is_right) FROM answers WHERE ") +
              kAnswerFilter + " GROUP BY problem_set ORDER BY problem_set COLLATE \"C\"")
                 .c_str(),
-            {filter.pupil, std::to_string(filter.fromTime), std::to_string(filter.toTime)});
+            FilterValues(filter));
     std::vector<ADSetCount> counts;
     for (int row = 0; row < result.Rows(); ++row) {
         counts.push_back({result.Text(row, 0), result.Int(row, 1), result.Int(row, 2)});
+    }
+    return counts;
+}
+
+std::vector<ADProblemCount> ADPostgresStorage::MostWrong(const ADAnswerFilter& filter, int64_t limit) {
+    std::lock_guard lock(mutex);
+    const Result result = Run(
+        (std::string("SELECT problem_set, problem, MAX(question), COUNT(*) FILTER (WHERE is_right), COUNT(*) "
+                     "FILTER (WHERE NOT is_right) FROM answers WHERE ") +
+         kAnswerFilter +
+         " GROUP BY problem_set, problem HAVING COUNT(*) FILTER (WHERE NOT is_right) > 0 ORDER BY 5 DESC, "
+         "problem_set COLLATE \"C\", problem COLLATE \"C\" LIMIT $5::bigint")
+            .c_str(),
+        FilterValues(filter, {std::to_string(limit)}));
+    std::vector<ADProblemCount> counts;
+    for (int row = 0; row < result.Rows(); ++row) {
+        counts.push_back({result.Text(row, 0), result.Text(row, 1), result.Text(row, 2), result.Int(row, 3),
+                          result.Int(row, 4)});
+    }
+    return counts;
+}
+
+std::vector<ADWeekCount> ADPostgresStorage::CountsPerWeek(const ADAnswerFilter& filter) {
+    std::lock_guard lock(mutex);
+    const std::string week =
+        "(time - (time - " + std::to_string(kFirstMonday) + ") % " + std::to_string(kWeekSeconds) + ")";
+    const Result result =
+        Run(("SELECT " + week +
+             ", COUNT(*) FILTER (WHERE is_right), COUNT(*) FILTER (WHERE NOT is_right) FROM answers "
+             "WHERE " +
+             kAnswerFilter + " GROUP BY 1 ORDER BY 1")
+                .c_str(),
+            FilterValues(filter));
+    std::vector<ADWeekCount> counts;
+    for (int row = 0; row < result.Rows(); ++row) {
+        counts.push_back({result.Int(row, 0), result.Int(row, 1), result.Int(row, 2)});
     }
     return counts;
 }

@@ -20,6 +20,11 @@ public:
     std::vector<ADPupilRow> Pupils() override;
     bool SetProgress(const std::string& name, int32_t points, int32_t mapNumber) override;
     std::optional<ADPupilRow> Pupil(const std::string& name) override;
+    bool SetPupilClass(const std::string& name, const std::string& className) override;
+    int64_t MoveClass(const std::string& from, const std::string& to) override;
+    int64_t DeleteAnswers(const ADAnswerFilter& filter) override;
+    std::vector<ADProblemCount> MostWrong(const ADAnswerFilter& filter, int64_t limit) override;
+    std::vector<ADWeekCount> CountsPerWeek(const ADAnswerFilter& filter) override;
     bool AddSession(int32_t id, const std::string& pupil, int64_t createdAt) override;
     std::optional<std::string> SessionPupil(int32_t id, int64_t notBefore) override;
     void AddAnswer(const ADAnswerRow& answer) override;

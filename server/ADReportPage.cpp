@@ -6,76 +6,171 @@
 #include "ADFormFields.h"
 
 namespace {
-std::string Page(const std::string& title, const std::string& body) {
-    return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
-           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-           "<title>" +
-           ADHtmlEscape(title) +
-           "</title><link rel=\"stylesheet\" href=\"/report/style.css\"></head><body>\n"
-           "<header><h1>Vollo &middot; class report</h1></header>\n<main>\n" +
-           body + "</main></body></html>\n";
+// A table that scrolls sideways on a narrow screen, reachable by keyboard.
+std::string Scrolling(const std::string& label, const std::string& table) {
+    return "<div class=\"scroll\" role=\"region\" tabindex=\"0\" aria-label=\"" + label + "\">" + table +
+           "</div>\n";
 }
 
-std::string LocalTime(int64_t seconds) {
-    const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm parts{};
-    localtime_r(&time, &parts);
-    char text[32] = {};
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &parts);
-    return text;
+std::string Number(int64_t value) {
+    return std::to_string(value);
 }
 
-// A horizontal bar per problem set: right answers green, wrong ones red, scaled to the largest set.
-std::string Chart(const std::vector<ADSetCount>& counts) {
-    if (counts.empty()) {
-        return "<p class=\"empty\">No answers for this selection.</p>\n";
-    }
+// The most answers of one bar (at least 1), which the bars are scaled to.
+template <typename Counts> int64_t Largest(const Counts& counts) {
     int64_t largest = 1;
-    for (const ADSetCount& count : counts) {
+    for (const auto& count : counts) {
         largest = std::max(largest, count.right + count.wrong);
     }
-    constexpr int kLabel = 160;
-    constexpr int kBar = 480;
-    constexpr int kRow = 28;
-    const int height = static_cast<int>(counts.size()) * kRow + 30;
-    std::string svg =
-        "<svg class=\"chart\" role=\"img\" aria-label=\"Right and wrong answers per problem set\" "
-        "width=\"" +
-        std::to_string(kLabel + kBar + 110) + "\" height=\"" + std::to_string(height) +
-        "\" xmlns=\"http://www.w3.org/2000/svg\">\n";
-    int y = 4;
-    for (const ADSetCount& count : counts) {
-        const std::string& set = count.problemSet;
-        const int right = static_cast<int>(count.right * kBar / largest);
-        const int wrong = static_cast<int>(count.wrong * kBar / largest);
-        svg += "<text x=\"0\" y=\"" + std::to_string(y + 15) + "\" class=\"label\">" +
-               ADHtmlEscape(set.empty() ? "(no set)" : set) + "</text>";
-        svg += "<rect class=\"right\" x=\"" + std::to_string(kLabel) + "\" y=\"" + std::to_string(y) +
-               "\" width=\"" + std::to_string(right) + "\" height=\"20\"><title>" +
-               std::to_string(count.right) + " right</title></rect>";
-        svg += "<rect class=\"wrong\" x=\"" + std::to_string(kLabel + right) + "\" y=\"" + std::to_string(y) +
-               "\" width=\"" + std::to_string(wrong) + "\" height=\"20\"><title>" +
-               std::to_string(count.wrong) + " wrong</title></rect>";
-        svg += "<text x=\"" + std::to_string(kLabel + right + wrong + 6) + "\" y=\"" +
-               std::to_string(y + 15) + "\" class=\"count\">" + std::to_string(count.right) + " / " +
-               std::to_string(count.wrong) + "</text>\n";
-        y += kRow;
-    }
-    svg += "<rect class=\"right\" x=\"" + std::to_string(kLabel) + "\" y=\"" + std::to_string(y + 6) +
-           "\" width=\"12\" height=\"12\"/><text x=\"" + std::to_string(kLabel + 16) + "\" y=\"" +
-           std::to_string(y + 17) + "\" class=\"legend\">right</text>";
-    svg += "<rect class=\"wrong\" x=\"" + std::to_string(kLabel + 70) + "\" y=\"" + std::to_string(y + 6) +
-           "\" width=\"12\" height=\"12\"/><text x=\"" + std::to_string(kLabel + 86) + "\" y=\"" +
-           std::to_string(y + 17) + "\" class=\"legend\">wrong</text>\n</svg>\n";
-    return svg;
+    return largest;
 }
 
 // A link to another page of the same selection.
 std::string PageLink(const ADReportFilter& filter, int64_t page, const std::string& label) {
     const std::string href = "/report?pupil=" + ADUrlEncode(filter.pupil) +
-                             "&from=" + ADUrlEncode(filter.from) + "&to=" + ADUrlEncode(filter.to) +
-                             "&page=" + std::to_string(page);
+                             "&class=" + ADUrlEncode(filter.className) + "&from=" + ADUrlEncode(filter.from) +
+                             "&to=" + ADUrlEncode(filter.to) + "&page=" + std::to_string(page);
     return "<a href=\"" + ADHtmlEscape(href) + "\">" + label + "</a>";
+}
+
+std::string LanguageLink(const ADPageFrame& frame) {
+    const ADReportLanguage other = frame.texts.Other();
+    const std::string code = ADReportTexts::Code(other);
+    const std::string href = "/report/language?to=" + code + "&back=" + ADUrlEncode(frame.here);
+    return "<a class=\"language\" href=\"" + ADHtmlEscape(href) + "\" lang=\"" + code + "\" hreflang=\"" +
+           code + "\">" + frame.texts.Html("switchTo") + "</a>";
+}
+
+// The pupils of the chosen class (all with no class chosen).
+std::vector<ADPupilRow> OfClass(const std::vector<ADPupilRow>& pupils, const std::string& className) {
+    std::vector<ADPupilRow> chosen;
+    for (const ADPupilRow& pupil : pupils) {
+        if (className.empty() || pupil.className == className) {
+            chosen.push_back(pupil);
+        }
+    }
+    return chosen;
+}
+
+std::vector<std::string> ClassesOf(const std::vector<ADPupilRow>& pupils) {
+    std::vector<std::string> classes;
+    for (const ADPupilRow& pupil : pupils) {
+        if (!pupil.className.empty() &&
+            std::find(classes.begin(), classes.end(), pupil.className) == classes.end()) {
+            classes.push_back(pupil.className);
+        }
+    }
+    std::sort(classes.begin(), classes.end());
+    return classes;
+}
+
+std::string PupilsTable(const ADReportTexts& t, const std::vector<ADPupilRow>& pupils) {
+    std::string table =
+        "<table class=\"pupils\"><caption>" + t.Html("pupils") + "</caption><thead><tr><th scope=\"col\">" +
+        t.Html("pupil") + "</th><th scope=\"col\">" + t.Html("class") + "</th><th scope=\"col\">" +
+        t.Html("points") + "</th><th scope=\"col\">" + t.Html("map") + "</th><th scope=\"col\">" +
+        t.Html("answers") + "</th><th scope=\"col\">" + t.Html("right") + "</th><th scope=\"col\">" +
+        t.Html("share") + "</th></tr></thead><tbody>\n";
+    for (const ADPupilRow& pupil : pupils) {
+        table += "<tr><td><a href=\"/report?pupil=" + ADUrlEncode(pupil.name) + "\">" +
+                 ADHtmlEscape(pupil.name) + "</a></td><td>" + ADHtmlEscape(pupil.className) +
+                 "</td><td class=\"n\">" + Number(pupil.points) + "</td><td class=\"n\">" +
+                 Number(pupil.mapNumber) + "</td><td class=\"n\">" + Number(pupil.answers) +
+                 "</td><td class=\"n\">" + Number(pupil.rightAnswers) + "</td><td class=\"n\">" +
+                 ADHtmlEscape(t.Percent(pupil.rightAnswers, pupil.answers)) + "</td></tr>\n";
+    }
+    if (pupils.empty()) {
+        table += "<tr><td colspan=\"7\" class=\"empty\">" + t.Html("noPupils") + "</td></tr>\n";
+    }
+    return table + "</tbody></table>";
+}
+
+// The pupils with the lowest share of right answers, among those with enough answers to tell.
+std::string NeedHelp(const ADReportTexts& t, std::vector<ADPupilRow> pupils) {
+    pupils.erase(std::remove_if(pupils.begin(), pupils.end(),
+                                [](const ADPupilRow& p) { return p.answers < kHelpMinimumAnswers; }),
+                 pupils.end());
+    std::stable_sort(pupils.begin(), pupils.end(), [](const ADPupilRow& a, const ADPupilRow& b) {
+        return a.rightAnswers * b.answers < b.rightAnswers * a.answers;
+    });
+    std::string body = "<section aria-labelledby=\"help\"><h2 id=\"help\">" + t.Html("needHelp") +
+                       "</h2>\n<p>" + t.Html("needHelpNote", {Number(kHelpMinimumAnswers)}) + "</p>\n";
+    if (pupils.empty()) {
+        return body + "<p class=\"empty\">" + t.Html("noneNeedHelp") + "</p></section>\n";
+    }
+    body += "<ol class=\"help\">";
+    for (size_t i = 0; i < pupils.size() && i < kHelpListLength; ++i) {
+        body += "<li><a href=\"/report/pupil?name=" + ADUrlEncode(pupils[i].name) + "\">" +
+                ADHtmlEscape(pupils[i].name) +
+                "</a>: " + ADHtmlEscape(t.Percent(pupils[i].rightAnswers, pupils[i].answers)) + " (" +
+                Number(pupils[i].rightAnswers) + " / " + Number(pupils[i].answers) + ")</li>";
+    }
+    return body + "</ol></section>\n";
+}
+
+std::string FilterForm(const ADReportTexts& t, const std::vector<ADPupilRow>& pupils,
+                       const ADReportFilter& filter) {
+    std::string form = "<form class=\"filter\" method=\"get\" action=\"/report\"><fieldset><legend>" +
+                       t.Html("filter") + "</legend><label>" + t.Html("pupil") +
+                       " <select name=\"pupil\"><option value=\"\">" + t.Html("allPupils") + "</option>";
+    for (const ADPupilRow& pupil : pupils) {
+        form += "<option" + std::string(pupil.name == filter.pupil ? " selected" : "") + ">" +
+                ADHtmlEscape(pupil.name) + "</option>";
+    }
+    form += "</select></label><label>" + t.Html("class") + " <select name=\"class\"><option value=\"\">" +
+            t.Html("allClasses") + "</option>";
+    for (const std::string& className : ClassesOf(pupils)) {
+        form += "<option" + std::string(className == filter.className ? " selected" : "") + ">" +
+                ADHtmlEscape(className) + "</option>";
+    }
+    return form + "</select></label><label>" + t.Html("from") +
+           " <input type=\"date\" name=\"from\" value=\"" + ADHtmlEscape(filter.from) + "\"></label><label>" +
+           t.Html("to") + " <input type=\"date\" name=\"to\" value=\"" + ADHtmlEscape(filter.to) +
+           "\"></label><button type=\"submit\">" + t.Html("show") + "</button></fieldset></form>\n";
+}
+
+std::string AnswersTable(const ADReportTexts& t, const std::vector<ADAnswerRow>& newestPage) {
+    std::string table = "<table class=\"answers\"><caption>" + t.Html("answers") + "</caption><thead><tr>";
+    for (const char* key : {"time", "pupil", "problemSet", "problem", "difficulty", "question", "expected",
+                            "given", "result"}) {
+        table += "<th scope=\"col\">" + t.Html(key) + "</th>";
+    }
+    table += "</tr></thead><tbody>\n";
+    for (size_t i = 0; i < newestPage.size() && i < kReportRows; ++i) {
+        const ADAnswerRow& answer = newestPage[i];
+        table += "<tr><td>" + ADHtmlEscape(t.Time(answer.time)) + "</td><td>" + ADHtmlEscape(answer.pupil) +
+                 "</td><td>" + ADHtmlEscape(answer.problemSet) + "</td><td>" + ADHtmlEscape(answer.problem) +
+                 "</td><td class=\"n\">" + Number(answer.difficulty) + "</td><td>" +
+                 ADHtmlEscape(answer.question) + "</td><td>" +
+                 ADHtmlEscape(ADReportTexts::ShownAnswer(answer.expected)) + "</td><td>" +
+                 ADHtmlEscape(ADReportTexts::ShownAnswer(answer.given)) + "</td><td class=\"" +
+                 (answer.right ? "yes\">" + t.Html("rightWord") : "no\">" + t.Html("wrongWord")) +
+                 "</td></tr>\n";
+    }
+    return table + "</tbody></table>";
+}
+
+std::string Paging(const ADReportTexts& t, const ADReportFilter& filter, size_t shownRows,
+                   const std::vector<ADSetCount>& counts) {
+    int64_t total = 0;
+    for (const ADSetCount& count : counts) {
+        total += count.right + count.wrong;
+    }
+    const int64_t first = (filter.page - 1) * static_cast<int64_t>(kReportRows);
+    if (total <= static_cast<int64_t>(kReportRows) && filter.page <= 1) {
+        return "";
+    }
+    std::string line = "<nav class=\"more\" aria-label=\"" + t.Html("answers") + "\"><p>";
+    if (filter.page > 1) {
+        line += PageLink(filter, filter.page - 1, t.Html("newer")) + " · ";
+    }
+    const auto shown = static_cast<int64_t>(std::min(shownRows, kReportRows));
+    line += shown == 0 ? t.Html("pageEmpty", {Number(total)})
+                       : t.Html("pageRange", {Number(first + 1), Number(first + shown), Number(total)});
+    if (first + static_cast<int64_t>(kReportRows) < total) {
+        line += " · " + PageLink(filter, filter.page + 1, t.Html("older"));
+    }
+    return line + "</p></nav>\n";
 }
 } // namespace
 
@@ -134,6 +229,7 @@ bool ADParseReportDate(const std::string& text, int64_t& seconds) {
 bool ADAnswerFilterOf(const ADReportFilter& report, ADAnswerFilter& filter) {
     filter = {};
     filter.pupil = report.pupil;
+    filter.className = report.className;
     if (!report.from.empty() && !ADParseReportDate(report.from, filter.fromTime)) {
         return false;
     }
@@ -146,129 +242,243 @@ bool ADAnswerFilterOf(const ADReportFilter& report, ADAnswerFilter& filter) {
     return true;
 }
 
-std::string ADReportLoginPage(const std::string& error) {
-    std::string body = "<section class=\"login\"><h2>Teacher log-in</h2>\n";
-    if (!error.empty()) {
-        body += "<p class=\"error\">" + ADHtmlEscape(error) + "</p>\n";
+std::string ADPageHtml(const ADPageFrame& frame, const std::string& title, const std::string& body) {
+    const ADReportTexts& t = frame.texts;
+    std::string page = "<!DOCTYPE html>\n<html lang=\"" + std::string(ADReportTexts::Code(t.Language())) +
+                       "\"><head><meta charset=\"utf-8\">"
+                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                       "<title>" +
+                       ADHtmlEscape(title) +
+                       " · Vollo</title><link rel=\"stylesheet\" href=\"/report/style.css\">"
+                       "</head><body>\n<header><p class=\"site\">" +
+                       t.Html("site") + "</p>" + LanguageLink(frame);
+    if (!frame.teacher.empty()) {
+        page += "<nav aria-label=\"" + t.Html("mainNav") + "\"><ul><li><a href=\"/report\">" +
+                t.Html("navReport") + "</a></li><li><a href=\"/report/pupils\">" + t.Html("navPupils") +
+                "</a></li><li><a href=\"/report/data\">" + t.Html("navData") +
+                "</a></li></ul></nav>"
+                "<form class=\"logout\" method=\"post\" action=\"/report/logout\"><span>" +
+                t.Html("loggedInAs", {frame.teacher}) + "</span> " + ADFormTokenField(frame) +
+                "<button type=\"submit\">" + t.Html("logout") + "</button></form>";
     }
-    body += "<form method=\"post\" action=\"/report/login\">"
-            "<label>Name <input name=\"name\" autocomplete=\"username\" required maxlength=\"64\"></label>"
-            "<label>Password <input name=\"password\" type=\"password\" autocomplete=\"current-password\" "
-            "maxlength=\"128\"></label>"
-            "<button type=\"submit\">Log in</button></form></section>\n";
-    return Page("Vollo report: log-in", body);
+    return page + "</header>\n<main>\n<h1>" + ADHtmlEscape(title) + "</h1>\n" + body +
+           "</main></body></html>\n";
 }
 
-std::string ADReportPage(const std::vector<ADPupilRow>& pupils, const std::vector<ADAnswerRow>& newestPage,
-                         const std::vector<ADSetCount>& counts, const ADReportFilter& filter,
-                         const std::string& error) {
-    std::string body = "<form class=\"logout\" method=\"post\" action=\"/report/logout\">"
-                       "<button type=\"submit\">Log out</button></form>\n";
-    body += "<section><h2>Pupils</h2>\n<table class=\"pupils\"><thead><tr><th>Pupil</th><th>Points</th>"
-            "<th>Map</th><th>Answers</th><th>Right</th></tr></thead><tbody>\n";
-    for (const ADPupilRow& pupil : pupils) {
-        body += "<tr><td><a href=\"/report?pupil=" + ADUrlEncode(pupil.name) + "\">" +
-                ADHtmlEscape(pupil.name) + "</a></td><td class=\"n\">" + std::to_string(pupil.points) +
-                "</td><td class=\"n\">" + std::to_string(pupil.mapNumber) + "</td><td class=\"n\">" +
-                std::to_string(pupil.answers) + "</td><td class=\"n\">" + std::to_string(pupil.rightAnswers) +
-                "</td></tr>\n";
-    }
-    if (pupils.empty()) {
-        body += "<tr><td colspan=\"5\" class=\"empty\">No pupils yet: add them with "
-                "<code>vollo-statserver add-pupil NAME</code>.</td></tr>\n";
-    }
-    body += "</tbody></table></section>\n";
+std::string ADFormTokenField(const ADPageFrame& frame) {
+    return "<input type=\"hidden\" name=\"form\" value=\"" + ADHtmlEscape(frame.formToken) + "\">";
+}
 
-    body += "<section><h2>Answers</h2>\n<form class=\"filter\" method=\"get\" action=\"/report\">"
-            "<label>Pupil <select name=\"pupil\"><option value=\"\">All pupils</option>";
-    for (const ADPupilRow& pupil : pupils) {
-        body += "<option" + std::string(pupil.name == filter.pupil ? " selected" : "") + ">" +
-                ADHtmlEscape(pupil.name) + "</option>";
-    }
-    body += "</select></label><label>From <input type=\"date\" name=\"from\" value=\"" +
-            ADHtmlEscape(filter.from) + "\"></label><label>To <input type=\"date\" name=\"to\" value=\"" +
-            ADHtmlEscape(filter.to) + "\"></label><button type=\"submit\">Show</button></form>\n";
+std::string ADReportLoginPage(const ADPageFrame& frame, const std::string& error) {
+    const ADReportTexts& t = frame.texts;
+    std::string body = "<section class=\"login\">\n";
     if (!error.empty()) {
-        body += "<p class=\"error\">" + ADHtmlEscape(error) + "</p>\n";
+        body += "<p class=\"error\" role=\"alert\">" + ADHtmlEscape(error) + "</p>\n";
     }
-    body += "<h3>Right and wrong per problem set" +
-            (filter.pupil.empty() ? std::string() : ": " + ADHtmlEscape(filter.pupil)) + "</h3>\n";
-    body += Chart(counts);
-    body +=
-        "<table class=\"answers\"><thead><tr><th>Time</th><th>Pupil</th><th>Problem set</th>"
-        "<th>Problem</th><th>Difficulty</th><th>Question</th><th>Expected</th><th>Given</th><th>Result</th>"
-        "</tr></thead><tbody>\n";
-    for (size_t i = 0; i < newestPage.size() && i < kReportRows; ++i) {
-        const ADAnswerRow& answer = newestPage[i];
-        body += "<tr><td>" + LocalTime(answer.time) + "</td><td>" + ADHtmlEscape(answer.pupil) + "</td><td>" +
-                ADHtmlEscape(answer.problemSet) + "</td><td>" + ADHtmlEscape(answer.problem) +
-                "</td><td class=\"n\">" + std::to_string(answer.difficulty) + "</td><td>" +
-                ADHtmlEscape(answer.question) + "</td><td>" + ADHtmlEscape(answer.expected) + "</td><td>" +
-                ADHtmlEscape(answer.given) + "</td><td class=\"" +
-                (answer.right ? "yes\">right" : "no\">wrong") + "</td></tr>\n";
+    body += "<form method=\"post\" action=\"/report/login\"><label>" + t.Html("name") +
+            " <input name=\"name\" autocomplete=\"username\" required maxlength=\"64\"></label><label>" +
+            t.Html("password") +
+            " <input name=\"password\" type=\"password\" autocomplete=\"current-password\" maxlength=\"128\">"
+            "</label><button type=\"submit\">" +
+            t.Html("login") + "</button></form></section>\n";
+    return ADPageHtml(frame, t.Plain("loginTitle"), body);
+}
+
+std::string ADSetChart(const ADReportTexts& t, const std::vector<ADSetCount>& counts) {
+    if (counts.empty()) {
+        return "<p class=\"empty\">" + t.Html("noAnswers") + "</p>\n";
     }
-    body += "</tbody></table>\n";
-    int64_t total = 0;
+    const int64_t largest = Largest(counts);
+    constexpr int kLabel = 160;
+    constexpr int kBar = 480;
+    constexpr int kRow = 28;
+    const int height = static_cast<int>(counts.size()) * kRow + 30;
+    // The picture is for the eye; the table below it says the same for everyone.
+    std::string svg = "<svg class=\"chart\" aria-hidden=\"true\" viewBox=\"0 0 " +
+                      Number(kLabel + kBar + 110) + " " + Number(height) + "\" width=\"" +
+                      Number(kLabel + kBar + 110) + "\" height=\"" + Number(height) +
+                      "\" xmlns=\"http://www.w3.org/2000/svg\">\n";
+    std::string table =
+        "<table class=\"sets\"><caption>" + t.Html("chartTitle") + "</caption><thead><tr><th scope=\"col\">" +
+        t.Html("problemSet") + "</th><th scope=\"col\">" + t.Html("right") + "</th><th scope=\"col\">" +
+        t.Html("wrongCount") + "</th><th scope=\"col\">" + t.Html("share") + "</th></tr></thead><tbody>";
+    int y = 4;
     for (const ADSetCount& count : counts) {
-        total += count.right + count.wrong;
+        const std::string set = count.problemSet.empty() ? t.Plain("noSet") : count.problemSet;
+        const int right = static_cast<int>(count.right * kBar / largest);
+        const int wrong = static_cast<int>(count.wrong * kBar / largest);
+        svg += "<text x=\"0\" y=\"" + Number(y + 15) + "\" class=\"label\">" + ADHtmlEscape(set) + "</text>";
+        svg += "<rect class=\"right\" x=\"" + Number(kLabel) + "\" y=\"" + Number(y) + "\" width=\"" +
+               Number(right) + "\" height=\"20\"><title>" + t.Html("nRight", {Number(count.right)}) +
+               "</title></rect>";
+        svg += "<rect class=\"wrong\" x=\"" + Number(kLabel + right) + "\" y=\"" + Number(y) + "\" width=\"" +
+               Number(wrong) + "\" height=\"20\"><title>" + t.Html("nWrong", {Number(count.wrong)}) +
+               "</title></rect>";
+        svg += "<text x=\"" + Number(kLabel + right + wrong + 6) + "\" y=\"" + Number(y + 15) +
+               "\" class=\"count\">" + Number(count.right) + " / " + Number(count.wrong) + "</text>\n";
+        table += "<tr><th scope=\"row\">" + ADHtmlEscape(set) + "</th><td class=\"n\">" +
+                 Number(count.right) + "</td><td class=\"n\">" + Number(count.wrong) +
+                 "</td><td class=\"n\">" + ADHtmlEscape(t.Percent(count.right, count.right + count.wrong)) +
+                 "</td></tr>";
+        y += kRow;
     }
-    const int64_t first = (filter.page - 1) * static_cast<int64_t>(kReportRows);
-    if (total > static_cast<int64_t>(kReportRows) || filter.page > 1) {
-        body += "<p class=\"more\">";
-        if (filter.page > 1) {
-            body += PageLink(filter, filter.page - 1, "&larr; newer") + " &middot; ";
-        }
-        const auto shown = static_cast<int64_t>(std::min(newestPage.size(), kReportRows));
-        body += shown == 0 ? "No answers on this page, of " + std::to_string(total)
-                           : "Answers " + std::to_string(first + 1) + " to " + std::to_string(first + shown) +
-                                 " of " + std::to_string(total) + ", newest first";
-        if (first + static_cast<int64_t>(kReportRows) < total) {
-            body += " &middot; " + PageLink(filter, filter.page + 1, "older &rarr;");
-        }
-        body += "</p>\n";
-    }
-    body += "</section>\n";
-    return Page("Vollo report", body);
+    svg += "<rect class=\"right\" x=\"" + Number(kLabel) + "\" y=\"" + Number(y + 6) +
+           "\" width=\"12\" height=\"12\"/><text x=\"" + Number(kLabel + 16) + "\" y=\"" + Number(y + 17) +
+           "\" class=\"legend\">" + t.Html("rightWord") + "</text>";
+    svg += "<rect class=\"wrong\" x=\"" + Number(kLabel + 90) + "\" y=\"" + Number(y + 6) +
+           "\" width=\"12\" height=\"12\"/><text x=\"" + Number(kLabel + 106) + "\" y=\"" + Number(y + 17) +
+           "\" class=\"legend\">" + t.Html("wrongWord") + "</text>\n</svg>\n";
+    return "<div class=\"chart\">" + svg + "</div>" +
+           Scrolling(t.Html("chartTitle"), table + "</tbody></table>");
 }
 
-std::string ADReportFor(ADStatStorage& storage, ADReportFilter filter) {
+std::string ADMostWrongTable(const ADReportTexts& t, const std::vector<ADProblemCount>& counts) {
+    if (counts.empty()) {
+        return "<p class=\"empty\">" + t.Html("noneWrong") + "</p>\n";
+    }
+    std::string table = "<p>" + t.Html("mostWrongNote", {Number(static_cast<int64_t>(counts.size()))}) +
+                        "</p><table class=\"wrongest\"><caption>" + t.Html("mostWrong") +
+                        "</caption><thead><tr>";
+    for (const char* key : {"problemSet", "problem", "question", "wrongCount", "right"}) {
+        table += "<th scope=\"col\">" + t.Html(key) + "</th>";
+    }
+    table += "</tr></thead><tbody>";
+    for (const ADProblemCount& count : counts) {
+        table += "<tr><td>" + ADHtmlEscape(count.problemSet) + "</td><td class=\"problem\">" +
+                 ADHtmlEscape(count.problem) + "</td><td>" + ADHtmlEscape(count.question) +
+                 "</td><td class=\"n\">" + Number(count.wrong) + "</td><td class=\"n\">" +
+                 Number(count.right) + "</td></tr>";
+    }
+    return Scrolling(t.Html("mostWrong"), table + "</tbody></table>");
+}
+
+std::string ADWeeksTable(const ADReportTexts& t, const std::vector<ADWeekCount>& weeks) {
+    if (weeks.empty()) {
+        return "<p class=\"empty\">" + t.Html("noAnswers") + "</p>\n";
+    }
+    const int64_t largest = Largest(weeks);
+    constexpr int64_t kBarWidth = 200;
+    std::string table = "<table class=\"weeks\"><caption>" + t.Html("perWeek") + "</caption><thead><tr>";
+    for (const char* key : {"week", "right", "wrongCount", "share"}) {
+        table += "<th scope=\"col\">" + t.Html(key) + "</th>";
+    }
+    table += "<th scope=\"col\" aria-hidden=\"true\"></th></tr></thead><tbody>";
+    for (const ADWeekCount& week : weeks) {
+        // A bar drawn in the cell's own SVG: the page stays free of inline styles.
+        const int64_t right = week.right * kBarWidth / largest;
+        const int64_t wrong = week.wrong * kBarWidth / largest;
+        table += "<tr><th scope=\"row\">" + ADHtmlEscape(t.DayUtc(week.weekStart)) + "</th><td class=\"n\">" +
+                 Number(week.right) + "</td><td class=\"n\">" + Number(week.wrong) + "</td><td class=\"n\">" +
+                 ADHtmlEscape(t.Percent(week.right, week.right + week.wrong)) +
+                 "</td><td aria-hidden=\"true\">" + "<svg class=\"chart\" width=\"" + Number(kBarWidth) +
+                 "\" height=\"14\"><rect class=\"right\" width=\"" + Number(right) +
+                 "\" height=\"14\"/><rect class=\"wrong\" x=\"" + Number(right) + "\" width=\"" +
+                 Number(wrong) + "\" height=\"14\"/></svg></td></tr>";
+    }
+    return Scrolling(t.Html("perWeek"), table + "</tbody></table>");
+}
+
+ADReportCounts ADReportCountsOf(ADStatStorage& storage, const ADAnswerFilter& filter) {
+    return {storage.AnswerCounts(filter), storage.MostWrong(filter, kMostWrongLength),
+            storage.CountsPerWeek(filter)};
+}
+
+std::string ADReportPage(const ADPageFrame& frame, const std::vector<ADPupilRow>& pupils,
+                         const std::vector<ADAnswerRow>& newestPage, const ADReportCounts& counts,
+                         const ADReportFilter& filter, const std::string& error) {
+    const ADReportTexts& t = frame.texts;
+    const std::vector<ADPupilRow> shown = OfClass(pupils, filter.className);
+    std::string body =
+        "<p class=\"kept\">" +
+        (frame.keepDays > 0 ? t.Html("keptDays", {Number(frame.keepDays)}) : t.Html("keptAlways")) + "</p>\n";
+    body += FilterForm(t, pupils, filter);
+    if (!error.empty()) {
+        body += "<p class=\"error\" role=\"alert\">" + ADHtmlEscape(error) + "</p>\n";
+    }
+    body += "<section aria-labelledby=\"pupils\"><h2 id=\"pupils\">" + t.Html("pupils") +
+            (filter.className.empty() ? std::string() : ": " + ADHtmlEscape(filter.className)) + "</h2>\n" +
+            Scrolling(t.Html("pupils"), PupilsTable(t, shown)) + "</section>\n";
+    body += NeedHelp(t, shown);
+    body += "<section aria-labelledby=\"sets\"><h2 id=\"sets\">" + t.Html("chartTitle") +
+            (filter.pupil.empty() ? std::string() : ": " + ADHtmlEscape(filter.pupil)) +
+            (filter.className.empty() ? std::string() : ": " + ADHtmlEscape(filter.className)) + "</h2>\n" +
+            ADSetChart(t, counts.sets) + "</section>\n";
+    body += "<section aria-labelledby=\"weeks\"><h2 id=\"weeks\">" + t.Html("perWeek") + "</h2>\n" +
+            ADWeeksTable(t, counts.weeks) + "</section>\n";
+    body += "<section aria-labelledby=\"wrongest\"><h2 id=\"wrongest\">" + t.Html("mostWrong") + "</h2>\n" +
+            ADMostWrongTable(t, counts.mostWrong) + "</section>\n";
+    const std::string csv = "/report/answers.csv?pupil=" + ADUrlEncode(filter.pupil) +
+                            "&class=" + ADUrlEncode(filter.className) + "&from=" + ADUrlEncode(filter.from) +
+                            "&to=" + ADUrlEncode(filter.to);
+    body += "<section aria-labelledby=\"answers\"><h2 id=\"answers\">" + t.Html("answers") +
+            "</h2>\n<p><a href=\"" + ADHtmlEscape(csv) + "\" download>" + t.Html("csv") + "</a></p>\n" +
+            Scrolling(t.Html("answers"), AnswersTable(t, newestPage)) +
+            Paging(t, filter, newestPage.size(), counts.sets) + "</section>\n";
+    return ADPageHtml(frame, t.Plain("reportTitle"), body);
+}
+
+std::string ADReportFor(ADStatStorage& storage, const ADPageFrame& frame, ADReportFilter filter) {
     ADAnswerFilter query;
     std::string error;
     if (!ADAnswerFilterOf(filter, query)) {
-        error = "Dates are written YYYY-MM-DD; showing all dates.";
+        error = frame.texts.Plain("badDates");
         filter.from.clear();
         filter.to.clear();
         ADAnswerFilterOf(filter, query);
     }
     filter.page = std::max<int64_t>(filter.page, 1);
-    const std::vector<ADSetCount> counts = storage.AnswerCounts(query);
+    const ADReportCounts counts = ADReportCountsOf(storage, query);
     query.limit = static_cast<int64_t>(kReportRows);
     query.offset = (filter.page - 1) * query.limit;
-    return ADReportPage(storage.Pupils(), storage.Answers(query), counts, filter, error);
+    return ADReportPage(frame, storage.Pupils(), storage.Answers(query), counts, filter, error);
 }
 
 std::string ADReportStyle() {
-    return R"css(body { font-family: "DejaVu Sans", Verdana, sans-serif; margin: 0; color: #222; background: #f6f7f9; }
-header { background: #2b5d8a; color: #fff; padding: 10px 24px; }
-header h1 { margin: 0; font-size: 20px; }
-main { padding: 12px 24px; max-width: 1100px; }
-h2 { font-size: 17px; margin: 18px 0 8px; }
-h3 { font-size: 15px; margin: 14px 0 6px; }
-table { border-collapse: collapse; background: #fff; font-size: 13px; }
-th, td { border: 1px solid #d5d9de; padding: 4px 8px; text-align: left; }
-th { background: #e9edf2; }
+    // Colours keep a contrast of at least 4.5:1 against their background; the system's own fonts only.
+    return R"css(body { font-family: "DejaVu Sans", Verdana, sans-serif; margin: 0; color: #1f1f1f; background: #f6f7f9; font-size: 15px; line-height: 1.4; }
+a { color: #1a4f80; }
+a:focus, button:focus, input:focus, select:focus, textarea:focus, .scroll:focus { outline: 3px solid #c25400; outline-offset: 2px; }
+header { background: #234d73; color: #fff; padding: 8px 24px; display: flex; flex-wrap: wrap; align-items: center; gap: 8px 20px; }
+header a { color: #fff; }
+header .site { margin: 0; font-size: 18px; font-weight: bold; }
+header nav ul { list-style: none; margin: 0; padding: 0; display: flex; flex-wrap: wrap; gap: 4px 16px; }
+header .logout { margin-left: auto; }
+main { padding: 8px 24px 32px; max-width: 1100px; }
+h1 { font-size: 22px; margin: 14px 0 8px; }
+h2 { font-size: 18px; margin: 22px 0 8px; }
+section { margin-bottom: 12px; }
+table { border-collapse: collapse; background: #fff; font-size: 14px; }
+caption { position: absolute; width: 1px; height: 1px; overflow: hidden; clip: rect(0 0 0 0); white-space: nowrap; }
+th, td { border: 1px solid #c9ced4; padding: 5px 8px; text-align: left; vertical-align: top; }
+thead th { background: #e6ebf1; }
 td.n { text-align: right; }
-td.yes { color: #1e7a34; font-weight: bold; }
-td.no { color: #b3261e; font-weight: bold; }
-.empty, .more { color: #666; font-style: italic; }
-.error { color: #b3261e; font-weight: bold; }
-form.filter label, .login label { margin-right: 12px; }
-form.logout { float: right; margin-top: 12px; }
-.login { background: #fff; border: 1px solid #d5d9de; padding: 16px 24px; max-width: 360px; }
-.login label { display: grid; grid-template-columns: 90px 1fr; margin: 8px 0; }
-.chart rect.right { fill: #3c9a52; }
-.chart rect.wrong { fill: #d0473c; }
-.chart text { font-size: 12px; fill: #222; }
-button { padding: 3px 12px; }
+td.yes { color: #1b6e2f; font-weight: bold; }
+td.no { color: #a8231b; font-weight: bold; }
+.empty, .more, .kept, .hint { color: #4f5358; }
+.error { color: #a8231b; font-weight: bold; }
+.notice { background: #fff8d6; border: 1px solid #8a6d00; padding: 8px 12px; }
+.scroll { overflow-x: auto; max-width: 100%; }
+fieldset { border: 1px solid #c9ced4; background: #fff; padding: 8px 12px; margin: 8px 0; }
+legend { font-weight: bold; }
+form.filter label { display: inline-block; margin: 4px 14px 4px 0; }
+.stack label { display: block; margin: 8px 0 2px; font-weight: bold; }
+.stack input, .stack select, .stack textarea, form.filter select, form.filter input { font: inherit; min-height: 34px; box-sizing: border-box; }
+.stack input:not([type=file]), .stack select { min-width: 14em; }
+dl.facts { display: grid; grid-template-columns: max-content 1fr; gap: 4px 16px; }
+dl.facts dt { font-weight: bold; }
+dl.facts dd { margin: 0; }
+textarea { width: 100%; max-width: 520px; box-sizing: border-box; }
+.login { background: #fff; border: 1px solid #c9ced4; padding: 16px 24px; max-width: 380px; }
+.login label { display: grid; grid-template-columns: 90px 1fr; align-items: center; margin: 8px 0; }
+.login input { font: inherit; min-height: 36px; box-sizing: border-box; }
+.password { font-family: "DejaVu Sans Mono", monospace; font-size: 18px; background: #fff; padding: 2px 6px; border: 1px solid #8a6d00; }
+div.chart svg { max-width: 100%; height: auto; }
+.chart rect.right { fill: #2f8443; }
+.chart rect.wrong { fill: #c2392e; }
+.chart text { font-size: 12px; fill: #1f1f1f; }
+button { padding: 6px 14px; font: inherit; min-height: 36px; }
+button.danger { background: #a8231b; color: #fff; border: 1px solid #7a1912; }
+.actions { display: flex; flex-wrap: wrap; gap: 12px; align-items: center; }
+@media (max-width: 800px) { main { padding: 8px 12px 24px; } header { padding: 8px 12px; } }
 )css";
 }

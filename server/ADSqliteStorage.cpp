@@ -45,9 +45,10 @@ CREATE TABLE IF NOT EXISTS throttles (
   last_failure INTEGER NOT NULL);
 )sql";
 
-// The answers an ADAnswerFilter keeps (its pupil, from and to time bound as ?1, ?2, ?3), the same for
-// the report's rows and its counts.
-constexpr const char* kAnswerFilter = "(?1 = '' OR pupil = ?1) AND time >= ?2 AND (?3 = 0 OR time < ?3)";
+// The answers an ADAnswerFilter keeps (its pupil, from and to time and class bound as ?1 to ?4), the
+// same for the report's rows, its counts and deleting.
+constexpr const char* kAnswerFilter = "(?1 = '' OR pupil = ?1) AND time >= ?2 AND (?3 = 0 OR time < ?3) AND "
+                                      "(?4 = '' OR pupil IN (SELECT name FROM pupils WHERE class_name = ?4))";
 
 // Counts throttle writes, for sweeping stale rows now and then.
 std::atomic<unsigned> throttleWrites{0};
@@ -142,6 +143,7 @@ ADSqliteStorage::ADSqliteStorage(const std::string& path, ADStorageOpen open) {
         Exec("PRAGMA foreign_keys=ON");
         Exec(kSchema);
         Exec(kSharedStateSchema);
+        AddClassColumn();
     } catch (...) {
         sqlite3_close(db);
         throw;
@@ -160,6 +162,14 @@ void ADSqliteStorage::CheckIntact(const std::string& path) {
     if (verdict != "ok") {
         throw ADStorageError("sqlite: " + path + " is damaged (" + verdict +
                              "); restore it from a backup or recover it with the sqlite3 tool's .recover");
+    }
+}
+
+// Databases made before pupils had classes get the column, every pupil in no class.
+void ADSqliteStorage::AddClassColumn() {
+    Statement columns(db, "SELECT 1 FROM pragma_table_info('pupils') WHERE name = 'class_name'");
+    if (!columns.Step()) {
+        Exec("ALTER TABLE pupils ADD COLUMN class_name TEXT NOT NULL DEFAULT ''");
     }
 }
 
@@ -202,13 +212,13 @@ std::optional<std::string> ADSqliteStorage::PupilHash(const std::string& name) {
 
 std::vector<ADPupilRow> ADSqliteStorage::Pupils() {
     std::lock_guard lock(mutex);
-    Statement query(db,
-                    "SELECT p.name, p.points, p.map_number, COUNT(a.id), COALESCE(SUM(a.is_right), 0) "
-                    "FROM pupils p LEFT JOIN answers a ON a.pupil = p.name GROUP BY p.name ORDER BY p.name");
+    Statement query(db, "SELECT p.name, p.points, p.map_number, COUNT(a.id), COALESCE(SUM(a.is_right), 0), "
+                        "p.class_name FROM pupils p LEFT JOIN answers a ON a.pupil = p.name GROUP BY p.name "
+                        "ORDER BY p.name");
     std::vector<ADPupilRow> rows;
     while (query.Step()) {
         rows.push_back({query.Text(0), static_cast<int32_t>(query.Int(1)), static_cast<int32_t>(query.Int(2)),
-                        query.Int(3), query.Int(4)});
+                        query.Int(3), query.Int(4), query.Text(5)});
     }
     return rows;
 }
@@ -225,13 +235,33 @@ bool ADSqliteStorage::SetProgress(const std::string& name, int32_t points, int32
 
 std::optional<ADPupilRow> ADSqliteStorage::Pupil(const std::string& name) {
     std::lock_guard lock(mutex);
-    Statement query(db, "SELECT name, points, map_number FROM pupils WHERE name = ?1");
+    Statement query(db, "SELECT name, points, map_number, class_name FROM pupils WHERE name = ?1");
     query.Bind(1, name);
     if (!query.Step()) {
         return std::nullopt;
     }
-    return ADPupilRow{query.Text(0), static_cast<int32_t>(query.Int(1)), static_cast<int32_t>(query.Int(2)),
-                      0, 0};
+    return ADPupilRow{
+        query.Text(0), static_cast<int32_t>(query.Int(1)), static_cast<int32_t>(query.Int(2)), 0, 0,
+        query.Text(3)};
+}
+
+bool ADSqliteStorage::SetPupilClass(const std::string& name, const std::string& className) {
+    std::lock_guard lock(mutex);
+    Statement(db, "UPDATE pupils SET class_name = ?2 WHERE name = ?1").Bind(1, name).Bind(2, className).Run();
+    return sqlite3_changes(db) > 0;
+}
+
+int64_t ADSqliteStorage::MoveClass(const std::string& from, const std::string& to) {
+    std::lock_guard lock(mutex);
+    Statement(db, "UPDATE pupils SET class_name = ?2 WHERE class_name = ?1").Bind(1, from).Bind(2, to).Run();
+    return sqlite3_changes(db);
+}
+
+int64_t ADSqliteStorage::DeleteAnswers(const ADAnswerFilter& filter) {
+    std::lock_guard lock(mutex);
+    Statement remove(db, (std::string("DELETE FROM answers WHERE ") + kAnswerFilter).c_str());
+    BindFilter(remove, filter).Run();
+    return sqlite3_changes(db);
 }
 
 bool ADSqliteStorage::AddSession(int32_t id, const std::string& pupil, int64_t createdAt) {
@@ -294,13 +324,9 @@ std::vector<ADAnswerRow> ADSqliteStorage::Answers(const ADAnswerFilter& filter) 
     std::lock_guard lock(mutex);
     const std::string sql = std::string("SELECT pupil, time, problem_set, problem, difficulty, question, "
                                         "expected, given, is_right FROM answers WHERE ") +
-                            kAnswerFilter + " ORDER BY time DESC, id DESC LIMIT ?4 OFFSET ?5";
+                            kAnswerFilter + " ORDER BY time DESC, id DESC LIMIT ?5 OFFSET ?6";
     Statement query(db, sql.c_str());
-    query.Bind(1, filter.pupil)
-        .Bind(2, filter.fromTime)
-        .Bind(3, filter.toTime)
-        .Bind(4, filter.limit > 0 ? filter.limit : -1)
-        .Bind(5, filter.offset);
+    BindFilter(query, filter).Bind(5, filter.limit > 0 ? filter.limit : -1).Bind(6, filter.offset);
     std::vector<ADAnswerRow> rows;
     while (query.Step()) {
         rows.push_back({query.Text(0), query.Int(1), query.Text(2), query.Text(3),
@@ -323,10 +349,49 @@ std::vector<ADSetCount> ADSqliteStorage::AnswerCounts(const ADAnswerFilter& filt
         std::string("SELECT problem_set, SUM(is_right), SUM(1 - is_right) FROM answers WHERE ") +
         kAnswerFilter + " GROUP BY problem_set ORDER BY problem_set";
     Statement query(db, sql.c_str());
-    query.Bind(1, filter.pupil).Bind(2, filter.fromTime).Bind(3, filter.toTime);
+    BindFilter(query, filter);
     std::vector<ADSetCount> counts;
     while (query.Step()) {
         counts.push_back({query.Text(0), query.Int(1), query.Int(2)});
+    }
+    return counts;
+}
+
+ADSqliteStorage::Statement& ADSqliteStorage::BindFilter(Statement& statement, const ADAnswerFilter& filter) {
+    return statement.Bind(1, filter.pupil)
+        .Bind(2, filter.fromTime)
+        .Bind(3, filter.toTime)
+        .Bind(4, filter.className);
+}
+
+std::vector<ADProblemCount> ADSqliteStorage::MostWrong(const ADAnswerFilter& filter, int64_t limit) {
+    std::lock_guard lock(mutex);
+    const std::string sql =
+        std::string("SELECT problem_set, problem, MAX(question), SUM(is_right), SUM(1 - is_right) "
+                    "FROM answers WHERE ") +
+        kAnswerFilter +
+        " GROUP BY problem_set, problem HAVING SUM(1 - is_right) > 0 "
+        "ORDER BY SUM(1 - is_right) DESC, problem_set, problem LIMIT ?5";
+    Statement query(db, sql.c_str());
+    BindFilter(query, filter).Bind(5, limit);
+    std::vector<ADProblemCount> counts;
+    while (query.Step()) {
+        counts.push_back({query.Text(0), query.Text(1), query.Text(2), query.Int(3), query.Int(4)});
+    }
+    return counts;
+}
+
+std::vector<ADWeekCount> ADSqliteStorage::CountsPerWeek(const ADAnswerFilter& filter) {
+    std::lock_guard lock(mutex);
+    const std::string week =
+        "(time - (time - " + std::to_string(kFirstMonday) + ") % " + std::to_string(kWeekSeconds) + ")";
+    const std::string sql = "SELECT " + week + ", SUM(is_right), SUM(1 - is_right) FROM answers WHERE " +
+                            kAnswerFilter + " GROUP BY 1 ORDER BY 1";
+    Statement query(db, sql.c_str());
+    BindFilter(query, filter);
+    std::vector<ADWeekCount> counts;
+    while (query.Step()) {
+        counts.push_back({query.Int(0), query.Int(1), query.Int(2)});
     }
     return counts;
 }

@@ -4,6 +4,7 @@
 
 #include "ADCsvExport.h"
 #include "ADPasswordPrompt.h"
+#include "ADPupilExport.h"
 
 namespace {
 constexpr const char* kNameRules =
@@ -22,6 +23,18 @@ int ADStatAdmin::Run(const ADStatArguments& args) {
     }
     if (args.command == "remove-pupil") {
         return RemovePupil(args.operand);
+    }
+    if (args.command == "set-password") {
+        return SetPassword(args.operand);
+    }
+    if (args.command == "set-class") {
+        return SetClass(args.operand, args.className);
+    }
+    if (args.command == "move-class") {
+        return MoveClass(args.operand, args.to);
+    }
+    if (args.command == "export-pupil") {
+        return ExportPupil(args.operand);
     }
     if (args.command == "remove-teacher") {
         return RemoveTeacher(args.operand);
@@ -52,8 +65,14 @@ int ADStatAdmin::AddUser(const ADStatArguments& args) {
     if (password->size() > ADStatService::kMaxPassword) {
         return Fail("a password has at most " + std::to_string(ADStatService::kMaxPassword) + " bytes");
     }
+    if (!teacher && !args.className.empty() && !ADStatService::ValidName(args.className)) {
+        return Fail(std::string("--class: ") + kNameRules);
+    }
     if (!(teacher ? service.AddTeacher(name, *password) : service.AddPupil(name, *password))) {
         return Fail(name + " is already a pupil");
+    }
+    if (!teacher && !args.className.empty()) {
+        service.Storage().SetPupilClass(name, args.className);
     }
     std::cout << (!teacher ? "pupil " : "teacher ") << name << (known ? " has a new password" : " added")
               << '\n';
@@ -68,6 +87,53 @@ int ADStatAdmin::RemovePupil(const std::string& name) {
         return Fail("no pupil " + name);
     }
     std::cout << "pupil " << name << " removed with all answers\n";
+    return 0;
+}
+
+int ADStatAdmin::SetPassword(const std::string& name) {
+    if (!service.Storage().Pupil(name)) {
+        return Fail("no pupil " + name);
+    }
+    const std::optional<std::string> password = ADReadNewPassword(name);
+    if (!password) {
+        return Fail("no password given");
+    }
+    if (!service.SetPupilPassword(name, *password)) {
+        return Fail("a password has at most " + std::to_string(ADStatService::kMaxPassword) + " bytes");
+    }
+    std::cout << "pupil " << name << " has a new password; an open game of the pupil is logged out\n";
+    return 0;
+}
+
+int ADStatAdmin::SetClass(const std::string& name, const std::string& className) {
+    if (!ADStatService::ValidName(className)) {
+        return Fail(std::string("--class: ") + kNameRules);
+    }
+    if (!service.Storage().SetPupilClass(name, className)) {
+        return Fail("no pupil " + name);
+    }
+    std::cout << "pupil " << name << " is in class " << className << '\n';
+    return 0;
+}
+
+int ADStatAdmin::MoveClass(const std::string& from, const std::string& to) {
+    if (!ADStatService::ValidName(to)) {
+        return Fail(std::string("--to: ") + kNameRules);
+    }
+    const int64_t moved = service.Storage().MoveClass(from, to);
+    if (moved == 0) {
+        return Fail("no pupil in class " + from);
+    }
+    std::cout << moved << " pupils moved from class " << from << " to class " << to << '\n';
+    return 0;
+}
+
+int ADStatAdmin::ExportPupil(const std::string& name) {
+    const std::optional<std::string> json = ADPupilJson(service.Storage(), name);
+    if (!json) {
+        return Fail("no pupil " + name);
+    }
+    std::cout << *json;
     return 0;
 }
 

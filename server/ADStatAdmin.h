@@ -1,7 +1,7 @@
 #pragma once
-// The administration commands of vollo-statserver: add-pupil, remove-pupil, add-teacher,
-// remove-teacher, list and export. Messages go to standard output and error; the result is the
-// program's exit status.
+// The administration commands of vollo-statserver: add-pupil, remove-pupil, set-password, set-class,
+// move-class, export-pupil, add-teacher, remove-teacher, list and export. Messages go to standard output and
+// error; the result is the program's exit status.
 #include "ADStatArguments.h"
 #include "ADStatService.h"
 
@@ -14,6 +14,10 @@ public:
 private:
     int AddUser(const ADStatArguments& args);
     int RemovePupil(const std::string& name);
+    int SetPassword(const std::string& name);
+    int SetClass(const std::string& name, const std::string& className);
+    int MoveClass(const std::string& from, const std::string& to);
+    int ExportPupil(const std::string& name);
     int RemoveTeacher(const std::string& name);
     int List();
     int Export(const std::string& path);

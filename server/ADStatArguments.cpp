@@ -1,19 +1,34 @@
 #include "ADStatArguments.h"
 
+#include <iterator>
+
 namespace {
 struct Command {
     const char* name;
     const char* operand; // what the operand is called; nullptr: none
-    bool serves;         // takes --listen, --cert, --key, --several-pcs
+    bool serves;         // takes --listen, --cert, --key, --several-pcs, --keep-days
     bool creates;        // takes --create
+    const char* extra;   // one more option it takes (--class, --to); nullptr: none
+    bool extraNeeded;    // and whether it must be given
 };
 
 const Command kCommands[] = {
-    {"serve", nullptr, true, false},          {"add-pupil", "NAME", false, true},
-    {"remove-pupil", "NAME", false, false},   {"add-teacher", "NAME", false, true},
-    {"remove-teacher", "NAME", false, false}, {"list", nullptr, false, false},
-    {"export", "FILE.csv", false, false},
+    {"serve", nullptr, true, false, nullptr, false},
+    {"add-pupil", "NAME", false, true, "--class", false},
+    {"remove-pupil", "NAME", false, false, nullptr, false},
+    {"set-password", "NAME", false, false, nullptr, false},
+    {"set-class", "NAME", false, false, "--class", true},
+    {"move-class", "CLASS", false, false, "--to", true},
+    {"export-pupil", "NAME", false, false, nullptr, false},
+    {"add-teacher", "NAME", false, true, nullptr, false},
+    {"remove-teacher", "NAME", false, false, nullptr, false},
+    {"list", nullptr, false, false, nullptr, false},
+    {"export", "FILE.csv", false, false, nullptr, false},
 };
+
+bool Extra(const Command* command, const char* option) {
+    return command->extra != nullptr && std::string(command->extra) == option;
+}
 } // namespace
 
 bool ADStatArguments::Parse(const std::vector<std::string>& words, std::string& error) {
@@ -37,7 +52,10 @@ bool ADStatArguments::Parse(const std::vector<std::string>& words, std::string& 
     } options[] = {{"--db", &db, true},
                    {"--listen", &listen, chosen->serves},
                    {"--cert", &cert, chosen->serves},
-                   {"--key", &key, chosen->serves}};
+                   {"--key", &key, chosen->serves},
+                   {"--keep-days", &keepDays, chosen->serves},
+                   {"--class", &className, Extra(chosen, "--class")},
+                   {"--to", &to, Extra(chosen, "--to")}};
     bool seen[std::size(options)] = {};
     bool operandSeen = false;
     // Options without a value.
@@ -90,6 +108,17 @@ bool ADStatArguments::Parse(const std::vector<std::string>& words, std::string& 
     }
     if (chosen->operand != nullptr && !operandSeen) {
         error = command + " needs " + chosen->operand;
+        return false;
+    }
+    for (size_t i = 0; i < std::size(options); ++i) {
+        if (chosen->extraNeeded && Extra(chosen, options[i].name) && !seen[i]) {
+            error = command + " needs " + options[i].name;
+            return false;
+        }
+    }
+    if (!keepDays.empty() &&
+        (keepDays.find_first_not_of("0123456789") != std::string::npos || keepDays.size() > 5)) {
+        error = "--keep-days wants a whole number of days (at most 99999)";
         return false;
     }
     if (db.empty()) {

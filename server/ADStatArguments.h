@@ -5,12 +5,17 @@
 #include <vector>
 
 struct ADStatArguments {
-    std::string command; // serve, add-pupil, remove-pupil, add-teacher, remove-teacher, list, export
+    // serve, add-pupil, remove-pupil, set-password, set-class, move-class, export-pupil, add-teacher,
+    // remove-teacher, list, export
+    std::string command;
     std::string operand; // the name or the export file
     std::string db;
     std::string listen;
     std::string cert;
     std::string key;
+    std::string className;   // add-pupil, set-class: --class
+    std::string to;          // move-class: --to, the class of the new year
+    std::string keepDays;    // serve: --keep-days, days answers are kept (whole number, 0: always)
     bool create = false;     // add-pupil / add-teacher may make a new database
     bool severalPcs = false; // serve: a pupil's log-in does not end the pupil's older sessions
 

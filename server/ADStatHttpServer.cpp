@@ -18,44 +18,24 @@
 #include <unistd.h>
 #include <vector>
 
-#include "ADFormFields.h"
+#include "ADHttpExchange.h"
 #include "ADLog.h"
-#include "ADReportPage.h"
+#include "ADTeacherPages.h"
 #include "ADWorkPool.h"
 #include "ParseInt.h"
 
 namespace {
-constexpr const char* kCookieName = "vollo_report";
 constexpr const char* kJson = "application/json";
-constexpr const char* kCss = "text/css; charset=utf-8";
-constexpr const char* kHtml = "text/html; charset=utf-8";
 // Why a body over ADStatHttpServer::kMaxBody is refused, whether its length was announced or not.
 constexpr const char* kBodyTooLarge = "the body is over 16 KiB";
-// What a throttled teacher's log-in page asks for ("wait a minute").
-constexpr int kLoginRetryAfterSeconds = 60;
 // How often the sweeper looks for connections past their first-request deadline.
 constexpr std::chrono::milliseconds kSweepInterval{500};
 
 // Which pool runs a call: password checks are costly on purpose, storage calls wait for the disk.
 enum class Pool { INLINE, PASSWORD, STORAGE };
 
-// One request as the routes see it: everything is copied out of the connection before it is
-// handed to a worker.
-struct Request {
-    std::string method;
-    std::string path;
-    std::string address;
-    std::string body;
-    std::string cookie; // the report's token, if any
-    std::map<std::string, std::string> query;
-};
-
-struct Answer {
-    int status = MHD_HTTP_OK;
-    std::string body;
-    std::string type = kJson;
-    std::vector<std::pair<std::string, std::string>> headers;
-};
+using Request = ADHttpRequest;
+using Answer = ADHttpAnswer;
 
 Answer Json(int status, const nlohmann::json& body) {
     return {status, body.dump(), kJson, {}};
@@ -76,18 +56,8 @@ Answer Refusal(int status, const char* why) {
     return Json(status, {{"result", -1}, {"error", why}});
 }
 
-Answer Html(int status, const std::string& page) {
-    return {status,
-            page,
-            kHtml,
-            {{"Content-Security-Policy", "default-src 'none'; style-src 'self'; img-src 'self'; "
-                                         "form-action 'self'; frame-ancestors 'none'"},
-             {"X-Content-Type-Options", "nosniff"},
-             {"Cache-Control", "no-store"}}};
-}
-
 Answer Redirect(const std::string& to) {
-    return {MHD_HTTP_SEE_OTHER, "", kHtml, {{"Location", to}}};
+    return {MHD_HTTP_SEE_OTHER, "", "text/html; charset=utf-8", {{"Location", to}}};
 }
 
 struct ApiMethod {
@@ -154,12 +124,13 @@ struct ADStatHttpServer::Front {
           passwords(options.passwordThreads > 0 ? options.passwordThreads
                                                 : std::max(1u, std::thread::hardware_concurrency()),
                     options.passwordQueue),
-          storage(options.storageThreads, options.storageQueue) {}
+          storage(options.storageThreads, options.storageQueue), pages(service, !options.certFile.empty()) {}
 
     ADStatService& service;
     const Options& options;
     ADWorkPool passwords;
     ADWorkPool storage;
+    ADTeacherPages pages;
     MHD_Daemon* daemon = nullptr;
     int listenSocket = -1;
     bool tls = false;
@@ -176,8 +147,6 @@ struct ADStatHttpServer::Front {
 
     Pool PoolOf(const Request& request) const;
     Answer Route(const Request& request);
-    Answer Report(const Request& request);
-    Answer ReportLogin(const Request& request);
     void Sweep();
     // Route, with a failure turned into a 500 and its cause kept for the log line.
     Answer RouteNoting(const Request& request, std::string& cause);
@@ -191,14 +160,12 @@ Pool ADStatHttpServer::Front::PoolOf(const Request& request) const {
                 return method.pool;
             }
         }
-        if (request.path == "/report/login") {
-            return Pool::PASSWORD;
-        }
-        if (request.path == "/report/logout") {
-            return Pool::STORAGE;
-        }
     }
-    return request.method == "GET" && request.path == "/report" ? Pool::STORAGE : Pool::INLINE;
+    if (ADTeacherPages::Serves(request) && request.path != "/report/style.css" &&
+        request.path != "/report/language") {
+        return ADTeacherPages::HashesPasswords(request) ? Pool::PASSWORD : Pool::STORAGE;
+    }
+    return Pool::INLINE;
 }
 
 Answer ADStatHttpServer::Front::Route(const Request& request) {
@@ -214,76 +181,23 @@ Answer ADStatHttpServer::Front::Route(const Request& request) {
             }
             return JsonReply(method.call(service, body["text"].get<std::string>(), request.address));
         }
-        if (request.path == "/report/login") {
-            return ReportLogin(request);
-        }
-        if (request.path == "/report/logout") {
-            service.TeacherLogout(request.cookie);
-            Answer answer = Redirect("/report");
-            answer.headers.emplace_back("Set-Cookie",
-                                        std::string(kCookieName) + "=; Path=/report; Max-Age=0");
-            return answer;
-        }
+    }
+    if (ADTeacherPages::Serves(request)) {
+        return pages.Answer(request);
     }
     if (request.method == "GET") {
         // Lets a game's "Test" button tell this server from anything else on the port.
         if (request.path == "/api/ping") {
             return Json(MHD_HTTP_OK, {{"service", "vollo-statserver"}, {"version", 1}});
         }
-        if (request.path == "/report/style.css") {
-            return {MHD_HTTP_OK, ADReportStyle(), kCss, {{"Cache-Control", "max-age=3600"}}};
-        }
         if (request.path == "/") {
             return Redirect("/report");
-        }
-        if (request.path == "/report") {
-            return Report(request);
         }
     }
     if (request.path.rfind("/api/", 0) == 0) {
         return Refusal(MHD_HTTP_NOT_FOUND, "unknown method");
     }
     return {MHD_HTTP_NOT_FOUND, "Not found\n", "text/plain; charset=utf-8", {}};
-}
-
-Answer ADStatHttpServer::Front::Report(const Request& request) {
-    if (!service.TeacherSessionValid(request.cookie)) {
-        return Html(MHD_HTTP_OK, ADReportLoginPage(""));
-    }
-    const auto param = [&request](const char* name) {
-        const auto it = request.query.find(name);
-        return it == request.query.end() ? std::string() : it->second;
-    };
-    ADReportFilter filter;
-    filter.pupil = param("pupil");
-    filter.from = param("from");
-    filter.to = param("to");
-    int32_t page = 1;
-    filter.page = TryParseInt(param("page"), page) ? page : 1;
-    return Html(MHD_HTTP_OK, ADReportFor(service.Storage(), filter));
-}
-
-Answer ADStatHttpServer::Front::ReportLogin(const Request& request) {
-    const auto fields = ADFormFields(request.body);
-    const auto name = fields.find("name");
-    const auto password = fields.find("password");
-    const ADTeacherLogin login = name != fields.end() && password != fields.end()
-                                     ? service.TeacherLogin(name->second, password->second, request.address)
-                                     : ADTeacherLogin{};
-    if (login.throttled) {
-        Answer answer =
-            Html(MHD_HTTP_TOO_MANY_REQUESTS, ADReportLoginPage("Too many attempts, wait a minute."));
-        answer.headers.emplace_back(MHD_HTTP_HEADER_RETRY_AFTER, std::to_string(kLoginRetryAfterSeconds));
-        return answer;
-    }
-    if (login.token.empty()) {
-        return Html(MHD_HTTP_FORBIDDEN, ADReportLoginPage("Wrong name or password."));
-    }
-    Answer answer = Redirect("/report");
-    answer.headers.emplace_back("Set-Cookie", std::string(kCookieName) + "=" + login.token +
-                                                  "; Path=/report; HttpOnly; SameSite=Strict" +
-                                                  (tls ? "; Secure" : ""));
-    return answer;
 }
 
 Answer ADStatHttpServer::Front::RouteNoting(const Request& request, std::string& cause) {
@@ -448,9 +362,17 @@ MHD_Result OnRequest(void* cls, MHD_Connection* connection, const char* url, con
         return MHD_YES; // woken without an answer: keep waiting
     }
     Request& request = exchange->request;
-    if (const char* cookie = MHD_lookup_connection_value(connection, MHD_COOKIE_KIND, kCookieName)) {
-        request.cookie = cookie;
+    for (const char* name : {ADTeacherPages::kSessionCookie, ADTeacherPages::kLanguageCookie}) {
+        if (const char* cookie = MHD_lookup_connection_value(connection, MHD_COOKIE_KIND, name)) {
+            request.cookies[name] = cookie;
+        }
     }
+    const auto header = [connection](const char* name) {
+        const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+        return value != nullptr ? std::string(value) : std::string();
+    };
+    request.contentType = header(MHD_HTTP_HEADER_CONTENT_TYPE);
+    request.acceptLanguage = header(MHD_HTTP_HEADER_ACCEPT_LANGUAGE);
     MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, CollectQuery, &request.query);
     const Pool pool = front.PoolOf(request);
     if (pool == Pool::INLINE) {

@@ -277,7 +277,54 @@ ADTeacherLogin ADStatService::TeacherLogin(const std::string& name, const std::s
 }
 
 bool ADStatService::TeacherSessionValid(const std::string& token) {
-    return !token.empty() && token.size() <= kMaxText && storage.TeacherSession(TokenHash(token), clock());
+    return TeacherOf(token).has_value();
+}
+
+std::optional<std::string> ADStatService::TeacherOf(const std::string& token) {
+    if (token.empty() || token.size() > kMaxText) {
+        return std::nullopt;
+    }
+    return storage.TeacherSession(TokenHash(token), clock());
+}
+
+std::string ADStatService::FormToken(const std::string& sessionToken) {
+    return TokenHash("form\n" + sessionToken);
+}
+
+bool ADStatService::FormTokenValid(const std::string& sessionToken, const std::string& given) {
+    const std::string expected = FormToken(sessionToken);
+    return !sessionToken.empty() && given.size() == expected.size() &&
+           sodium_memcmp(given.data(), expected.data(), expected.size()) == 0;
+}
+
+bool ADStatService::SetPupilPassword(const std::string& name, const std::string& password) {
+    if (password.size() > kMaxPassword) {
+        return false;
+    }
+    const std::string hash = ADHashPassword(password, options.passwordCost);
+    if (hash.empty() || !storage.SetPupilHash(name, hash)) {
+        return false;
+    }
+    storage.EndSessionsOf(name);
+    return true;
+}
+
+std::string ADStatService::MakePassword() {
+    static constexpr char kLetters[] = "abcdefghjkmnpqrstuvwxyz23456789";
+    std::string password;
+    for (size_t i = 0; i < kMadePasswordLength; ++i) {
+        password += kLetters[randombytes_uniform(sizeof kLetters - 1)];
+    }
+    return password;
+}
+
+int64_t ADStatService::ForgetOldAnswers() {
+    if (options.keepDays <= 0) {
+        return 0;
+    }
+    ADAnswerFilter older;
+    older.toTime = clock() - options.keepDays * 24 * 3600;
+    return older.toTime > 0 ? storage.DeleteAnswers(older) : 0;
 }
 
 void ADStatService::TeacherLogout(const std::string& token) {

@@ -30,6 +30,8 @@ struct ADStatServiceOptions {
     // Generous: a whole school behind one NAT address shares it.
     ADThrottlePolicy perAddress{.freeFailures = 100};
     ADThrottlePolicy sessionsPerAddress{.freeFailures = 20};
+    // Answers older than this many days are deleted (ForgetOldAnswers); 0 keeps them.
+    int64_t keepDays = 0;
 };
 
 // The outcome of a teacher's log-in: a token for the report's cookie, or empty (throttled: the
@@ -72,11 +74,28 @@ public:
     // Administration (command line). False when the name is invalid or taken / unknown.
     bool AddPupil(const std::string& name, const std::string& password);
     bool AddTeacher(const std::string& name, const std::string& password);
+    // A pupil's new password; the pupil's open sessions end. False for an unknown pupil or a
+    // password over kMaxPassword.
+    bool SetPupilPassword(const std::string& name, const std::string& password);
+    // A new password a child can read and type: kMadePasswordLength lower-case letters and digits
+    // without look-alikes (no 0/o, 1/l/i).
+    static std::string MakePassword();
+    static constexpr size_t kMadePasswordLength = 8;
+
+    // Deletes the answers older than the kept days; how many. Nothing when every answer is kept.
+    int64_t ForgetOldAnswers();
+    int64_t KeepDays() const { return options.keepDays; }
 
     // The report's log-in: a random token for a cookie, or empty when refused.
     ADTeacherLogin TeacherLogin(const std::string& name, const std::string& password,
                                 const std::string& address);
     bool TeacherSessionValid(const std::string& token);
+    // The teacher of a valid report session.
+    std::optional<std::string> TeacherOf(const std::string& token);
+    // The form token of a report session, for every form that changes something: only a page of
+    // the session knows it (the cookie is HttpOnly), so another site cannot post in its name.
+    static std::string FormToken(const std::string& sessionToken);
+    static bool FormTokenValid(const std::string& sessionToken, const std::string& given);
     void TeacherLogout(const std::string& token);
 
     ADStatStorage& Storage() { return storage; }

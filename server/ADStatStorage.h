@@ -28,6 +28,7 @@ struct ADPupilRow {
     int32_t mapNumber = 0;
     int64_t answers = 0;
     int64_t rightAnswers = 0;
+    std::string className; // the class a teacher put the pupil in; empty: none
 };
 
 // One answered problem, as the game reported it.
@@ -44,16 +45,33 @@ struct ADAnswerRow {
 };
 
 struct ADAnswerFilter {
-    std::string pupil;    // empty: every pupil
-    int64_t fromTime = 0; // inclusive
-    int64_t toTime = 0;   // exclusive; 0: no upper end
-    int64_t limit = 0;    // 0: no limit; newest first when limited
-    int64_t offset = 0;   // newest answers skipped before the first one returned (pages of a report)
+    std::string pupil;       // empty: every pupil
+    int64_t fromTime = 0;    // inclusive
+    int64_t toTime = 0;      // exclusive; 0: no upper end
+    int64_t limit = 0;       // 0: no limit; newest first when limited
+    int64_t offset = 0;      // newest answers skipped before the first one returned (pages of a report)
+    std::string className{}; // empty: every class; else the answers of the class's pupils
 };
 
 // Right and wrong answers of one problem set.
 struct ADSetCount {
     std::string problemSet;
+    int64_t right = 0;
+    int64_t wrong = 0;
+};
+
+// Right and wrong answers of one problem (with one of its questions, to recognise it by).
+struct ADProblemCount {
+    std::string problemSet;
+    std::string problem;
+    std::string question;
+    int64_t right = 0;
+    int64_t wrong = 0;
+};
+
+// Right and wrong answers of one week, which starts on Monday 00:00 UTC at weekStart.
+struct ADWeekCount {
+    int64_t weekStart = 0;
     int64_t right = 0;
     int64_t wrong = 0;
 };
@@ -73,6 +91,10 @@ public:
     virtual std::vector<ADPupilRow> Pupils() = 0;
     virtual bool SetProgress(const std::string& name, int32_t points, int32_t mapNumber) = 0;
     virtual std::optional<ADPupilRow> Pupil(const std::string& name) = 0;
+    // Classes: a text on each pupil. SetPupilClass is false for an unknown pupil; MoveClass gives
+    // every pupil of class from the class to and answers how many moved.
+    virtual bool SetPupilClass(const std::string& name, const std::string& className) = 0;
+    virtual int64_t MoveClass(const std::string& from, const std::string& to) = 0;
 
     // Sessions bind a random id to one pupil.
     virtual bool AddSession(int32_t id, const std::string& pupil, int64_t createdAt) = 0;
@@ -88,6 +110,13 @@ public:
     // Right and wrong answers per problem set of the filter's answers (limit and offset ignored),
     // ordered by set; counted by the database, whatever the number of answers.
     virtual std::vector<ADSetCount> AnswerCounts(const ADAnswerFilter& filter) = 0;
+    // The problems of the filter's answers most often answered wrong, most wrong first (at most limit;
+    // problems never wrong are left out).
+    virtual std::vector<ADProblemCount> MostWrong(const ADAnswerFilter& filter, int64_t limit) = 0;
+    // Right and wrong answers of the filter per week, oldest week first.
+    virtual std::vector<ADWeekCount> CountsPerWeek(const ADAnswerFilter& filter) = 0;
+    // Deletes the filter's answers (limit and offset ignored) for good; answers how many.
+    virtual int64_t DeleteAnswers(const ADAnswerFilter& filter) = 0;
 
     // Teachers of the web report. AddTeacher replaces the hash of an existing teacher.
     virtual void SetTeacher(const std::string& name, const std::string& passwordHash) = 0;
@@ -129,6 +158,9 @@ protected:
     // Stale throttle rows are swept on every kSweepEvery-th throttle write, so the table holds about the
     // keys of the last minutes.
     static constexpr unsigned kSweepEvery = 256;
+    // Weeks start on Monday: 1970-01-05 00:00 UTC is this many seconds after the epoch.
+    static constexpr int64_t kFirstMonday = 4 * 24 * 3600;
+    static constexpr int64_t kWeekSeconds = 7 * 24 * 3600;
 };
 
 // "postgresql://..." or "postgres://..." opens PostgreSQL, anything else is a SQLite file path.

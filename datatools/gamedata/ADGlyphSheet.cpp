@@ -77,6 +77,116 @@ std::string CharacterField(int code) {
     return std::to_string(code);
 }
 
+// A layout in the game font with the game's hinting, made on the measuring context; null with the
+// error when the font is not installed.
+LayoutPtr GameFontLayout(cairo_t* measure, std::string& error) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+    LayoutPtr layout(pango_cairo_create_layout(measure));
+    pango_cairo_context_set_font_options(pango_layout_get_context(layout.get()), options);
+    pango_layout_context_changed(layout.get());
+    cairo_font_options_destroy(options);
+    PangoFontDescription* description = pango_font_description_from_string(kFontFamily);
+    pango_font_description_set_absolute_size(description, kPixelSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), description);
+    // Fontconfig quietly substitutes a missing font; the game's font would then change with the machine.
+    const bool installed = HasFamily(pango_layout_get_context(layout.get()), description, kFamily);
+    pango_font_description_free(description);
+    if (!installed) {
+        error =
+            std::string("the font ") + kFontFamily + " is not installed (Debian package fonts-comic-neue)";
+        return nullptr;
+    }
+    return layout;
+}
+
+// Every glyph measured, and the highest top and lowest bottom line over all of them.
+std::vector<Glyph> MeasureGlyphs(PangoLayout* layout, int& top, int& bottom) {
+    std::vector<Glyph> glyphs;
+    top = 0;
+    bottom = 0;
+    for (int code = 0; code < 256; ++code) {
+        if (!ADGlyphSheet::HasGlyph(code)) {
+            continue;
+        }
+        Glyph g;
+        g.code = code;
+        g.text = GlyphText(code);
+        pango_layout_set_text(layout, g.text.c_str(), -1);
+        pango_layout_get_pixel_extents(layout, &g.ink, &g.logical);
+        top = std::min({top, g.logical.y, g.ink.width > 0 ? g.ink.y : 0});
+        bottom = std::max({bottom, g.logical.y + g.logical.height, g.ink.y + g.ink.height});
+        const int right = std::max(g.logical.width, g.ink.x + g.ink.width);
+        g.left = std::min(0, g.ink.width > 0 ? g.ink.x : 0);
+        g.width = right - g.left + 2 * kOutline;
+        glyphs.push_back(g);
+    }
+    return glyphs;
+}
+
+// The glyphs in white on a transparent surface, each in its cell.
+SurfacePtr DrawGlyphs(PangoLayout* layout, const std::vector<Glyph>& glyphs, int width, int height, int top) {
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    CairoPtr cr(cairo_create(surface.get()));
+    pango_cairo_update_layout(cr.get(), layout);
+    cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    for (const Glyph& g : glyphs) {
+        pango_layout_set_text(layout, g.text.c_str(), -1);
+        cairo_move_to(cr.get(), g.x + kOutline - g.left, g.y + kOutline - top);
+        pango_cairo_show_layout(cr.get(), layout);
+    }
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+// Turns the drawn coverage into ink, and the uncovered pixels next to it into halo.
+void InkAndHalo(cairo_surface_t* surface, const std::vector<Glyph>& glyphs, int cellHeight, uint8_t ink,
+                uint8_t halo, ADIndexedPicture& sheet) {
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    auto covered = [&](int x, int y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        return (row[x] >> 24) >= 128;
+    };
+    for (const Glyph& g : glyphs) {
+        // Stay inside the cell so that no glyph's halo bleeds into its neighbour.
+        auto nearInk = [&](int x, int y) {
+            for (int dy = -kOutline; dy <= kOutline; ++dy) {
+                for (int dx = -kOutline; dx <= kOutline; ++dx) {
+                    const int nx = x + dx;
+                    const int ny = y + dy;
+                    if (nx >= g.x && nx < g.x + g.width && ny >= g.y && ny < g.y + cellHeight &&
+                        covered(nx, ny)) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        for (int y = g.y; y < g.y + cellHeight; ++y) {
+            for (int x = g.x; x < g.x + g.width; ++x) {
+                if (covered(x, y)) {
+                    sheet.Set(x, y, ink);
+                } else if (nearInk(x, y)) {
+                    sheet.Set(x, y, halo);
+                }
+            }
+        }
+    }
+}
+
+std::string GlyphTable(const std::vector<Glyph>& glyphs, int sheetHeight, int cellHeight) {
+    std::string table;
+    for (const Glyph& g : glyphs) {
+        const int fromBottom = sheetHeight - (g.y + cellHeight);
+        table += CharacterField(g.code) + "," + std::to_string(g.x) + "," + std::to_string(fromBottom) + "," +
+                 std::to_string(g.width) + "," + std::to_string(cellHeight) + "\r\n";
+    }
+    return table;
+}
+
 } // namespace
 
 bool ADGlyphSheet::HasGlyph(int code) {
@@ -104,45 +214,13 @@ bool ADGlyphSheet::Render(const ADGamePalette& palette, ADIndexedPicture& sheet,
     // Measure every glyph with one layout.
     SurfacePtr scratch(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
     CairoPtr measure(cairo_create(scratch.get()));
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-    LayoutPtr layout(pango_cairo_create_layout(measure.get()));
-    pango_cairo_context_set_font_options(pango_layout_get_context(layout.get()), options);
-    pango_layout_context_changed(layout.get());
-    cairo_font_options_destroy(options);
-    PangoFontDescription* description = pango_font_description_from_string(kFontFamily);
-    pango_font_description_set_absolute_size(description, kPixelSize * PANGO_SCALE);
-    pango_layout_set_font_description(layout.get(), description);
-    // Fontconfig quietly substitutes a missing font; the game's font would then change with the machine.
-    const bool installed = HasFamily(pango_layout_get_context(layout.get()), description, kFamily);
-    pango_font_description_free(description);
-    if (!installed) {
-        error =
-            std::string("the font ") + kFontFamily + " is not installed (Debian package fonts-comic-neue)";
+    LayoutPtr layout = GameFontLayout(measure.get(), error);
+    if (layout == nullptr) {
         return false;
     }
-
-    std::vector<Glyph> glyphs;
     int top = 0;
     int bottom = 0;
-    for (int code = 0; code < 256; ++code) {
-        if (!HasGlyph(code)) {
-            continue;
-        }
-        Glyph g;
-        g.code = code;
-        g.text = GlyphText(code);
-        pango_layout_set_text(layout.get(), g.text.c_str(), -1);
-        pango_layout_get_pixel_extents(layout.get(), &g.ink, &g.logical);
-        top = std::min({top, g.logical.y, g.ink.width > 0 ? g.ink.y : 0});
-        bottom = std::max({bottom, g.logical.y + g.logical.height, g.ink.y + g.ink.height});
-        const int right = std::max(g.logical.width, g.ink.x + g.ink.width);
-        g.left = std::min(0, g.ink.width > 0 ? g.ink.x : 0);
-        g.width = right - g.left + 2 * kOutline;
-        glyphs.push_back(g);
-    }
+    std::vector<Glyph> glyphs = MeasureGlyphs(layout.get(), top, bottom);
     // One cell height for all: every glyph then stands on the same bottom line.
     const int cellHeight = bottom - top + 2 * kOutline;
 
@@ -156,55 +234,10 @@ bool ADGlyphSheet::Render(const ADGamePalette& palette, ADIndexedPicture& sheet,
     const int sheetWidth = (penX + 3) / 4 * 4;
     const int sheetHeight = cellHeight;
 
-    // Draw the glyphs in white onto a transparent sheet, then turn coverage into ink and halo.
-    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sheetWidth, sheetHeight));
-    CairoPtr cr(cairo_create(surface.get()));
-    pango_cairo_update_layout(cr.get(), layout.get());
-    cairo_set_source_rgb(cr.get(), 1, 1, 1);
-    for (const Glyph& g : glyphs) {
-        pango_layout_set_text(layout.get(), g.text.c_str(), -1);
-        cairo_move_to(cr.get(), g.x + kOutline - g.left, g.y + kOutline - top);
-        pango_cairo_show_layout(cr.get(), layout.get());
-    }
-    cairo_surface_flush(surface.get());
-    const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    auto covered = [&](int x, int y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-        return (row[x] >> 24) >= 128;
-    };
-
+    SurfacePtr surface = DrawGlyphs(layout.get(), glyphs, sheetWidth, sheetHeight, top);
     sheet = ADIndexedPicture(sheetWidth, sheetHeight, ADGamePalette::kTransparent);
-    for (const Glyph& g : glyphs) {
-        // Stay inside the cell so that no glyph's halo bleeds into its neighbour.
-        for (int y = g.y; y < g.y + cellHeight; ++y) {
-            for (int x = g.x; x < g.x + g.width; ++x) {
-                if (covered(x, y)) {
-                    sheet.Set(x, y, static_cast<uint8_t>(inkIndex));
-                    continue;
-                }
-                bool near = false;
-                for (int dy = -kOutline; dy <= kOutline && !near; ++dy) {
-                    for (int dx = -kOutline; dx <= kOutline && !near; ++dx) {
-                        const int nx = x + dx;
-                        const int ny = y + dy;
-                        near = nx >= g.x && nx < g.x + g.width && ny >= g.y && ny < g.y + cellHeight &&
-                               covered(nx, ny);
-                    }
-                }
-                if (near) {
-                    sheet.Set(x, y, haloIndex);
-                }
-            }
-        }
-    }
-
-    table.clear();
-    for (const Glyph& g : glyphs) {
-        const int fromBottom = sheetHeight - (g.y + cellHeight);
-        table += CharacterField(g.code) + "," + std::to_string(g.x) + "," + std::to_string(fromBottom) + "," +
-                 std::to_string(g.width) + "," + std::to_string(cellHeight) + "\r\n";
-    }
+    InkAndHalo(surface.get(), glyphs, cellHeight, static_cast<uint8_t>(inkIndex), haloIndex, sheet);
+    table = GlyphTable(glyphs, sheetHeight, cellHeight);
     return true;
 }
 

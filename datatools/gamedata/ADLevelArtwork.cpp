@@ -303,18 +303,9 @@ constexpr Look kGuda{C(210, 170, 250), C(150, 110, 220), C(255, 120, 180), C(120
 
 enum class Pose { Stand, Walk, Jump, Fall, Crouch, Crawl, Climb, Idle, Die };
 
-// Vollo or Guda in a 48 x 64 box, facing right; phase animates walking, climbing, idling and dying.
-void Player(cairo_t* cr, const Look& look, Pose pose, int phase) {
-    cairo_save(cr);
-    if (pose == Pose::Die) {
-        cairo_translate(cr, 24, 60);
-        cairo_rotate(cr, (phase + 1) * kPi / 7);
-        cairo_translate(cr, -24, -60);
-    }
-    const bool low = pose == Pose::Crouch || pose == Pose::Crawl;
-    const double squash = low ? 0.7 : 1.0;
-    const double bodyCy = low ? 46 : 36;
-    // Legs and feet: a walk cycle swings them in opposite directions.
+// Legs and feet: a walk cycle swings them in opposite directions; climbing shows hands and feet on
+// the ladder.
+void PlayerFeet(cairo_t* cr, const Look& look, Pose pose, int phase) {
     const double swing = pose == Pose::Walk    ? std::sin(phase * kPi / 2) * 8
                          : pose == Pose::Jump  ? 6
                          : pose == Pose::Crawl ? std::sin(phase * kPi / 2) * 5
@@ -328,37 +319,32 @@ void Player(cairo_t* cr, const Look& look, Pose pose, int phase) {
             Ellipse(cr, 24 + side * 17, 22 - up * side, 5, 5);
             Shade(cr, 16, 28, look.bodyTop, look.bodyBottom, 1.5);
         }
-    } else {
-        Ellipse(cr, 17 - swing, 59 + lift, 8, 4.5);
-        Shade(cr, 54, 64, look.feet, look.feet, 1.5);
-        Ellipse(cr, 31 + swing, 59 + lift * 0.5, 8, 4.5);
-        Shade(cr, 54, 64, look.feet, look.feet, 1.5);
+        return;
     }
-    // Tuft (Vollo) or two bunches of hair (Guda).
-    const double headTop = bodyCy - 22 * squash;
+    Ellipse(cr, 17 - swing, 59 + lift, 8, 4.5);
+    Shade(cr, 54, 64, look.feet, look.feet, 1.5);
+    Ellipse(cr, 31 + swing, 59 + lift * 0.5, 8, 4.5);
+    Shade(cr, 54, 64, look.feet, look.feet, 1.5);
+}
+
+// Tuft (Vollo) or two bunches of hair (Guda) above the head's top line.
+void PlayerHair(cairo_t* cr, const Look& look, double headTop) {
     if (look.guda) {
         for (double side : {-1.0, 1.0}) {
             Ellipse(cr, 24 + side * 19, headTop + 8, 6, 7);
             Shade(cr, headTop, headTop + 16, look.tuft, look.tuft, 1.5);
         }
-    } else {
-        cairo_move_to(cr, 22, headTop + 4);
-        cairo_curve_to(cr, 18, headTop - 8, 30, headTop - 10, 28, headTop - 2);
-        cairo_curve_to(cr, 33, headTop - 8, 38, headTop, 27, headTop + 5);
-        cairo_close_path(cr);
-        Shade(cr, headTop - 10, headTop + 5, look.tuft, look.tuft, 1.5);
+        return;
     }
-    // Body with a gradient and an outline.
-    Ellipse(cr, 24, bodyCy, 19, 21 * squash);
-    Shade(cr, bodyCy - 21, bodyCy + 21, look.bodyTop, look.bodyBottom, 2.5);
-    Ellipse(cr, 24, bodyCy + 8 * squash, 10, 9 * squash);
-    ADArtSet(cr, C(255, 240, 210));
-    cairo_fill(cr);
-    if (pose == Pose::Climb) {
-        cairo_restore(cr);
-        return; // seen from behind
-    }
-    // Arms: raised when jumping, forward when crawling, waving when idle.
+    cairo_move_to(cr, 22, headTop + 4);
+    cairo_curve_to(cr, 18, headTop - 8, 30, headTop - 10, 28, headTop - 2);
+    cairo_curve_to(cr, 33, headTop - 8, 38, headTop, 27, headTop + 5);
+    cairo_close_path(cr);
+    Shade(cr, headTop - 10, headTop + 5, look.tuft, look.tuft, 1.5);
+}
+
+// Arms: raised when jumping, forward when crawling, waving when idle.
+void PlayerArms(cairo_t* cr, Pose pose, int phase, double bodyCy) {
     const double armAngle = pose == Pose::Jump   ? -1.1
                             : pose == Pose::Fall ? -0.5
                             : pose == Pose::Idle ? -1.3 + phase * 0.4
@@ -375,8 +361,10 @@ void Player(cairo_t* cr, const Look& look, Pose pose, int phase) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
     }
-    // Face, looking right.
-    const double eyeY = bodyCy - 8 * squash;
+}
+
+// Face, looking right: eyes (shut when blinking or dying), mouth, and Guda's cheek.
+void PlayerFace(cairo_t* cr, const Look& look, Pose pose, int phase, double eyeY) {
     const bool blink = pose == Pose::Idle && phase == 1;
     for (double ex : {20.0, 32.0}) {
         if (blink || pose == Pose::Die) {
@@ -402,6 +390,31 @@ void Player(cairo_t* cr, const Look& look, Pose pose, int phase) {
         Ellipse(cr, 14, eyeY + 6, 3, 2);
         ADArtSet(cr, C(250, 140, 170));
         cairo_fill(cr);
+    }
+}
+
+// Vollo or Guda in a 48 x 64 box, facing right; phase animates walking, climbing, idling and dying.
+void Player(cairo_t* cr, const Look& look, Pose pose, int phase) {
+    cairo_save(cr);
+    if (pose == Pose::Die) {
+        cairo_translate(cr, 24, 60);
+        cairo_rotate(cr, (phase + 1) * kPi / 7);
+        cairo_translate(cr, -24, -60);
+    }
+    const bool low = pose == Pose::Crouch || pose == Pose::Crawl;
+    const double squash = low ? 0.7 : 1.0;
+    const double bodyCy = low ? 46 : 36;
+    PlayerFeet(cr, look, pose, phase);
+    PlayerHair(cr, look, bodyCy - 22 * squash);
+    // Body with a gradient and an outline.
+    Ellipse(cr, 24, bodyCy, 19, 21 * squash);
+    Shade(cr, bodyCy - 21, bodyCy + 21, look.bodyTop, look.bodyBottom, 2.5);
+    Ellipse(cr, 24, bodyCy + 8 * squash, 10, 9 * squash);
+    ADArtSet(cr, C(255, 240, 210));
+    cairo_fill(cr);
+    if (pose != Pose::Climb) { // climbing is seen from behind
+        PlayerArms(cr, pose, phase, bodyCy);
+        PlayerFace(cr, look, pose, phase, bodyCy - 8 * squash);
     }
     cairo_restore(cr);
 }

@@ -34,6 +34,8 @@ namespace {
 constexpr const char* kDataFileName = "GameData.dta";
 constexpr const char* kDataFolderName = "GameData";
 constexpr const char* kErrorCaption = "Error";
+// The palette index the game's pictures use for "nothing here".
+constexpr int32_t kTransparentIndex = 11;
 
 // The application object's cursor service has no context; it reaches the one host of the process.
 ADVolloHost* cursorHost = nullptr;
@@ -200,9 +202,30 @@ bool ADVolloHost::AssembleGame() {
     if (handler == nullptr || playing) {
         return playing;
     }
-    const int32_t playWidth = settings.PlayWidth();
-    const int32_t playHeight = settings.PlayHeight();
+    if (!ReadyToAssemble()) {
+        return false;
+    }
+    ADPluginObject* picture = handler->Create(TYPE_GE256);
+    if (picture == nullptr) {
+        return StartFailed("Could not load Lead Tools");
+    }
+    handler->Destroy(picture);
 
+    if (view != nullptr) {
+        view->ShowGameLayout(settings.PlayWidth(), settings.PlayHeight(), settings.windowed);
+    }
+    if (!OpenScreenEngine() || !CreatePictureObjects() || !CreateEngines() || !CreateQuizwork()) {
+        return false;
+    }
+    playing = true;
+    pacer.Start(ADStepPacer::Clock::now());
+    if (view != nullptr) {
+        view->StartTimer();
+    }
+    return true;
+}
+
+bool ADVolloHost::ReadyToAssemble() {
     if (!settings.multiUser && users.Count() == 0) {
         if (ADMessageBox(Text("ReqNoUsers"), Text("ReqNoUsersC"), MB_OKCANCEL) == IDOK && view != nullptr) {
             view->OpenSettings();
@@ -215,27 +238,25 @@ bool ADVolloHost::AssembleGame() {
         ADMessageBox(failureText, kErrorCaption, MB_OK);
         return false;
     }
+    return true;
+}
 
-    ADPluginObject* picture = handler->Create(TYPE_GE256);
-    if (picture == nullptr) {
-        return StartFailed("Could not load Lead Tools");
-    }
-    handler->Destroy(picture);
-
-    if (view != nullptr) {
-        view->ShowGameLayout(playWidth, playHeight, settings.windowed);
-    }
-
+bool ADVolloHost::OpenScreenEngine() {
     if ((screen = CreateAs<ADBaseScreen>(TYPE_SCREEN_ENGINE)) == nullptr) {
         return StartFailed("Could not load DirectDraw Engine");
     }
     screen->SetHostCallback(HostCallback, this);
-    if (!screen->OpenScreen(this, view != nullptr ? view->GameView() : nullptr, playWidth, playHeight, 8, 0,
-                            settings.windowed ? 1 : 0)) {
+    if (!screen->OpenScreen(this, view != nullptr ? view->GameView() : nullptr, settings.PlayWidth(),
+                            settings.PlayHeight(), 8, 0, settings.windowed ? 1 : 0)) {
         return StartFailed("Could not open screen");
     }
-    screen->SetTransparentIndex(11);
+    screen->SetTransparentIndex(kTransparentIndex);
+    return true;
+}
 
+// The two image caches and the two animation sets: the screens' own, loaded now, and the levels',
+// which the levels fill.
+bool ADVolloHost::CreatePictureObjects() {
     if ((imageCache = CreateAs<ADBaseImageCache>(TYPE_IMAGE_CACHE)) == nullptr) {
         return StartFailed("Could not load Image Cache");
     }
@@ -257,7 +278,11 @@ bool ADVolloHost::AssembleGame() {
         return StartFailed("Could not load Game Animations");
     }
     gameAnimations->SetHostCallback(HostCallback, this);
+    return true;
+}
 
+// The level object, the text engine with the score font, the draw engine and the sound system.
+bool ADVolloHost::CreateEngines() {
     if ((level = CreateAs<ADBaseStagework>(TYPE_STAGEWORK)) == nullptr) {
         return StartFailed("Could not load Stagework");
     }
@@ -280,7 +305,11 @@ bool ADVolloHost::AssembleGame() {
     }
     sound->SetHostCallback(HostCallback, this);
     sound->SetMuted(settings.soundOn ? 0 : 1);
+    return true;
+}
 
+// The problem-screen object, given every engine, the users and the tools.
+bool ADVolloHost::CreateQuizwork() {
     if ((quizwork = CreateAs<ADBaseQuizwork>(TYPE_QUIZWORK)) == nullptr) {
         return StartFailed("Could not load Quizwork");
     }
@@ -296,12 +325,6 @@ bool ADVolloHost::AssembleGame() {
     }
     quizwork->SetTools(compass, ruler, protractor, eraser, freehandPen, linePen, calculator, spreadsheet,
                        diagram, textTool, table);
-
-    playing = true;
-    pacer.Start(ADStepPacer::Clock::now());
-    if (view != nullptr) {
-        view->StartTimer();
-    }
     return true;
 }
 

@@ -101,7 +101,13 @@ private:
     bool CreateFileSystem();
     bool Fail(const std::string& text);
     bool StartFailed(const std::string& text);
+    // Makes the game's objects in the order of the start-up table, each failure with its own text.
     bool AssembleGame();
+    bool ReadyToAssemble();
+    bool OpenScreenEngine();
+    bool CreatePictureObjects();
+    bool CreateEngines();
+    bool CreateQuizwork();
     // Shows the exception being handled in the "Error" box; the game goes on.
     void ReportException();
     template <class T> void GiveBack(T*& object);

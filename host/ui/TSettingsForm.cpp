@@ -60,7 +60,46 @@ TSettingsForm::TSettingsForm(const Services& given, ADHostSettings& hostSettings
     set_resizable(false);
     set_position(Gtk::WIN_POS_CENTER);
 
-    // Page 1: users.
+    LayOutUserGroup();
+    LayOutSoundGroup();
+    LayOutScreenGroup();
+    gamePage.put(userGroup, 10, 16);
+    gamePage.put(soundGroup, 8, 248);
+    gamePage.put(screenGroup, 8, 320);
+
+    LayOutServerGroup();
+    pages.set_size_request(417, 460);
+    pages.append_page(gamePage, gamePageTitle);
+    pages.append_page(serverPage, serverPageTitle);
+    SizeButton(closeButton, 75, 25);
+    closeButton.set_can_default(true);
+    layout.set_size_request(437, 518);
+    layout.put(pages, 8, 10);
+    layout.put(closeButton, 349, 484);
+    get_content_area()->pack_start(layout);
+    set_default(closeButton);
+
+    // Values of the main window.
+    fullscreenButton.set_active(!settings.windowed);
+    windowedButton.set_active(settings.windowed);
+    soundBox.set_active(settings.soundOn);
+    serverField.set_text(Cp1252ToUtf8(settings.serverName));
+    resolutionList.set_active(settings.resolution == 0 || settings.resolution == 1 ? settings.resolution
+                                                                                   : -1);
+
+    ConnectSignals();
+
+    for (Gtk::Widget* widget : std::initializer_list<Gtk::Widget*>{
+             &nameField, &passwordField, &confirmField, &serverField, &addButton, &changeButton,
+             &deleteButton, &testSoundButton, &testServerButton, &searchButton, &closeButton}) {
+        Compact(*widget);
+    }
+    show_all_children();
+    OnShow();
+}
+
+// Page 1: the pupils' list and fields.
+void TSettingsForm::LayOutUserGroup() {
     userGroup.add(userLayout);
     userGroup.set_size_request(390, 225);
     userList.set_size_request(177, 145);
@@ -85,16 +124,20 @@ TSettingsForm::TSettingsForm(const Services& given, ADHostSettings& hostSettings
     userLayout.put(addButton, 200, 139);
     userLayout.put(changeButton, 292, 140);
     userLayout.put(deleteButton, 17, 171);
+}
 
-    // Page 1: sound.
+// Page 1: sound.
+void TSettingsForm::LayOutSoundGroup() {
     soundGroup.add(soundLayout);
     soundGroup.set_size_request(393, 65);
     SizeButton(testSoundButton, 75, 25);
     soundLayout.put(soundBox, 16, 6);
     // GTK buttons are wider than the designed 75 pixels: keep this one inside the group.
     soundLayout.put(testSoundButton, 280, 6);
+}
 
-    // Page 1: screen.
+// Page 1: full screen or window, and the resolution.
+void TSettingsForm::LayOutScreenGroup() {
     screenGroup.add(screenLayout);
     // Two GTK radio buttons need more room than the designed 65 pixels.
     screenGroup.set_size_request(393, 80);
@@ -105,12 +148,10 @@ TSettingsForm::TSettingsForm(const Services& given, ADHostSettings& hostSettings
     screenLayout.put(fullscreenButton, 16, 0);
     screenLayout.put(windowedButton, 16, 20);
     screenLayout.put(resolutionList, 240, 14);
+}
 
-    gamePage.put(userGroup, 10, 16);
-    gamePage.put(soundGroup, 8, 248);
-    gamePage.put(screenGroup, 8, 320);
-
-    // Page 2: server.
+// Page 2: the statistics server.
+void TSettingsForm::LayOutServerGroup() {
     serverGroup.add(serverLayout);
     serverGroup.set_size_request(393, 121);
     serverField.set_size_request(353, 21);
@@ -121,26 +162,10 @@ TSettingsForm::TSettingsForm(const Services& given, ADHostSettings& hostSettings
     serverLayout.put(testServerButton, 24, 54);
     serverLayout.put(searchButton, 288, 54);
     serverPage.put(serverGroup, 8, 248);
+}
 
-    pages.set_size_request(417, 460);
-    pages.append_page(gamePage, gamePageTitle);
-    pages.append_page(serverPage, serverPageTitle);
-    SizeButton(closeButton, 75, 25);
-    closeButton.set_can_default(true);
-    layout.set_size_request(437, 518);
-    layout.put(pages, 8, 10);
-    layout.put(closeButton, 349, 484);
-    get_content_area()->pack_start(layout);
-    set_default(closeButton);
-
-    // Values of the main window.
-    fullscreenButton.set_active(!settings.windowed);
-    windowedButton.set_active(settings.windowed);
-    soundBox.set_active(settings.soundOn);
-    serverField.set_text(Cp1252ToUtf8(settings.serverName));
-    resolutionList.set_active(settings.resolution == 0 || settings.resolution == 1 ? settings.resolution
-                                                                                   : -1);
-
+// The buttons, the list and the screen mode answer here.
+void TSettingsForm::ConnectSignals() {
     addButton.signal_clicked().connect(sigc::mem_fun(*this, &TSettingsForm::OnAdd));
     changeButton.signal_clicked().connect(sigc::mem_fun(*this, &TSettingsForm::OnChange));
     deleteButton.signal_clicked().connect(sigc::mem_fun(*this, &TSettingsForm::OnDelete));
@@ -153,14 +178,6 @@ TSettingsForm::TSettingsForm(const Services& given, ADHostSettings& hostSettings
     testServerButton.signal_clicked().connect(sigc::mem_fun(*this, &TSettingsForm::OnTestServer));
     fullscreenButton.signal_toggled().connect(sigc::mem_fun(*this, &TSettingsForm::OnScreenMode));
     closeButton.signal_clicked().connect(sigc::mem_fun(*this, &TSettingsForm::OnClose));
-
-    for (Gtk::Widget* widget : std::initializer_list<Gtk::Widget*>{
-             &nameField, &passwordField, &confirmField, &serverField, &addButton, &changeButton,
-             &deleteButton, &testSoundButton, &testServerButton, &searchButton, &closeButton}) {
-        Compact(*widget);
-    }
-    show_all_children();
-    OnShow();
 }
 
 TSettingsForm::~TSettingsForm() {

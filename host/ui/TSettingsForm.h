@@ -73,6 +73,11 @@ public:
     int SelectedIndex();
 
 private:
+    void LayOutUserGroup();
+    void LayOutSoundGroup();
+    void LayOutScreenGroup();
+    void LayOutServerGroup();
+    void ConnectSignals();
     std::string Text(const std::string& key, const std::string& designed) const;
     void SetCaption(Gtk::Label& label, const std::string& key, const std::string& designed,
                     Gtk::Widget* target);

@@ -211,6 +211,86 @@ bool ADParseColour(const std::string& words, uint32_t& colour) {
     return true;
 }
 
+namespace {
+// The colour and fill lines: false with the error when the colour is not one.
+bool ReadColourCommand(const std::string& word, const std::string& rest, ADDrawCommand& command,
+                       std::string& error) {
+    if (word == "fill") {
+        command.op = Lower(Trim(rest)) == "none" ? ADDrawOp::NoFill : ADDrawOp::Fill;
+        if (command.op == ADDrawOp::NoFill) {
+            return true;
+        }
+    } else {
+        command.op = ADDrawOp::Colour;
+    }
+    if (!ADParseColour(rest, command.colour)) {
+        error = "not a colour: " + Trim(rest).substr(0, 40);
+        return false;
+    }
+    return true;
+}
+
+const CommandSpec* FindCommand(const std::string& word) {
+    for (const CommandSpec& candidate : kCommands) {
+        if (word == candidate.name) {
+            return &candidate;
+        }
+    }
+    return nullptr;
+}
+
+// The numbers and the text after the command word at pos; false when they do not fit the command's row.
+bool ReadArguments(const CommandSpec& form, const std::string& text, size_t pos, ADDrawCommand& command) {
+    if (form.text == TextArg::None) {
+        // Every word is a number.
+        for (std::string number = NextWord(text, pos); !number.empty(); number = NextWord(text, pos)) {
+            int32_t value = 0;
+            if (command.numbers.size() >= kMaxDrawNumbers || !ParseNumber(number, value)) {
+                return false;
+            }
+            command.numbers.push_back(value);
+        }
+    } else {
+        // A fixed count of numbers, then the text.
+        bool ok = true;
+        for (int32_t i = 0; i < form.maxNumbers && ok; ++i) {
+            int32_t value = 0;
+            ok = ParseNumber(NextWord(text, pos), value);
+            command.numbers.push_back(value);
+        }
+        command.text = TextArgument(text.substr(std::min(pos, text.size())));
+        if (!ok || (form.text == TextArg::Required && command.text.empty())) {
+            return false;
+        }
+    }
+    const int32_t count = static_cast<int32_t>(command.numbers.size());
+    if (form.maxNumbers < 0) {
+        return count >= form.minNumbers && count % 2 == 0;
+    }
+    return count >= form.minNumbers && count <= form.maxNumbers;
+}
+
+// One command line (neither empty nor a comment): false with the error when it is not a command.
+bool ReadCommand(const std::string& text, ADDrawCommand& command, std::string& error) {
+    size_t pos = 0;
+    const std::string word = Lower(NextWord(text, pos));
+    if (word == "colour" || word == "color" || word == "fill") {
+        return ReadColourCommand(word, text.substr(pos), command, error);
+    }
+    const CommandSpec* form = FindCommand(word);
+    if (form == nullptr) {
+        error = "unknown command " + word.substr(0, 40);
+        return false;
+    }
+    command.op = form->op;
+    if (!ReadArguments(*form, text, pos, command)) {
+        error = "bad arguments for " + word;
+        return false;
+    }
+    return true;
+}
+} // namespace
+
 ADDrawing ADReadDrawing(const std::string& source) {
     ADDrawing drawing;
     bool tooMany = false;
@@ -225,76 +305,14 @@ ADDrawing ADReadDrawing(const std::string& source) {
         if (text.empty() || text[0] == '#') {
             continue;
         }
-        size_t pos = 0;
-        const std::string word = Lower(NextWord(text, pos));
-        const std::string rest = text.substr(pos);
         ADDrawCommand command;
         command.line = piece.line;
-        if (word == "colour" || word == "color") {
-            command.op = ADDrawOp::Colour;
-            if (!ADParseColour(rest, command.colour)) {
-                fail(piece.line, "not a colour: " + Trim(rest).substr(0, 40));
-                continue;
-            }
+        std::string error;
+        if (ReadCommand(text, command, error)) {
             drawing.commands.push_back(std::move(command));
-            continue;
-        }
-        if (word == "fill") {
-            command.op = Lower(Trim(rest)) == "none" ? ADDrawOp::NoFill : ADDrawOp::Fill;
-            if (command.op == ADDrawOp::Fill && !ADParseColour(rest, command.colour)) {
-                fail(piece.line, "not a colour: " + Trim(rest).substr(0, 40));
-                continue;
-            }
-            drawing.commands.push_back(std::move(command));
-            continue;
-        }
-        const CommandSpec* form = nullptr;
-        for (const CommandSpec& candidate : kCommands) {
-            if (word == candidate.name) {
-                form = &candidate;
-            }
-        }
-        if (form == nullptr) {
-            fail(piece.line, "unknown command " + word.substr(0, 40));
-            continue;
-        }
-        command.op = form->op;
-        bool ok = true;
-        if (form->text == TextArg::None) {
-            // Every word is a number.
-            for (std::string number = NextWord(text, pos); !number.empty(); number = NextWord(text, pos)) {
-                int32_t value = 0;
-                if (command.numbers.size() >= kMaxDrawNumbers || !ParseNumber(number, value)) {
-                    ok = false;
-                    break;
-                }
-                command.numbers.push_back(value);
-            }
         } else {
-            // A fixed count of numbers, then the text.
-            for (int32_t i = 0; i < form->maxNumbers && ok; ++i) {
-                int32_t value = 0;
-                ok = ParseNumber(NextWord(text, pos), value);
-                command.numbers.push_back(value);
-            }
-            command.text = TextArgument(text.substr(std::min(pos, text.size())));
-            if (form->text == TextArg::Required && command.text.empty()) {
-                ok = false;
-            }
+            fail(piece.line, error);
         }
-        const int32_t count = static_cast<int32_t>(command.numbers.size());
-        if (ok) {
-            if (form->maxNumbers < 0) {
-                ok = count >= form->minNumbers && count % 2 == 0;
-            } else {
-                ok = count >= form->minNumbers && count <= form->maxNumbers;
-            }
-        }
-        if (!ok) {
-            fail(piece.line, "bad arguments for " + word);
-            continue;
-        }
-        drawing.commands.push_back(std::move(command));
     }
     if (tooMany) {
         fail(static_cast<int32_t>(pieces.empty() ? 0 : pieces.back().line),

@@ -23,6 +23,44 @@ ADPoint RayPoint(int32_t cx, int32_t cy, int32_t degrees) {
     return {cx + static_cast<int32_t>(std::lround(1000.0 * std::cos(radians))),
             cy - static_cast<int32_t>(std::lround(1000.0 * std::sin(radians)))};
 }
+
+std::vector<ADPoint> PointPairs(const std::vector<int32_t>& n) {
+    std::vector<ADPoint> points;
+    for (size_t i = 0; i + 1 < n.size(); i += 2) {
+        points.push_back({n[i], n[i + 1]});
+    }
+    return points;
+}
+
+// The box of two corners given in any order: top left and bottom right.
+std::vector<ADPoint> Box(const std::vector<int32_t>& n) {
+    return {{std::min(n[0], n[2]), std::min(n[1], n[3])}, {std::max(n[0], n[2]), std::max(n[1], n[3])}};
+}
+
+// The box around a circle of centre n[0], n[1] and radius n[2].
+std::vector<ADPoint> CircleBox(const std::vector<int32_t>& n) {
+    const int32_t r = std::abs(n[2]);
+    return {{n[0] - r, n[1] - r}, {n[0] + r + 1, n[1] + r + 1}};
+}
+
+// Lines of a grid between two corners at every step pixels, as pairs of end points.
+std::vector<ADPoint> GridSegments(const std::vector<int32_t>& n) {
+    const int32_t left = std::min(n[0], n[2]);
+    const int32_t right = std::max(n[0], n[2]);
+    const int32_t top = std::min(n[1], n[3]);
+    const int32_t bottom = std::max(n[1], n[3]);
+    const int32_t step = std::max(n[4], 2);
+    std::vector<ADPoint> points;
+    for (int32_t x = left, i = 0; x <= right && i < kMaxGridLines; x += step, ++i) {
+        points.push_back({x, top});
+        points.push_back({x, bottom + 1});
+    }
+    for (int32_t y = top, i = 0; y <= bottom && i < kMaxGridLines; y += step, ++i) {
+        points.push_back({left, y});
+        points.push_back({right + 1, y});
+    }
+    return points;
+}
 } // namespace
 
 ADInputGrid* ADDrawingRunner::LastTable() const {
@@ -122,11 +160,51 @@ void ADDrawingRunner::AddAxes(const ADDrawCommand& command) {
 }
 
 uint32_t ADDrawingRunner::Run(const ADDrawCommand& command, uint32_t at) {
+    switch (command.op) {
+    case ADDrawOp::Colour:
+    case ADDrawOp::Fill:
+    case ADDrawOp::NoFill:
+    case ADDrawOp::Pen:
+    case ADDrawOp::Size:
+    case ADDrawOp::Bold:
+    case ADDrawOp::Wrap:
+        SetStyle(command);
+        break;
+    case ADDrawOp::Line:
+    case ADDrawOp::Polyline:
+    case ADDrawOp::Polygon:
+    case ADDrawOp::Rect:
+    case ADDrawOp::Circle:
+    case ADDrawOp::Ellipse:
+    case ADDrawOp::Arc:
+    case ADDrawOp::Sector:
+    case ADDrawOp::Grid:
+        AddShape(command);
+        break;
+    case ADDrawOp::Text:
+    case ADDrawOp::Label:
+        AddText(command, command.op == ADDrawOp::Label, at, 0);
+        break;
+    case ADDrawOp::Axes:
+        AddAxes(command);
+        break;
+    case ADDrawOp::Diagram:
+    case ADDrawOp::Table:
+    case ADDrawOp::Cell:
+    case ADDrawOp::Fixed:
+    case ADDrawOp::CellStyle:
+        RunTableCommand(command);
+        break;
+    case ADDrawOp::Wait:
+        break;
+    case ADDrawOp::Ticker:
+        return AddTicker(command, at);
+    }
+    return 0;
+}
+
+void ADDrawingRunner::SetStyle(const ADDrawCommand& command) {
     const std::vector<int32_t>& n = command.numbers;
-    auto shape = [&](ADShape::Form form, std::vector<ADPoint> points, bool fill) {
-        engine.Adopt(
-            std::make_unique<ADShape>(form, std::move(points), colour, penWidth, penStyle, fill, fillColour));
-    };
     switch (command.op) {
     case ADDrawOp::Colour:
         colour = command.colour;
@@ -153,79 +231,56 @@ uint32_t ADDrawingRunner::Run(const ADDrawCommand& command, uint32_t at) {
     case ADDrawOp::Wrap:
         wrap = std::clamp(n[0], 0, 10000);
         break;
+    default:
+        break;
+    }
+}
+
+void ADDrawingRunner::AddShape(const ADDrawCommand& command) {
+    const std::vector<int32_t>& n = command.numbers;
+    auto shape = [&](ADShape::Form form, std::vector<ADPoint> points, bool fill) {
+        engine.Adopt(
+            std::make_unique<ADShape>(form, std::move(points), colour, penWidth, penStyle, fill, fillColour));
+    };
+    switch (command.op) {
     case ADDrawOp::Line:
         shape(ADShape::Form::Segments, {{n[0], n[1]}, {n[2], n[3]}}, false);
         break;
-    case ADDrawOp::Polyline: {
-        std::vector<ADPoint> points;
-        for (size_t i = 0; i + 1 < n.size(); i += 2) {
-            points.push_back({n[i], n[i + 1]});
-        }
-        shape(ADShape::Form::Polyline, std::move(points), false);
+    case ADDrawOp::Polyline:
+        shape(ADShape::Form::Polyline, PointPairs(n), false);
         break;
-    }
-    case ADDrawOp::Polygon: {
-        std::vector<ADPoint> points;
-        for (size_t i = 0; i + 1 < n.size(); i += 2) {
-            points.push_back({n[i], n[i + 1]});
-        }
-        shape(ADShape::Form::Polygon, std::move(points), filled);
+    case ADDrawOp::Polygon:
+        shape(ADShape::Form::Polygon, PointPairs(n), filled);
         break;
-    }
     case ADDrawOp::Rect:
-        shape(ADShape::Form::Rectangle,
-              {{std::min(n[0], n[2]), std::min(n[1], n[3])}, {std::max(n[0], n[2]), std::max(n[1], n[3])}},
-              filled);
+        shape(ADShape::Form::Rectangle, Box(n), filled);
         break;
-    case ADDrawOp::Circle: {
-        const int32_t r = std::abs(n[2]);
-        shape(ADShape::Form::Ellipse, {{n[0] - r, n[1] - r}, {n[0] + r + 1, n[1] + r + 1}}, filled);
+    case ADDrawOp::Circle:
+        shape(ADShape::Form::Ellipse, CircleBox(n), filled);
         break;
-    }
     case ADDrawOp::Ellipse:
-        shape(ADShape::Form::Ellipse,
-              {{std::min(n[0], n[2]), std::min(n[1], n[3])}, {std::max(n[0], n[2]), std::max(n[1], n[3])}},
-              filled);
+        shape(ADShape::Form::Ellipse, Box(n), filled);
         break;
     case ADDrawOp::Arc:
     case ADDrawOp::Sector: {
-        const int32_t r = std::abs(n[2]);
         const bool sector = command.op == ADDrawOp::Sector;
-        shape(sector ? ADShape::Form::Sector : ADShape::Form::Arc,
-              {{n[0] - r, n[1] - r},
-               {n[0] + r + 1, n[1] + r + 1},
-               RayPoint(n[0], n[1], n[3]),
-               RayPoint(n[0], n[1], n[4])},
-              sector && filled);
+        std::vector<ADPoint> points = CircleBox(n);
+        points.push_back(RayPoint(n[0], n[1], n[3]));
+        points.push_back(RayPoint(n[0], n[1], n[4]));
+        shape(sector ? ADShape::Form::Sector : ADShape::Form::Arc, std::move(points), sector && filled);
         break;
     }
-    case ADDrawOp::Text:
-        AddText(command, false, at, 0);
+    case ADDrawOp::Grid:
+        shape(ADShape::Form::Segments, GridSegments(n), false);
         break;
-    case ADDrawOp::Label:
-        AddText(command, true, at, 0);
-        break;
-    case ADDrawOp::Grid: {
-        const int32_t left = std::min(n[0], n[2]);
-        const int32_t right = std::max(n[0], n[2]);
-        const int32_t top = std::min(n[1], n[3]);
-        const int32_t bottom = std::max(n[1], n[3]);
-        const int32_t step = std::max(n[4], 2);
-        std::vector<ADPoint> points;
-        for (int32_t x = left, i = 0; x <= right && i < kMaxGridLines; x += step, ++i) {
-            points.push_back({x, top});
-            points.push_back({x, bottom + 1});
-        }
-        for (int32_t y = top, i = 0; y <= bottom && i < kMaxGridLines; y += step, ++i) {
-            points.push_back({left, y});
-            points.push_back({right + 1, y});
-        }
-        shape(ADShape::Form::Segments, std::move(points), false);
+    default:
         break;
     }
-    case ADDrawOp::Axes:
-        AddAxes(command);
-        break;
+}
+
+void ADDrawingRunner::RunTableCommand(const ADDrawCommand& command) {
+    const std::vector<int32_t>& n = command.numbers;
+    switch (command.op) {
     case ADDrawOp::Diagram:
         engine.Diagram().SetUpDiagram(n[0], n[1], n[2], n[3], n[4], n[5], n.size() > 6 ? n[6] : 1);
         engine.ShowDiagram();
@@ -252,15 +307,15 @@ uint32_t ADDrawingRunner::Run(const ADDrawCommand& command, uint32_t at) {
             table->StyleCell(n[0], n[1], n.size() > 3 ? n[3] : 0, fixed ? colour : 0xFFFFFF, kNavy, n[2]);
         }
         break;
-    case ADDrawOp::Wait:
+    default:
         break;
-    case ADDrawOp::Ticker: {
-        const uint32_t ms = static_cast<uint32_t>(std::clamp(n[2], 1, 10000));
-        ADDrawCommand text = command;
-        text.numbers.resize(2);
-        AddText(text, false, at, ms);
-        return static_cast<uint32_t>(command.text.size()) * ms;
     }
-    }
-    return 0;
+}
+
+uint32_t ADDrawingRunner::AddTicker(const ADDrawCommand& command, uint32_t at) {
+    const uint32_t ms = static_cast<uint32_t>(std::clamp(command.numbers[2], 1, 10000));
+    ADDrawCommand text = command;
+    text.numbers.resize(2);
+    AddText(text, false, at, ms);
+    return static_cast<uint32_t>(command.text.size()) * ms;
 }

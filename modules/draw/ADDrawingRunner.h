@@ -20,6 +20,13 @@ public:
     uint32_t Run(const ADDrawCommand& command, uint32_t at);
 
 private:
+    // The colour, fill, pen and text settings of the commands that follow.
+    void SetStyle(const ADDrawCommand& command);
+    void AddShape(const ADDrawCommand& command);
+    // The diagram and the answer tables of a drawing.
+    void RunTableCommand(const ADDrawCommand& command);
+    // Returns the ticker's typing time in milliseconds.
+    uint32_t AddTicker(const ADDrawCommand& command, uint32_t at);
     void AddText(const ADDrawCommand& command, bool centred, uint32_t at, uint32_t msPerCharacter);
     void AddAxes(const ADDrawCommand& command);
     ADInputGrid* LastTable() const;

@@ -274,8 +274,10 @@ void ReportOfAMillionAnswers(benchmark::State& state) {
     }
     const double before = PeakMemoryMiB();
     size_t bytes = 0;
+    const ADReportTexts texts(ADReportLanguage::ENGLISH);
+    const ADPageFrame frame{texts, "Berit", "token", "/report", 0};
     for (auto _ : state) {
-        bytes = ADReportFor(storage, {}).size();
+        bytes = ADReportFor(storage, frame, {}).size();
     }
     state.counters["page_kB"] = static_cast<double>(bytes) / 1024.0;
     state.counters["peak_growth_MiB"] = PeakMemoryMiB() - before;

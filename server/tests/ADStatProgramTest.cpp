@@ -19,6 +19,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "ADStatService.h"
 #include "ADStatStorage.h"
 #include "StatTestDatabase.h"
 
@@ -119,6 +120,11 @@ TEST_F(StatProgramTest, CommandLinesAreStrictAndNoDatabaseIsMadeByMistake) {
         {{"serve", "--db", "x.db", "--several-pcs", "--listen", "127.0.0.1:0"}, 1, "no database x.db"},
         {{"add-pupil", "Kari", "--db", "x.db"}, 1, "with --create makes a new database"},
         {{"remove-teacher", "Berit", "--db", "x.db"}, 1, "no database x.db"},
+        {{"set-class", "Kari", "--db", "x.db"}, 2, "set-class needs --class"},
+        {{"move-class", "5A", "--db", "x.db"}, 2, "move-class needs --to"},
+        {{"list", "--db", "x.db", "--class", "5A"}, 2, "unknown option --class"},
+        {{"serve", "--db", "x.db", "--keep-days", "a week"}, 2, "--keep-days wants a whole number"},
+        {{"serve", "--db", "x.db", "--keep-days", "999999"}, 2, "--keep-days wants a whole number"},
     };
     for (const Case& c : cases) {
         std::string output;
@@ -138,6 +144,31 @@ TEST_F(StatProgramTest, CommandLinesAreStrictAndNoDatabaseIsMadeByMistake) {
         EXPECT_EQ(Run({"add-pupil", name, "--db", "stats.db"}, "pw", output), 1) << name;
         EXPECT_NE(output.find("a name has 1 to 64 characters"), std::string::npos) << output;
     }
+}
+
+TEST_F(StatProgramTest, AnAdministratorManagesPupilsAndClassesFromTheCommandLine) {
+    std::string output;
+    ASSERT_EQ(Run({"add-pupil", "Kari", "--class", "5A", "--db", "stats.db", "--create"}, "pw", output), 0)
+        << output;
+    ASSERT_EQ(Run({"add-pupil", "Ola", "--class", "5A", "--db", "stats.db"}, "pw", output), 0) << output;
+    EXPECT_EQ(Run({"set-class", "Ola", "--class", "5B", "--db", "stats.db"}, "", output), 0) << output;
+    EXPECT_EQ(Run({"move-class", "5A", "--to", "6A", "--db", "stats.db"}, "", output), 0) << output;
+    EXPECT_NE(output.find("1 pupils moved from class 5A to class 6A"), std::string::npos) << output;
+    EXPECT_EQ(Run({"move-class", "5A", "--to", "6A", "--db", "stats.db"}, "", output), 1) << output;
+    EXPECT_EQ(Run({"set-class", "Nobody", "--class", "5B", "--db", "stats.db"}, "", output), 1) << output;
+    EXPECT_EQ(Run({"set-password", "Kari", "--db", "stats.db"}, "ny", output), 0) << output;
+    EXPECT_EQ(Run({"set-password", "Nobody", "--db", "stats.db"}, "ny", output), 1) << output;
+
+    EXPECT_EQ(Run({"export-pupil", "Kari", "--db", "stats.db"}, "", output), 0) << output;
+    EXPECT_NE(output.find("\"class\": \"6A\""), std::string::npos) << output;
+    EXPECT_NE(output.find("\"name\": \"Kari\""), std::string::npos) << output;
+    EXPECT_EQ(output.find("argon2id$"), std::string::npos) << output; // never the hash
+    EXPECT_EQ(Run({"export-pupil", "Nobody", "--db", "stats.db"}, "", output), 1) << output;
+
+    const auto storage = ADOpenStatStorage(folder + "stats.db", ADStorageOpen::EXISTING);
+    EXPECT_EQ(storage->Pupil("Ola")->className, "5B");
+    ADStatService service(*storage, StatTestServiceOptions());
+    EXPECT_EQ(service.CheckPupil("Kari,ny", "127.0.0.1").result, 0);
 }
 
 TEST_F(StatProgramTest, TheDatabaseAndTheExportAreTheOwnersOnlyAndAFailedExportKeepsTheOldFile) {

@@ -279,7 +279,7 @@ TEST_P(StatServerTest, TheReportShowsAPageOfAnswersAndCountsThemAll) {
     ASSERT_TRUE(page);
     EXPECT_EQ(rows(page->body), 0u);
     EXPECT_NE(page->body.find("No answers on this page, of 1100"), std::string::npos);
-    EXPECT_NE(page->body.find("page=98\">&larr; newer"), std::string::npos);
+    EXPECT_NE(page->body.find("page=98\">← newer"), std::string::npos);
 
     page = http.Get("/report?pupil=Ola&page=x", withCookie); // a page that is not a number: the first
     ASSERT_TRUE(page);

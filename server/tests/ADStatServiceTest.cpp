@@ -1,6 +1,7 @@
 // The server's text handling: result lines, names, CSV fields, forms and report dates.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "ADFormFields.h"
 #include "ADLog.h"
 #include "ADReportPage.h"
+#include "ADReportTexts.h"
 #include "ADResultLine.h"
 #include "ADStatService.h"
 
@@ -122,9 +124,73 @@ TEST(ReportForms, FieldsAndDates) {
         EXPECT_FALSE(ADParseReportDate(bad, seconds)) << bad;
     }
     ADAnswerFilter filter;
-    ASSERT_TRUE(ADAnswerFilterOf({"Kari", "2026-12-12", "2026-12-12"}, filter));
+    ASSERT_TRUE(ADAnswerFilterOf({"Kari", "2026-12-12", "2026-12-12", 1, ""}, filter));
     EXPECT_EQ(filter.pupil, "Kari");
     EXPECT_EQ(filter.toTime - filter.fromTime, 24 * 3600); // the whole last day counts
+}
+
+TEST(ReportForms, MultipartFieldsAndFiles) {
+    const std::string body =
+        "--XyZ\r\nContent-Disposition: form-data; name=\"form\"\r\n\r\ntoken\r\n"
+        "--XyZ\r\nContent-Disposition: form-data; name=\"csv\"; filename=\"name.csv\"\r\n"
+        "Content-Type: text/csv\r\n\r\nKari;pw\r\nOla\r\n--XyZ--\r\n";
+    const auto fields = ADMultipartFields(body, "multipart/form-data; boundary=XyZ");
+    EXPECT_EQ(fields.at("form"), "token");
+    EXPECT_EQ(fields.at("csv"), "Kari;pw\r\nOla"); // the file's lines, its name not a field
+    EXPECT_EQ(fields.count("name.csv"), 0u);
+    EXPECT_TRUE(ADMultipartFields(body, "multipart/form-data; boundary=\"XyZ\"").count("csv"));
+    for (const char* type : {"text/plain", "multipart/form-data", "multipart/form-data; boundary="}) {
+        EXPECT_TRUE(ADMultipartFields(body, type).empty()) << type;
+    }
+    EXPECT_TRUE(ADMultipartFields("--XyZ\r\nContent-Disposition: form-data; name=\"cut",
+                                  "multipart/form-data; boundary=XyZ")
+                    .empty());
+}
+
+TEST(ReportTexts, LanguageNumbersDatesAndAnswers) {
+    struct Case {
+        const char* chosen;
+        const char* accept;
+        ADReportLanguage language;
+    };
+    for (const Case& c :
+         {Case{"", "", ADReportLanguage::ENGLISH}, Case{"", "nb-NO,nb;q=0.9", ADReportLanguage::NORWEGIAN},
+          Case{"", "de-DE, nn;q=0.8", ADReportLanguage::NORWEGIAN},
+          Case{"", "NO", ADReportLanguage::NORWEGIAN}, Case{"", "fr, en-GB", ADReportLanguage::ENGLISH},
+          Case{"en", "nb", ADReportLanguage::ENGLISH}, Case{"nb", "", ADReportLanguage::NORWEGIAN},
+          Case{"xx", "nb", ADReportLanguage::NORWEGIAN}}) {
+        EXPECT_EQ(ADReportTexts::Choose(c.chosen, c.accept), c.language) << c.chosen << " / " << c.accept;
+    }
+    const ADReportTexts english(ADReportLanguage::ENGLISH);
+    const ADReportTexts norwegian(ADReportLanguage::NORWEGIAN);
+    EXPECT_EQ(english.Percent(1, 8), "12.5%");
+    EXPECT_EQ(norwegian.Percent(1, 8), "12,5\u00a0%");
+    EXPECT_EQ(norwegian.Percent(2, 3), "66,7\u00a0%");
+    EXPECT_EQ(english.Percent(0, 0), "-");
+    // Values are escaped into the text; a key missing from the table shows as itself.
+    EXPECT_EQ(english.Html("pupilTitle", {"<b>Kari</b>"}), "Pupil &lt;b&gt;Kari&lt;/b&gt;");
+    EXPECT_EQ(norwegian.Plain("moved", {"3", "5A", "6A"}), "3 elever flyttet fra klasse 5A til klasse 6A.");
+    EXPECT_EQ(english.Plain("noSuchKey"), "noSuchKey");
+
+    const char* zone = std::getenv("TZ");
+    const std::string before = zone != nullptr ? zone : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    EXPECT_EQ(english.Time(1797170700), "13 Dec 2026 14:05");
+    EXPECT_EQ(norwegian.Time(1797170700), "13.12.2026 kl. 14:05");
+    zone != nullptr ? setenv("TZ", before.c_str(), 1) : unsetenv("TZ");
+    tzset();
+
+    for (const auto& [stored, shown] :
+         std::vector<std::pair<std::string, std::string>>{{"|120", "120"},
+                                                          {"|2,5 cm", "2,5 cm"},
+                                                          {"|7|8", "7; 8"},
+                                                          {"PlusMinus|3", "± 3"},
+                                                          {"", ""},
+                                                          {"|", ""},
+                                                          {"plain", "plain"}}) {
+        EXPECT_EQ(ADReportTexts::ShownAnswer(stored), shown) << stored;
+    }
 }
 
 TEST(StatLog, LinesOfThreadsWritingAtOnceStayWhole) {

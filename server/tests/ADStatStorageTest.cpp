@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <sqlite3.h>
 #include <thread>
 
 #include "ADAnswerQueue.h"
@@ -212,6 +213,56 @@ TEST_P(StorageTest, AnExistingDatabaseIsNeverMadeByMistake) {
     EXPECT_TRUE(storage->RemoveTeacher("T"));
     EXPECT_FALSE(storage->RemoveTeacher("T"));
     EXPECT_FALSE(storage->TeacherHash("T").has_value());
+}
+
+TEST_P(StorageTest, ClassesMoveTogetherAndOldAnswersAreDeleted) {
+    auto storage = ADOpenStatStorage(db);
+    for (const char* name : {"Kari", "Ola", "Per"}) {
+        ASSERT_TRUE(storage->AddPupil(name, "h"));
+    }
+    EXPECT_TRUE(storage->SetPupilClass("Kari", "5A"));
+    EXPECT_TRUE(storage->SetPupilClass("Ola", "5A"));
+    EXPECT_FALSE(storage->SetPupilClass("Nobody", "5A"));
+    EXPECT_EQ(storage->Pupil("Per")->className, ""); // no class until given one
+    EXPECT_EQ(storage->MoveClass("5A", "6A"), 2);
+    EXPECT_EQ(storage->MoveClass("5A", "6A"), 0);
+    EXPECT_EQ(storage->Pupil("Kari")->className, "6A");
+    EXPECT_EQ(storage->Pupils()[1].className, "6A"); // Ola, in name order
+    EXPECT_EQ(storage->Pupils()[2].className, "");
+
+    storage->AddAnswers(
+        {Answer("Kari", 100, "A", true), Answer("Kari", 200, "A", false), Answer("Ola", 150, "A", true)});
+    ADAnswerFilter older;
+    older.toTime = 160;
+    EXPECT_EQ(storage->DeleteAnswers(older), 2);
+    const auto left = storage->Answers({});
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].time, 200);
+}
+
+TEST(StatStorage, ASqliteFileFromBeforeClassesGetsTheColumn) {
+    char pattern[] = "/tmp/vollo-old-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string db = std::string(pattern) + "/stats.db";
+    {
+        sqlite3* old = nullptr;
+        ASSERT_EQ(sqlite3_open(db.c_str(), &old), SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(old,
+                         "CREATE TABLE pupils (name TEXT PRIMARY KEY, hash TEXT NOT NULL, points INTEGER NOT "
+                         "NULL DEFAULT 0, map_number INTEGER NOT NULL DEFAULT 0);"
+                         "INSERT INTO pupils(name, hash, points) VALUES ('Kari', 'h', 12);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(old);
+    }
+    auto storage = ADOpenStatStorage(db, ADStorageOpen::EXISTING);
+    ASSERT_TRUE(storage->Pupil("Kari").has_value());
+    EXPECT_EQ(storage->Pupil("Kari")->points, 12);
+    EXPECT_TRUE(storage->SetPupilClass("Kari", "5A"));
+    EXPECT_EQ(storage->Pupils()[0].className, "5A");
+    storage.reset();
+    std::filesystem::remove_all(pattern);
 }
 
 TEST(StatStorage, PostgresqlAnswersTheFirstCallAfterItsServerRestarted) {

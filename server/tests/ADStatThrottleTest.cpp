@@ -182,4 +182,45 @@ TEST_P(SharedStateTest, ReportSessionsHoldInEveryProcessAndEndInAll) {
     EXPECT_FALSE(services[1]->TeacherLogin("Lærer", "teach", kClassroom).token.empty());
 }
 
+TEST_P(SharedStateTest, ATeachersNewPasswordEndsTheGameAndFormsNeedTheSessionsToken) {
+    const int32_t session = services[0]->ServerId("Ola,ola", kClassroom).result;
+    ASSERT_GT(session, 0);
+    EXPECT_TRUE(services[1]->SetPupilPassword("Ola", "ny"));
+    EXPECT_FALSE(services[1]->SetPupilPassword("Nobody", "ny"));
+    EXPECT_FALSE(services[1]->SetPupilPassword("Ola", std::string(ADStatService::kMaxPassword + 1, 'x')));
+    EXPECT_EQ(services[0]->CheckPupil("Ola,ola", kClassroom).result, 1);
+    EXPECT_EQ(services[0]->CheckPupil("Ola,ny", kClassroom).result, 0);
+    const std::string line = ";Fractions;P1;2;1 + 1;|2;|2;Yes";
+    EXPECT_EQ(services[0]->SendResult("Ola;" + std::to_string(session) + line, kClassroom).status, 403);
+
+    const std::string made = ADStatService::MakePassword();
+    EXPECT_EQ(made.size(), ADStatService::kMadePasswordLength);
+    EXPECT_EQ(made.find_first_of("01ilo"), std::string::npos); // no look-alikes
+    EXPECT_NE(made, ADStatService::MakePassword());
+
+    ASSERT_TRUE(services[0]->AddTeacher("Lærer", "teach"));
+    const std::string token = services[0]->TeacherLogin("Lærer", "teach", kClassroom).token;
+    const std::string other = services[0]->TeacherLogin("Lærer", "teach", kClassroom).token;
+    EXPECT_EQ(services[1]->TeacherOf(token).value_or(""), "Lærer");
+    EXPECT_TRUE(ADStatService::FormTokenValid(token, ADStatService::FormToken(token)));
+    EXPECT_FALSE(ADStatService::FormTokenValid(token, ADStatService::FormToken(other)));
+    EXPECT_FALSE(ADStatService::FormTokenValid(token, ""));
+    EXPECT_FALSE(ADStatService::FormTokenValid("", ADStatService::FormToken("")));
+}
+
+TEST_P(SharedStateTest, AnswersPastTheKeptDaysAreForgotten) {
+    const int32_t session = services[0]->ServerId("Kari,kari", kClassroom).result;
+    const std::string line = ";Fractions;P1;2;1 + 1;|2;|2;Yes";
+    ASSERT_EQ(services[0]->SendResult("Kari;" + std::to_string(session) + line, kClassroom).status, 200);
+    now += 3600;
+    ASSERT_EQ(services[0]->SendResult("Kari;" + std::to_string(session) + line, kClassroom).status, 200);
+    EXPECT_EQ(services[0]->ForgetOldAnswers(), 0); // keeps every answer unless told
+    ADStatServiceOptions keeping = StatTestServiceOptions();
+    keeping.keepDays = 30;
+    ADStatService forgetting(*storages[1], keeping);
+    forgetting.clock = [this] { return now.load() + 30 * 24 * 3600 - 1800; };
+    EXPECT_EQ(forgetting.ForgetOldAnswers(), 1); // the older, 30 days and a half hour ago
+    EXPECT_EQ(storages[0]->AnswerCount(), 1);
+}
+
 VOLLO_BOTH_ENGINES(SharedStateTest);
