@@ -16,7 +16,7 @@ TEST(PixoraModule, ObjectsAnswerTheirMessagesAcrossTheBoundary) {
     const auto create = module.create;
     const auto destroy = module.destroy;
 
-    // The module's record is asserted with every other module's in host/tests/ModuleRecordsTest.cpp.
+    // The module's record is asserted with every other module's in host/core/tests/ModuleRecordsTest.cpp.
     const struct {
         int32_t type;
         const char* name;

@@ -1,7 +1,7 @@
 // One level step plus its frame through the real modules, on the shipped level filled up to three
 // planes, 30 tiles in view, 10 active characters and 20 ground polygons for the player's sweeps; beside
 // it a plain copy of one 640 x 480 frame of 32-bit pixels for scale. Run from the build folder:
-//   VOLLO_BIN_DIR=build/bin SDL_AUDIODRIVER=dummy build/benchmarks/LevelStepBenchmark
+//   VOLLO_BIN_DIR=build/bin SDL_AUDIODRIVER=dummy build/benchmarks/vollo_stagework_levelstep_benchmark
 #include <benchmark/benchmark.h>
 
 #include <cstring>

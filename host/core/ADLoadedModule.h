@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "ADPluginBase.h"
+#include "ADModuleFile.h"
 
-class ADPlugin {
+class ADLoadedModule {
 public:
-    ADPlugin(const std::string& path, void* application);
+    ADLoadedModule(const std::string& path, void* application);
     // Destroys leftover objects in creation order, then unloads (Exit included).
-    ~ADPlugin();
-    ADPlugin(const ADPlugin&) = delete;
-    ADPlugin& operator=(const ADPlugin&) = delete;
+    ~ADLoadedModule();
+    ADLoadedModule(const ADLoadedModule&) = delete;
+    ADLoadedModule& operator=(const ADLoadedModule&) = delete;
 
     bool IsLoaded() const { return loaded; }
     ADPluginObject* Create(int32_t typeId);
@@ -25,7 +25,7 @@ public:
     const std::string& Problem() const { return problem; }
 
 private:
-    std::unique_ptr<ADPluginBase> base;
+    std::unique_ptr<ADModuleFile> base;
     std::vector<ADPluginObject*> objects;
     PluginInfo info{};
     std::string path;

@@ -1,9 +1,9 @@
-#include "ADPlugin.h"
+#include "ADLoadedModule.h"
 
 #include <algorithm>
 
-ADPlugin::ADPlugin(const std::string& filePath, void* application) {
-    base = std::make_unique<ADPluginBase>(filePath, application);
+ADLoadedModule::ADLoadedModule(const std::string& filePath, void* application) {
+    base = std::make_unique<ADModuleFile>(filePath, application);
     if (!base->IsValid()) {
         problem = base->Problem();
         base.reset();
@@ -18,7 +18,7 @@ ADPlugin::ADPlugin(const std::string& filePath, void* application) {
     loaded = true;
 }
 
-ADPlugin::~ADPlugin() {
+ADLoadedModule::~ADLoadedModule() {
     if (base) {
         for (ADPluginObject* object : objects) {
             base->CallDestroy(object);
@@ -28,7 +28,7 @@ ADPlugin::~ADPlugin() {
     base.reset();
 }
 
-ADPluginObject* ADPlugin::Create(int32_t typeId) {
+ADPluginObject* ADLoadedModule::Create(int32_t typeId) {
     if (!loaded) {
         return nullptr;
     }
@@ -39,7 +39,7 @@ ADPluginObject* ADPlugin::Create(int32_t typeId) {
     return object;
 }
 
-bool ADPlugin::Destroy(ADPluginObject* object) {
+bool ADLoadedModule::Destroy(ADPluginObject* object) {
     if (object == nullptr || !loaded) {
         return false;
     }

@@ -21,7 +21,7 @@ int ADPluginHandler::LoadDirectory(const std::string& folder) {
     for (const std::string& name : ADListModuleFiles(root)) {
         ADModuleReport report;
         report.file = name;
-        auto plugin = std::make_unique<ADPlugin>(root + name, application);
+        auto plugin = std::make_unique<ADLoadedModule>(root + name, application);
         if (!plugin->IsLoaded()) {
             report.problem = plugin->Problem();
         } else if (IsFamilyLoaded(plugin->Info().familyId)) {

@@ -7,14 +7,14 @@
 
 class ADLibrary;
 
-class ADPluginBase {
+class ADModuleFile {
 public:
     // Loads the file, resolves the entries and calls Init at once when the module has it.
-    ADPluginBase(const std::string& path, void* application);
+    ADModuleFile(const std::string& path, void* application);
     // Releases the library; Exit is called only for a module that was valid.
-    ~ADPluginBase();
-    ADPluginBase(const ADPluginBase&) = delete;
-    ADPluginBase& operator=(const ADPluginBase&) = delete;
+    ~ADModuleFile();
+    ADModuleFile(const ADModuleFile&) = delete;
+    ADModuleFile& operator=(const ADModuleFile&) = delete;
 
     bool IsValid() const { return valid; }
     bool CallInfo(PluginInfo& info);

@@ -1,6 +1,6 @@
 #pragma once
 // Checks the game data of every language, as the game reads it, and reports each fault with its
-// file and line. See tools/check/README.md for what is checked.
+// file and line. See datatools/check/README.md for what is checked.
 #include <string>
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ADPlugin.h"
+#include "ADLoadedModule.h"
 
 struct ADApplication;
 
@@ -32,13 +32,13 @@ public:
     bool IsFamilyLoaded(int32_t familyId) const;
 
     size_t ModuleCount() const { return plugins.size(); }
-    const ADPlugin& Module(size_t index) const { return *plugins[index]; }
+    const ADLoadedModule& Module(size_t index) const { return *plugins[index]; }
     // Objects made through the handler and not given back yet, over all modules.
     size_t ObjectCount() const;
     const std::vector<ADModuleReport>& Reports() const { return reports; }
 
 private:
     ADApplication* application;
-    std::vector<std::unique_ptr<ADPlugin>> plugins;
+    std::vector<std::unique_ptr<ADLoadedModule>> plugins;
     std::vector<ADModuleReport> reports;
 };

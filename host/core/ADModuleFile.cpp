@@ -1,8 +1,8 @@
-#include "ADPluginBase.h"
+#include "ADModuleFile.h"
 
 #include "ADLibrary.h"
 
-ADPluginBase::ADPluginBase(const std::string& path, void* application) {
+ADModuleFile::ADModuleFile(const std::string& path, void* application) {
     library = ADLibrary::Open(path, &problem);
     if (!library) {
         problem = "not a loadable library (" + problem + ")";
@@ -34,7 +34,7 @@ ADPluginBase::ADPluginBase(const std::string& path, void* application) {
     library.reset();
 }
 
-ADPluginBase::~ADPluginBase() {
+ADModuleFile::~ADModuleFile() {
     if (valid && library) {
         if (auto exitEntry = reinterpret_cast<ADPluginExitFn>(library->Symbol("_ADPluginExit"))) {
             exitEntry();
@@ -42,14 +42,14 @@ ADPluginBase::~ADPluginBase() {
     }
 }
 
-bool ADPluginBase::CallInfo(PluginInfo& record) {
+bool ADModuleFile::CallInfo(PluginInfo& record) {
     return valid && info(0, &record);
 }
 
-ADPluginObject* ADPluginBase::CallCreate(int32_t typeId) {
+ADPluginObject* ADModuleFile::CallCreate(int32_t typeId) {
     return valid ? create(typeId) : nullptr;
 }
 
-bool ADPluginBase::CallDestroy(ADPluginObject* object) {
+bool ADModuleFile::CallDestroy(ADPluginObject* object) {
     return valid && destroy(object);
 }
