@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the repository's .clang-tidy on every C++ source a build compiles: the files of
-# build/compile_commands.json (configured here when missing), and the fuzz targets, which only a clang
+# build/compile_commands.json (re-configured, not built, here), and the fuzz targets, which only a clang
 # build has, from build-clang/compile_commands.json (configured, not built, by scripts/configure-clang.sh).
 # Files run in parallel (nproc). Each file's result is cached, keyed by a hash of clang-tidy's version,
 # every .clang-tidy, the file's compile command and its preprocessed input (comments and #defines kept,
@@ -9,7 +9,8 @@
 # for a file under modules/ only for headers under modules/, where readability-magic-numbers applies
 # (modules/.clang-tidy; not to the modules' tests, benchmarks and fuzz targets).
 # Fails on any error (a check listed in WarningsAsErrors, or code clang cannot compile); warnings
-# (functions over 80 lines) are counted and the longest listed. Prints its time.
+# (functions over 80 lines, numbers without a name) are counted, the longest functions listed.
+# Prints its time.
 #   scripts/clang-tidy.sh [FILE.cpp...]   only these files (a quick look while working)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +18,7 @@ start=$SECONDS
 VOLLO_EXTRA_PACKAGES="clang-tidy" scripts/setup.sh
 # Configure only: a change to a CMakeLists.txt shows in the compile commands without a build.
 cmake -S . -B build >/dev/null
-if git ls-files -- '*/fuzz/*.cpp' | grep -q .; then
+if [ -n "$(git ls-files -- '*/fuzz/*.cpp')" ]; then
   scripts/configure-clang.sh
 fi
 python3 - "${VOLLO_TIDY_CACHE:-build/clang-tidy-cache}" "$(nproc 2>/dev/null || echo 2)" "$@" <<'EOF'
