@@ -6,8 +6,8 @@
 #include "Trim.h"
 
 void ADIniTable::Clear() {
-    sections_.clear();
-    sectionIndex_.clear();
+    sections.clear();
+    sectionIndex.clear();
 }
 
 bool ADIniTable::Parse(const std::string& bytes) {
@@ -26,7 +26,7 @@ bool ADIniTable::ParseLines(const std::vector<std::string>& lines) {
         }
         if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
             current = AddSection(TrimBlanks(text.substr(1, text.size() - 2)));
-            sections_[current].headerLines.push_back(lineNumber);
+            sections[current].headerLines.push_back(lineNumber);
             continue;
         }
         if (current == std::string::npos) {
@@ -42,15 +42,15 @@ bool ADIniTable::ParseLines(const std::vector<std::string>& lines) {
             line.value = TrimBlanks(text.substr(equals + 1));
             line.text = line.key + '=' + line.value;
         }
-        AddLine(sections_[current], std::move(line));
+        AddLine(sections[current], std::move(line));
     }
-    return !sections_.empty();
+    return !sections.empty();
 }
 
 std::size_t ADIniTable::AddSection(const std::string& name) {
-    const auto [found, added] = sectionIndex_.emplace(Cp1252ToLower(name), sections_.size());
+    const auto [found, added] = sectionIndex.emplace(Cp1252ToLower(name), sections.size());
     if (added) {
-        sections_.push_back(Section{name, {}, {}, {}});
+        sections.push_back(Section{name, {}, {}, {}});
     }
     return found->second;
 }
@@ -64,8 +64,8 @@ void ADIniTable::AddLine(Section& section, Line line) {
 }
 
 const ADIniTable::Section* ADIniTable::FindSection(const std::string& section) const {
-    const auto found = sectionIndex_.find(Cp1252ToLower(section));
-    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
+    const auto found = sectionIndex.find(Cp1252ToLower(section));
+    return found == sectionIndex.end() ? nullptr : &sections[found->second];
 }
 
 const ADIniTable::Line* ADIniTable::FindLine(const std::string& section, const std::string& key) const {
@@ -98,8 +98,8 @@ bool ADIniTable::ValueExists(const std::string& section, const std::string& key)
 
 std::vector<std::string> ADIniTable::SectionNames() const {
     std::vector<std::string> names;
-    names.reserve(sections_.size());
-    for (const Section& s : sections_) {
+    names.reserve(sections.size());
+    for (const Section& s : sections) {
         names.push_back(s.name);
     }
     return names;
@@ -161,7 +161,7 @@ bool ADIniTable::WriteString(const std::string& section, const std::string& key,
         value.find_first_of("\r\n") != std::string::npos) {
         return false;
     }
-    Section* s = &sections_[AddSection(name)];
+    Section* s = &sections[AddSection(name)];
     const std::string trimmedValue = TrimBlanks(value);
     const auto found = s->keys.find(Cp1252ToLower(keyName));
     if (found != s->keys.end()) {
@@ -180,7 +180,7 @@ bool ADIniTable::WriteInteger(const std::string& section, const std::string& key
 
 std::vector<std::string> ADIniTable::ToLines() const {
     std::vector<std::string> lines;
-    for (const Section& s : sections_) {
+    for (const Section& s : sections) {
         if (!lines.empty()) {
             lines.emplace_back();
         }

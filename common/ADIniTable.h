@@ -92,7 +92,7 @@ private:
     const Line* FindLine(const std::string& section, const std::string& key) const;
     static void AddLine(Section& section, Line line);
 
-    // A repeated section is merged into its first occurrence, so sections_ holds each name once.
-    std::vector<Section> sections_;
-    std::unordered_map<std::string, std::size_t> sectionIndex_; // folded name -> index into sections_
+    // A repeated section is merged into its first occurrence, so sections holds each name once.
+    std::vector<Section> sections;
+    std::unordered_map<std::string, std::size_t> sectionIndex; // folded name -> index into sections
 };

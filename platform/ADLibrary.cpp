@@ -53,12 +53,12 @@ std::unique_ptr<ADLibrary> ADLibrary::Open(const std::string& path, std::string*
 }
 
 ADLibrary::~ADLibrary() {
-    dlclose(handle_);
+    dlclose(libraryHandle);
 }
 
 void* ADLibrary::Symbol(const std::string& name) const {
     dlerror();
-    return dlsym(handle_, name.c_str());
+    return dlsym(libraryHandle, name.c_str());
 }
 
 std::string ADModuleSuffix() {

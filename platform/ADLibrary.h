@@ -16,13 +16,13 @@ public:
 
     // The address of an exported symbol, or null.
     void* Symbol(const std::string& name) const;
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return libraryPath; }
 
 private:
-    ADLibrary(void* handle, std::string path) : handle_(handle), path_(std::move(path)) {}
+    ADLibrary(void* handle, std::string path) : libraryHandle(handle), libraryPath(std::move(path)) {}
 
-    void* handle_;
-    std::string path_;
+    void* libraryHandle;
+    std::string libraryPath;
 };
 
 // The file name ending of loadable modules on this platform: ".so".

@@ -5,6 +5,8 @@
 // "YES", "NO").
 #include <string>
 
+// The names of the Windows message box, which callers and data know.
+// NOLINTBEGIN(readability-identifier-naming)
 // Buttons.
 constexpr int MB_OK = 0;
 constexpr int MB_OKCANCEL = 1;
@@ -15,6 +17,7 @@ constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
+// NOLINTEND(readability-identifier-naming)
 
 // text and caption are Windows-1252; the handler receives them unchanged.
 using ADMessageBoxHandler = int (*)(const std::string& text, const std::string& caption, int buttons);

@@ -9,8 +9,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 seconds=${FUZZ_SECONDS:-30}
 scripts/setup.sh
-cmake -S . -B build-clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-  -DVOLLO_BUILD_TESTS=ON -DVOLLO_BUILD_BENCHMARKS=ON -DVOLLO_BUILD_FUZZERS=ON >/dev/null
+scripts/configure-clang.sh
 # Only the fuzz targets the tree builds today: binaries of renamed or removed targets must not run.
 # (The folder itself stays: CMake makes it when it configures, the linker does not.)
 rm -f build-clang/fuzz/*

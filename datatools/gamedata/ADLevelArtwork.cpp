@@ -15,7 +15,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 using Rgb = ADArtColour;
-constexpr auto C = ADArtRgb;
+constexpr auto C = ADArtRgb; // NOLINT(readability-identifier-naming): short, for the colour tables
 
 constexpr Rgb kInk = C(30, 40, 80);
 constexpr Rgb kWhite = C(255, 255, 255);

@@ -8,7 +8,7 @@
 
 #include "ADDataFileSystem.h"
 
-struct zip;
+struct zip; // NOLINT(readability-identifier-naming): libzip's own name
 
 class ADPackedFileSystem final : public ADDataFileSystem {
 public:

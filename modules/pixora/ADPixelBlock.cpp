@@ -6,7 +6,8 @@
 
 bool ADPixelBlock::Allocate(size_t bytes) {
     Release();
-    raw = std::malloc(bytes + 256);
+    // malloc: running out of memory is a false result here, never an exception.
+    raw = std::malloc(bytes + 256); // NOLINT(cppcoreguidelines-no-malloc)
     if (raw == nullptr) {
         return false;
     }
@@ -16,7 +17,7 @@ bool ADPixelBlock::Allocate(size_t bytes) {
 }
 
 void ADPixelBlock::Release() {
-    std::free(raw);
+    std::free(raw); // NOLINT(cppcoreguidelines-no-malloc)
     raw = nullptr;
     data = nullptr;
 }

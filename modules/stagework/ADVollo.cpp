@@ -500,25 +500,25 @@ void ADVollo::Sweep(double& newX, double& newY) {
         width = character->Width();
         height = character->Height();
     }
-    const int32_t L = Trunc(newX);
-    const int32_t R = Trunc(newX + width);
-    const int32_t T = Trunc(newY);
-    const int32_t B = Trunc(newY + height);
+    const int32_t left = Trunc(newX);
+    const int32_t right = Trunc(newX + width);
+    const int32_t top = Trunc(newY);
+    const int32_t bottom = Trunc(newY + height);
     onGround = false;
     ADGround& ground = level.ground;
     for (int p = 0; p < ground.Count(); ++p) {
         ADGroundPolygon& polygon = *ground.At(p);
         // A rising figure passes through all ground.
         if (y <= newY) {
-            SweepDown(polygon, L, R, newY);
+            SweepDown(polygon, left, right, newY);
         }
-        SweepAcross(polygon, T, B, newX);
+        SweepAcross(polygon, top, bottom, newX);
     }
 }
 
-void ADVollo::SweepDown(ADGroundPolygon& polygon, int32_t L, int32_t R, double& newY) {
+void ADVollo::SweepDown(ADGroundPolygon& polygon, int32_t left, int32_t right, double& newY) {
     for (int32_t i = y; i < newY + 1; ++i) {
-        const Segment probe{L + (R - L) / 3, i + height, R - (R - L) / 3, i + height};
+        const Segment probe{left + (right - left) / 3, i + height, right - (right - left) / 3, i + height};
         const auto hit = polygon.polygon.FirstHit(probe);
         if (!hit) {
             continue;
@@ -570,17 +570,17 @@ void ADVollo::SweepDown(ADGroundPolygon& polygon, int32_t L, int32_t R, double& 
     }
 }
 
-void ADVollo::SweepAcross(const ADGroundPolygon& polygon, int32_t T, int32_t B, double& newX) {
+void ADVollo::SweepAcross(const ADGroundPolygon& polygon, int32_t top, int32_t bottom, double& newX) {
     if (x > newX) {
         for (int32_t k = x; k > newX; --k) {
-            if (polygon.type == GROUND_WALL && polygon.polygon.FirstHit({k, T, k, B})) {
+            if (polygon.type == GROUND_WALL && polygon.polygon.FirstHit({k, top, k, bottom})) {
                 newX = x;
             }
         }
         return;
     }
     for (int32_t j = x; j < newX; ++j) {
-        if (!polygon.polygon.FirstHit({j + width, T, j + width, B})) {
+        if (!polygon.polygon.FirstHit({j + width, top, j + width, bottom})) {
             continue;
         }
         if (polygon.type == GROUND_WALL) {

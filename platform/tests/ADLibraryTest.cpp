@@ -14,17 +14,17 @@ class TempFolder {
 public:
     TempFolder() {
         std::string pattern = (fs::temp_directory_path() / "vollo-library-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+        root = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
     }
     ~TempFolder() {
         std::error_code ec;
-        fs::remove_all(path_, ec);
+        fs::remove_all(root, ec);
     }
-    const fs::path& Path() const { return path_; }
-    void Touch(const std::string& name) const { std::ofstream(path_ / name) << "x"; }
+    const fs::path& Path() const { return root; }
+    void Touch(const std::string& name) const { std::ofstream(root / name) << "x"; }
 
 private:
-    fs::path path_;
+    fs::path root;
 };
 
 TEST(ADLibrary, ListsModuleFilesSortedWithoutRegardToCase) {

@@ -10,10 +10,10 @@ namespace {
 // Sets or removes an environment variable for one test and restores it afterwards.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
+    ScopedEnv(const char* name, const char* value) : variable(name) {
         const char* old = std::getenv(name);
-        hadOld_ = old != nullptr;
-        old_ = hadOld_ ? old : "";
+        hadValue = old != nullptr;
+        oldValue = hadValue ? old : "";
         if (value != nullptr) {
             setenv(name, value, 1);
         } else {
@@ -21,17 +21,17 @@ public:
         }
     }
     ~ScopedEnv() {
-        if (hadOld_) {
-            setenv(name_, old_.c_str(), 1);
+        if (hadValue) {
+            setenv(variable, oldValue.c_str(), 1);
         } else {
-            unsetenv(name_);
+            unsetenv(variable);
         }
     }
 
 private:
-    const char* name_;
-    bool hadOld_;
-    std::string old_;
+    const char* variable;
+    bool hadValue;
+    std::string oldValue;
 };
 
 std::string gLastText;

@@ -63,7 +63,7 @@ struct Scene {
     }
 };
 
-void BM_FrameCopy(benchmark::State& state) {
+void FrameCopy(benchmark::State& state) {
     std::vector<uint32_t> from(static_cast<size_t>(kWidth) * kHeight, 0x123456);
     std::vector<uint32_t> to(from.size());
     for (auto _ : state) {
@@ -72,9 +72,9 @@ void BM_FrameCopy(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameCopy)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawingSteady(benchmark::State& state) {
+void DrawingSteady(benchmark::State& state) {
     Scene scene;
     scene.Frame(); // the marks are painted once
     for (auto _ : state) {
@@ -82,9 +82,9 @@ void BM_DrawingSteady(benchmark::State& state) {
         benchmark::DoNotOptimize(scene.frame.data());
     }
 }
-BENCHMARK(BM_DrawingSteady)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawingSteady)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawingGrowing(benchmark::State& state) {
+void DrawingGrowing(benchmark::State& state) {
     Scene scene;
     int32_t x = 100;
     for (auto _ : state) {
@@ -94,9 +94,9 @@ void BM_DrawingGrowing(benchmark::State& state) {
         benchmark::DoNotOptimize(scene.frame.data());
     }
 }
-BENCHMARK(BM_DrawingGrowing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawingGrowing)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawingRepaint(benchmark::State& state) {
+void DrawingRepaint(benchmark::State& state) {
     Scene scene;
     ADBaseDrawObject* first = scene.engine.ObjectAt(0);
     int32_t step = 1;
@@ -107,6 +107,6 @@ void BM_DrawingRepaint(benchmark::State& state) {
         benchmark::DoNotOptimize(scene.frame.data());
     }
 }
-BENCHMARK(BM_DrawingRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawingRepaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -63,7 +63,7 @@ const Archive& TheArchive() {
     return archive;
 }
 
-void BM_PackedFileExists(benchmark::State& state) {
+void PackedFileExists(benchmark::State& state) {
     ADPackedFileSystem files;
     if (!files.Open(TheArchive().path.string(), "Norwegian")) {
         state.SkipWithError("archive did not open");
@@ -79,9 +79,9 @@ void BM_PackedFileExists(benchmark::State& state) {
         next = (next + 1) % names.size();
     }
 }
-BENCHMARK(BM_PackedFileExists);
+BENCHMARK(PackedFileExists);
 
-void BM_PackedFileExistsMissing(benchmark::State& state) {
+void PackedFileExistsMissing(benchmark::State& state) {
     ADPackedFileSystem files;
     if (!files.Open(TheArchive().path.string(), "Norwegian")) {
         state.SkipWithError("archive did not open");
@@ -92,9 +92,9 @@ void BM_PackedFileExistsMissing(benchmark::State& state) {
         benchmark::DoNotOptimize(files.FileExists(name));
     }
 }
-BENCHMARK(BM_PackedFileExistsMissing);
+BENCHMARK(PackedFileExistsMissing);
 
-void BM_PackedOpenFile(benchmark::State& state) {
+void PackedOpenFile(benchmark::State& state) {
     ADPackedFileSystem files;
     if (!files.Open(TheArchive().path.string(), "Norwegian")) {
         state.SkipWithError("archive did not open");
@@ -109,18 +109,18 @@ void BM_PackedOpenFile(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kEntryBytes));
 }
-BENCHMARK(BM_PackedOpenFile);
+BENCHMARK(PackedOpenFile);
 
 // Opening the archive builds the name index over all entries: what start-up pays once.
-void BM_PackedOpen(benchmark::State& state) {
+void PackedOpen(benchmark::State& state) {
     for (auto _ : state) {
         ADPackedFileSystem files;
         benchmark::DoNotOptimize(files.Open(TheArchive().path.string(), "Norwegian"));
     }
 }
-BENCHMARK(BM_PackedOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(PackedOpen)->Unit(benchmark::kMillisecond);
 
-void BM_FrameMemcpy(benchmark::State& state) {
+void FrameMemcpy(benchmark::State& state) {
     constexpr size_t kFrameBytes = 640 * 480 * 4;
     std::vector<char> from(kFrameBytes, 1);
     std::vector<char> to(kFrameBytes);
@@ -131,6 +131,6 @@ void BM_FrameMemcpy(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kFrameBytes));
 }
-BENCHMARK(BM_FrameMemcpy);
+BENCHMARK(FrameMemcpy);
 
 } // namespace

@@ -39,7 +39,7 @@ struct LoadedCache {
     ADImageCache cache;
 };
 
-void BM_GetImageHitFront(benchmark::State& state) {
+void GetImageHitFront(benchmark::State& state) {
     LoadedCache loaded(static_cast<int32_t>(state.range(0)));
     uint32_t n = 0;
     for (auto _ : state) {
@@ -50,9 +50,9 @@ void BM_GetImageHitFront(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_GetImageHitFront)->Arg(1)->Arg(64)->Arg(512);
+BENCHMARK(GetImageHitFront)->Arg(1)->Arg(64)->Arg(512);
 
-void BM_GetImageHitCycling(benchmark::State& state) {
+void GetImageHitCycling(benchmark::State& state) {
     const auto count = static_cast<int32_t>(state.range(0));
     LoadedCache loaded(count);
     int32_t id = 0;
@@ -66,9 +66,9 @@ void BM_GetImageHitCycling(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_GetImageHitCycling)->Arg(8)->Arg(64)->Arg(512);
+BENCHMARK(GetImageHitCycling)->Arg(8)->Arg(64)->Arg(512);
 
-void BM_Memcpy(benchmark::State& state) {
+void Memcpy(benchmark::State& state) {
     const auto size = static_cast<size_t>(state.range(0));
     std::vector<char> from(size, 'x');
     std::vector<char> to(size);
@@ -80,6 +80,6 @@ void BM_Memcpy(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(size));
 }
 // 64 bytes: a small record; 4 KiB: a page; 300 KiB: one 640 x 480 picture.
-BENCHMARK(BM_Memcpy)->Arg(64)->Arg(4096)->Arg(640 * 480);
+BENCHMARK(Memcpy)->Arg(64)->Arg(4096)->Arg(640 * 480);
 
 } // namespace

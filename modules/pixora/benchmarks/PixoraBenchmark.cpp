@@ -16,7 +16,7 @@ void Pattern(ADGE256& p) {
     }
 }
 
-void BM_DrawTransparentPart640x480(benchmark::State& state) {
+void DrawTransparentPart640x480(benchmark::State& state) {
     ADGE256 target;
     ADGE256 source;
     target.Create(640, 480);
@@ -29,9 +29,9 @@ void BM_DrawTransparentPart640x480(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * 640 * 480);
 }
-BENCHMARK(BM_DrawTransparentPart640x480);
+BENCHMARK(DrawTransparentPart640x480);
 
-void BM_DrawOpaquePart640x480(benchmark::State& state) {
+void DrawOpaquePart640x480(benchmark::State& state) {
     ADGE256 target;
     ADGE256 source;
     target.Create(640, 480);
@@ -43,9 +43,9 @@ void BM_DrawOpaquePart640x480(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * 640 * 480);
 }
-BENCHMARK(BM_DrawOpaquePart640x480);
+BENCHMARK(DrawOpaquePart640x480);
 
-void BM_StretchFrom320x240To640x480(benchmark::State& state) {
+void StretchFrom320x240To640x480(benchmark::State& state) {
     ADGE256 target;
     ADGE256 source;
     target.Create(640, 480);
@@ -57,10 +57,10 @@ void BM_StretchFrom320x240To640x480(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * 640 * 480);
 }
-BENCHMARK(BM_StretchFrom320x240To640x480);
+BENCHMARK(StretchFrom320x240To640x480);
 
 // The worst case: everything empty, so the whole overlap is walked.
-void BM_Collides64x64(benchmark::State& state) {
+void Collides64x64(benchmark::State& state) {
     ADGE256 a;
     ADGE256 b;
     a.Create(64, 64);
@@ -72,9 +72,9 @@ void BM_Collides64x64(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * 64 * 64 * 2);
 }
-BENCHMARK(BM_Collides64x64);
+BENCHMARK(Collides64x64);
 
-void BM_Memcpy(benchmark::State& state) {
+void Memcpy(benchmark::State& state) {
     const size_t bytes = static_cast<size_t>(state.range(0));
     std::vector<uint8_t> from(bytes, 7);
     std::vector<uint8_t> to(bytes);
@@ -86,6 +86,6 @@ void BM_Memcpy(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
 }
 // 640 x 480 pictures, and the two 64 x 64 pictures of the overlap test.
-BENCHMARK(BM_Memcpy)->Arg(640 * 480)->Arg(64 * 64 * 2);
+BENCHMARK(Memcpy)->Arg(640 * 480)->Arg(64 * 64 * 2);
 
 } // namespace

@@ -112,7 +112,7 @@ void Step(ADQuizwork& quiz) {
     quiz.Tick();
 }
 
-void BM_ProblemScreenFrame(benchmark::State& state) {
+void ProblemScreenFrame(benchmark::State& state) {
     GameObjects& game = Objects();
     if (!game.Ready()) {
         state.SkipWithError("the build's modules are missing");
@@ -136,9 +136,9 @@ void BM_ProblemScreenFrame(benchmark::State& state) {
     game.draw->Clear();
     ADUseVirtualClock(false);
 }
-BENCHMARK(BM_ProblemScreenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProblemScreenFrame)->Unit(benchmark::kMillisecond);
 
-void BM_PlainFrameCopy(benchmark::State& state) {
+void PlainFrameCopy(benchmark::State& state) {
     std::vector<uint32_t> from(640 * 480, 0x123456u);
     std::vector<uint32_t> to(640 * 480);
     for (auto _ : state) {
@@ -147,9 +147,9 @@ void BM_PlainFrameCopy(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainFrameCopy)->Unit(benchmark::kMillisecond);
 
-void BM_TickOnAStillScreen(benchmark::State& state) {
+void TickOnAStillScreen(benchmark::State& state) {
     GameObjects& game = Objects();
     if (!game.Ready()) {
         state.SkipWithError("the build's modules are missing");
@@ -167,9 +167,9 @@ void BM_TickOnAStillScreen(benchmark::State& state) {
     quiz.FreeScreens();
     ADUseVirtualClock(false);
 }
-BENCHMARK(BM_TickOnAStillScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(TickOnAStillScreen)->Unit(benchmark::kMillisecond);
 
-void BM_TickBetweenSteps(benchmark::State& state) {
+void TickBetweenSteps(benchmark::State& state) {
     GameObjects& game = Objects();
     if (!game.Ready()) {
         state.SkipWithError("the build's modules are missing");
@@ -185,6 +185,6 @@ void BM_TickBetweenSteps(benchmark::State& state) {
     quiz.FreeScreens();
     ADUseVirtualClock(false);
 }
-BENCHMARK(BM_TickBetweenSteps);
+BENCHMARK(TickBetweenSteps);
 
 } // namespace

@@ -37,7 +37,7 @@ std::vector<uint8_t> GreyTable() {
     return table;
 }
 
-void BM_FrameOfPictureParts(benchmark::State& state) {
+void FrameOfPictureParts(benchmark::State& state) {
     const auto table = GreyTable();
     FakePicture sprite = MakeSprite(table);
     NullView view;
@@ -53,9 +53,9 @@ void BM_FrameOfPictureParts(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 640 * 480 * 4);
 }
-BENCHMARK(BM_FrameOfPictureParts);
+BENCHMARK(FrameOfPictureParts);
 
-void BM_FrameOfSurfaces(benchmark::State& state) {
+void FrameOfSurfaces(benchmark::State& state) {
     const auto table = GreyTable();
     FakePicture sprite = MakeSprite(table);
     NullView view;
@@ -72,9 +72,9 @@ void BM_FrameOfSurfaces(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 640 * 480 * 4);
 }
-BENCHMARK(BM_FrameOfSurfaces);
+BENCHMARK(FrameOfSurfaces);
 
-void BM_PlainCopyOfOneFrame(benchmark::State& state) {
+void PlainCopyOfOneFrame(benchmark::State& state) {
     std::vector<uint32_t> from(640 * 480, 0x00123456);
     std::vector<uint32_t> to(640 * 480);
     for (auto _ : state) {
@@ -84,6 +84,6 @@ void BM_PlainCopyOfOneFrame(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 640 * 480 * 4);
 }
-BENCHMARK(BM_PlainCopyOfOneFrame);
+BENCHMARK(PlainCopyOfOneFrame);
 
 } // namespace

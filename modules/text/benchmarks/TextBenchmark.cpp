@@ -72,7 +72,7 @@ struct Setup {
     }
 };
 
-void BM_DrawText20Characters(benchmark::State& state) {
+void DrawText20Characters(benchmark::State& state) {
     Setup setup;
     if (setup.engine->TextWidth(0, kLine) != 20 * kGlyphWidth) {
         state.SkipWithError("the font did not load");
@@ -84,10 +84,10 @@ void BM_DrawText20Characters(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * 20 * kGlyphWidth * kGlyphHeight);
 }
-BENCHMARK(BM_DrawText20Characters);
+BENCHMARK(DrawText20Characters);
 
 // The same bytes as the glyphs of the line, copied row by row as the glyphs are.
-void BM_MemcpyGlyphRows(benchmark::State& state) {
+void MemcpyGlyphRows(benchmark::State& state) {
     std::vector<uint8_t> from(96 * kGlyphWidth * kGlyphHeight, 5);
     std::vector<uint8_t> to(640 * 480);
     for (auto _ : state) {
@@ -102,6 +102,6 @@ void BM_MemcpyGlyphRows(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * 20 * kGlyphWidth * kGlyphHeight);
 }
-BENCHMARK(BM_MemcpyGlyphRows);
+BENCHMARK(MemcpyGlyphRows);
 
 } // namespace

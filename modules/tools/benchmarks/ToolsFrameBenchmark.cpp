@@ -35,7 +35,7 @@ std::vector<uint32_t> Background() {
     return pixels;
 }
 
-void BM_FrameCopy(benchmark::State& state) {
+void FrameCopy(benchmark::State& state) {
     const std::vector<uint32_t> background = Background();
     std::vector<uint32_t> frame(background.size());
     for (auto _ : state) {
@@ -46,9 +46,9 @@ void BM_FrameCopy(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(frame.size() * 4));
 }
-BENCHMARK(BM_FrameCopy);
+BENCHMARK(FrameCopy);
 
-void BM_FrameWithAllTools(benchmark::State& state) {
+void FrameWithAllTools(benchmark::State& state) {
     GameDataHost host;
     if (!host.ready) {
         state.SkipWithError("the game data or the Files and Pixora modules are missing (build them first)");
@@ -108,6 +108,6 @@ void BM_FrameWithAllTools(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_FrameWithAllTools)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameWithAllTools)->Unit(benchmark::kMicrosecond);
 
 } // namespace
