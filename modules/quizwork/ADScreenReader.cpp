@@ -103,6 +103,11 @@ void ADScreen::Read(const ADIniTable& table) {
             texts[static_cast<size_t>(n - 1)].hiddenInPractice = true;
         }
     }
+    // Where the questions of the last test are listed, right or wrong: "TestResults=x|y".
+    const std::string testResults = table.ReadString(s, "TestResults", "");
+    testResultsGiven = !testResults.empty();
+    testResultsX = ParseInt(FieldOf(testResults, 0, '|'), 0);
+    testResultsY = ParseInt(FieldOf(testResults, 1, '|'), 0);
     time = table.ReadInteger(s, "Time", 0);
     const std::string menu = table.ReadString(s, "Menu", "");
     if (!menu.empty()) {

@@ -39,6 +39,7 @@ const ADKeyRule kScreenKeys[] = {
     {"Type", K::SCREEN_TYPE},
     {"StatusBar", K::TEXT, L::NONE, nullptr, 0, true},
     {"PracticeHide", K::TEXT_NUMBERS},
+    {"TestResults", K::POSITION},
 };
 
 // Keys of a problem section ("Problem." + set + number + difficulty).
@@ -118,6 +119,8 @@ const int32_t kAnswerCells[] = {1, 2, 3, 3, 2, 4, 9};
 const char* const kScreenLanguageTexts[] = {
     "Difficulty",  "Easy",       "Middle",    "Hard",       "of",          "UserName",  "UserPassWord",
     "ScorePoints", "ScoreQuick", "ScoreHits", "ScoreItems", "ScoreEnergy", "ScoreHelp", "ScoreAnswer"};
+
+const char* const kTestResultTexts[] = {"TestQuestion", "TestRight", "TestWrong", "TestNotAnswered"};
 
 // How each language writes decimals in the texts the pupil reads.
 const ADNamedNumber kDecimalSigns[] = {{"Norwegian", ','}, {"English", '.'}};
@@ -221,6 +224,10 @@ int32_t ADAnswerCellsOf(int32_t formType) {
 
 std::span<const char* const> ADScreenLanguageTexts() {
     return kScreenLanguageTexts;
+}
+
+std::span<const char* const> ADTestResultTexts() {
+    return kTestResultTexts;
 }
 
 std::span<const char* const> ADLevelFileKeys() {
