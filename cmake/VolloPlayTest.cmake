@@ -3,10 +3,10 @@
 # A CTest test that plays the game from a script: `vollo --play SCRIPT --headless` with VOLLO_TRACE=1,
 # run from a program folder of its own under build/tests/play/<name>/ (a copy of the program, the
 # build's plug-ins and game data). The test passes when the program ends with status 0 and, with
-# TRACE, its trace lines (screen, level, answer, quick, play) are exactly the non-remark lines of that
-# file. Several scripts are played one after the other in the same folder, as later starts of the game
-# on the same computer: the settings store and the pupils' saved progress carry over, and TRACE holds
-# the trace lines of all the runs in order. LANGUAGE (Norwegian, English) gives the folder a vollo.ini
+# TRACE, its trace lines (screen, level, answer, quick, play, scoreboard) are exactly the non-remark
+# lines of that file. Several scripts are played one after the other in the same folder, as later
+# starts of the game on the same computer: the settings store and the pupils' saved progress carry
+# over, and TRACE holds the trace lines of all the runs in order. LANGUAGE (Norwegian, English) gives the folder a vollo.ini
 # of its own with that language; without it the folder uses the build's vollo.ini. STAND_INS names
 # modules (file names without .so: Stagework, Tools, ...) whose test stand-ins fill in while the build
 # has no real module of that name. The shots land in the test's folder.

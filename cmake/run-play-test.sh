@@ -58,7 +58,7 @@ for script in "$@"; do
     fi
 done
 if [ -n "$trace" ]; then
-    grep -aE '^(screen|level|answer|quick|play) ' "$work/stderr.txt" >"$work/trace.txt" || true
+    grep -aE '^(screen|level|answer|quick|play|scoreboard) ' "$work/stderr.txt" >"$work/trace.txt" || true
     grep -avE '^[[:space:]]*(#|$)' "$trace" >"$work/expected.txt" || true
     if ! diff -u "$work/expected.txt" "$work/trace.txt" >&2; then
         echo "the trace differs from $trace (- expected, + seen); standard error in $work/stderr.txt" >&2

@@ -34,6 +34,8 @@ public:
     int32_t helpCost = 0;
     int32_t score = 0;
     int32_t energyTotal = kStartEnergyTotal;
+    // The energy left at the end of the levels finished since the last scoreboard, which pays it once.
+    int32_t levelEnergy = 0;
 
 protected:
     ~ADBaseUser() = default;

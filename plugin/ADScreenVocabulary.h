@@ -111,3 +111,16 @@ inline constexpr const char* kScreenLanguageTexts[] = {
     kTextUserName,   kTextUserPassWord, kTextScorePoints, kTextScoreQuick,  kTextScoreHits,
     kTextScoreItems, kTextScoreEnergy,  kTextScoreHelp,   kTextScoreAnswer,
 };
+
+// Optional texts of the scoreboard: its title and the words under it that explain its lines.
+inline constexpr const char* kTextScoreTitle = "ScoreTitle";
+inline constexpr const char* kTextScoreExplain = "ScoreExplain";
+inline constexpr const char* kScoreboardOptionalTexts[] = {kTextScoreTitle, kTextScoreExplain};
+
+// The texts a screen with "TestResults" lists the test's questions with.
+inline constexpr const char* kTextTestQuestion = "TestQuestion";
+inline constexpr const char* kTextTestRight = "TestRight";
+inline constexpr const char* kTextTestWrong = "TestWrong";
+inline constexpr const char* kTextTestNotAnswered = "TestNotAnswered";
+inline constexpr const char* kTestResultTexts[] = {kTextTestQuestion, kTextTestRight, kTextTestWrong,
+                                                   kTextTestNotAnswered};

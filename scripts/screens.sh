@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the pictures of docs/screens/: builds what is missing (scripts/build.sh; scripts/setup.sh
 # installs what the build needs), plays the whole game in Norwegian as its play test does
-# (host/tests/play/game/, `ctest -R play.game_norwegian`), and copies ten of the walk's shots into
+# (host/tests/play/game/, `ctest -R play.game_norwegian`), and copies twelve of the walk's shots into
 # docs/screens/ under the names docs/screens/README.md describes. Fails, copying nothing, when the
 # walk does not go as its test expects.
 set -euo pipefail
@@ -22,6 +22,8 @@ pictures=(
     08-book-page.png:no_09_book.png
     09-problem-calculator.png:no_11_calculator.png
     10-scoreboard.png:no_14_scoreboard.png
+    11-test-result.png:no_16b_test_result.png
+    12-test-scoreboard.png:no_17_test_scoreboard.png
 )
 for pair in "${pictures[@]}"; do
     if [ ! -s "$shots/${pair#*:}" ]; then

@@ -38,6 +38,7 @@ const ADKeyRule kScreenKeys[] = {
     {"Type", K::SCREEN_TYPE},
     {"StatusBar", K::TEXT, L::NONE, nullptr, 0, true},
     {"PracticeHide", K::TEXT_NUMBERS},
+    {"TestResults", K::POSITION},
 };
 
 // Keys of a problem section ("Problem." + set + number + difficulty).
@@ -165,6 +166,10 @@ int32_t ADAnswerCellsOf(int32_t formType) {
         return 0;
     }
     return kAnswerCells[formType];
+}
+
+std::span<const char* const> ADTestResultTexts() {
+    return kTestResultTexts;
 }
 
 std::span<const char* const> ADLevelFileKeys() {

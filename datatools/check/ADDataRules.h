@@ -42,6 +42,7 @@ enum class ADValueKind {
     QUICK_ANSWER,    // an answer of a quick problem, '#' marks the right one
     QUICK_LAYOUT,    // a quick-problem layout 1-5
     TEXT_NUMBERS,    // numbers n of the screen's own Text.n separated by '|'
+    POSITION,        // x|y
 };
 
 // How the numbers n of a numbered key are read.
@@ -95,6 +96,9 @@ std::string ADToolNames();
 
 // The answer cells of each answer form type 0-6.
 int32_t ADAnswerCellsOf(int32_t formType);
+
+// The texts a screen with "TestResults" lists the test's questions with.
+std::span<const char* const> ADTestResultTexts();
 
 // The decimal sign texts of the language use (',' in Norwegian, '.' in English), 0 when unknown.
 char ADDecimalSignOf(const std::string& language);

@@ -126,10 +126,32 @@ void ScreensFile::CheckLanguage() {
             context.Error(place, "text " + ADQuote(name) + " is empty: the game shows its name instead");
         }
     }
+    const ADDataPlace section{file.Name(), file.SectionLine("Language")};
     for (const char* name : kScreenLanguageTexts) {
         if (names.count(Cp1252ToLower(name)) == 0) {
-            context.Error({file.Name(), file.SectionLine("Language")},
-                          "text " + ADQuote(name) + " is missing: the game shows its name instead");
+            context.Error(section, "text " + ADQuote(name) + " is missing: the game shows its name instead");
+        }
+    }
+    bool testResults = false;
+    bool scoreboard = false;
+    for (const std::string& screen : ini.SectionNames()) {
+        testResults = testResults || !ini.ReadString(screen, "TestResults", "").empty();
+        scoreboard = scoreboard || Cp1252EqualNoCase(ini.ReadString(screen, "Type", ""), "scoreboard");
+    }
+    if (testResults) {
+        for (const char* name : ADTestResultTexts()) {
+            if (names.count(Cp1252ToLower(name)) == 0) {
+                context.Error(section, "text " + ADQuote(name) +
+                                           " is missing: \"TestResults\" lists the test's questions with it");
+            }
+        }
+    }
+    // Optional: without them the scoreboard shows its lines alone.
+    for (const char* name : kScoreboardOptionalTexts) {
+        if (scoreboard && names.count(Cp1252ToLower(name)) == 0) {
+            context.Warning(section,
+                            "text " + ADQuote(name) +
+                                " is missing: the scoreboard shows no title or no words on its lines");
         }
     }
 }
@@ -349,6 +371,9 @@ void ScreensFile::CheckValue(const std::string& screen, int32_t type, const ADRe
         }
         break;
     }
+    case ADValueKind::POSITION:
+        requireIntegers({0, 1}, "x|y");
+        break;
     case ADValueKind::TEXT_NUMBERS:
         for (const std::string& number : ADListFields(value)) {
             if (!IsInteger(number)) {

@@ -28,9 +28,10 @@ ADProblem* ADProblems::Next() {
     if (fixed) {
         return current.get();
     }
-    if (set == 10) {
-        ++testPosition;
-        return MakeProblem(10, testPosition, difficulty, -1);
+    // A new problem starts without help bought.
+    helpCost = 0;
+    if (set == kTestSet) {
+        return NextTestQuestion();
     }
     const int32_t n = CountProblems(set);
     int32_t rejected = 0;
@@ -58,6 +59,23 @@ ADProblem* ADProblems::Next() {
     return current.get();
 }
 
+ADProblem* ADProblems::NextTestQuestion() {
+    // After the last question (a passed test keeps its position) the next test starts afresh.
+    if (testPosition <= 0 || testPosition >= kTestLength) {
+        testPosition = 0;
+        correctAnswers = 0;
+        testAnswers.clear();
+    }
+    ++testPosition;
+    testAnswers.resize(static_cast<size_t>(testPosition), ADTestAnswer::NOT_ANSWERED);
+    return MakeProblem(kTestSet, testPosition, difficulty, -1);
+}
+
+bool ADProblems::TestDifficultyFixed() const {
+    return set == kTestSet &&
+           (testPosition > 1 || (!testAnswers.empty() && testAnswers.front() != ADTestAnswer::NOT_ANSWERED));
+}
+
 void ADProblems::SetDifficulty(int32_t selectedLine) {
     difficulty = selectedLine + 1;
     if (difficulty < 1 || difficulty > 3) {
@@ -66,6 +84,9 @@ void ADProblems::SetDifficulty(int32_t selectedLine) {
 }
 
 void ADProblems::MakeAgain(int32_t level) {
+    if (TestDifficultyFixed()) {
+        return;
+    }
     // The chosen difficulty also holds for the rest of the series.
     difficulty = level;
     if (current) {
@@ -98,8 +119,8 @@ void ADProblems::SelectFixedProblem(const std::string& code) {
 }
 
 ADSeriesTarget ADProblems::FinishSeries() {
-    if (set == 10) {
-        if (testPosition < 10) {
+    if (set == kTestSet) {
+        if (testPosition < kTestLength) {
             DropCurrent();
             return ADSeriesTarget::Default;
         }
@@ -133,6 +154,11 @@ int32_t ADProblems::PointsFor(int32_t level) {
 }
 
 int32_t ADProblems::RecordAnswer(bool right, bool practice, ADBaseUser* user) {
+    if (!practice && current && current->set == kTestSet && current->number >= 1 &&
+        static_cast<size_t>(current->number) <= testAnswers.size()) {
+        testAnswers[static_cast<size_t>(current->number - 1)] =
+            right ? ADTestAnswer::RIGHT : ADTestAnswer::WRONG;
+    }
     if (!right) {
         return 0;
     }
@@ -141,9 +167,7 @@ int32_t ADProblems::RecordAnswer(bool right, bool practice, ADBaseUser* user) {
         return 0;
     }
     const int32_t points = PointsFor(current ? current->difficulty : difficulty);
-    if (correctAnswers >= 1 && correctAnswers <= 3) {
-        seriesPoints[static_cast<size_t>(correctAnswers - 1)] = points;
-    }
+    answerPoints.push_back(points);
     if (user != nullptr) {
         user->helpCost += helpCost;
     }

@@ -1,7 +1,6 @@
 #pragma once
 // The problems of the problems file: which problem to ask next, the current one, and the series of
 // correct answers with its points and the help cost.
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +14,9 @@ class ADBaseUser;
 // Which of its three targets a problemfinish screen takes after a series step.
 enum class ADSeriesTarget { Default, Second, Third };
 
+// How the pupil did on one question of the test.
+enum class ADTestAnswer { NOT_ANSWERED, RIGHT, WRONG };
+
 class ADProblems {
 public:
     explicit ADProblems(ADIniTable problemsTable);
@@ -26,7 +28,9 @@ public:
     void SetDifficulty(int32_t selectedLine);
     void MakeAgain(int32_t level);
     void DropCurrent() { current.reset(); }
-    int32_t SeriesLength() const { return set == 10 ? 10 : 3; }
+    int32_t SeriesLength() const { return set == kTestSet ? kTestLength : 3; }
+    // The test's difficulty is chosen before its first answer and holds for all its questions.
+    bool TestDifficultyFixed() const;
     void SelectFixedProblem(const std::string& code);
     ADSeriesTarget FinishSeries();
 
@@ -36,6 +40,11 @@ public:
     // The pupil moved to help page `page` (from 1) of the current problem.
     void SeeHelpPage(int32_t page, ADBaseUser* user);
     static int32_t PointsFor(int32_t level);
+    // The right answers' points are paid by a scoreboard: counted once, then forgotten.
+    void AnswersPaid() { answerPoints.clear(); }
+
+    static constexpr int32_t kTestSet = 10;
+    static constexpr int32_t kTestLength = 10;
 
     const ADIniTable& Table() const { return table; }
 
@@ -45,10 +54,14 @@ public:
     int32_t testPosition = 0;
     int32_t correctAnswers = 0;
     int32_t set = 1;
-    std::array<int32_t, 3> seriesPoints{};
+    // The points of every right answer that no scoreboard has counted yet, in answering order.
+    std::vector<int32_t> answerPoints;
+    // The questions of the test taken last (or being taken), in order.
+    std::vector<ADTestAnswer> testAnswers;
     int32_t helpCost = 0;
 
 private:
+    ADProblem* NextTestQuestion();
     int32_t CountProblems(int32_t setNumber) const;
 
     ADIniTable table;

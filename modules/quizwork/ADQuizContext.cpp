@@ -74,9 +74,20 @@ void ADQuizContext::BankPoints(int32_t total) {
     if (quiz.currentUser == nullptr) {
         return;
     }
-    quiz.currentUser->points = total;
+    ADBaseUser& user = *quiz.currentUser;
+    user.points = total;
+    // What the board counted is paid: none of it is counted again by the next board or level.
+    user.quickProblemsSolved = 0;
+    user.hitsTaken = 0;
+    user.itemsTaken = 0;
+    user.levelEnergy = 0;
+    user.helpCost = 0;
     if (quiz.problems) {
-        quiz.problems->seriesPoints = {0, 0, 0};
+        quiz.problems->AnswersPaid();
+    }
+    // The saved progress (the users file, or the statistics server) agrees with the board at once.
+    if (quiz.users != nullptr) {
+        quiz.users->Save();
     }
 }
 

@@ -327,8 +327,11 @@ ADScreen* ADQuizwork::FindNext(ADScreen& old) {
 void ADQuizwork::LeaveFor(ADScreen& old, const ADScreen& next) {
     // The old screen is left first, while the draw engine still holds what it made (a scoreboard's
     // total, the cells of its answer form): leaving an earlier screen clears the engine. A problem
-    // screen dropped for a new introduction leaves without keeping an empty copy of its drawing.
-    const bool dropDrawings = next.type == SCREEN_PROBLEMINGRESS;
+    // screen dropped for a new introduction leaves without keeping an empty copy of its drawing. A
+    // problem screen entered without a problem (the test's next question) takes a new one: the drawings
+    // of the last one go as they do for an introduction.
+    const bool newProblem = next.type == SCREEN_PROBLEM && problems && problems->Current() == nullptr;
+    const bool dropDrawings = next.type == SCREEN_PROBLEMINGRESS || newProblem;
     const bool oldDropped = dropDrawings && (&old == lastSheetScreen || &old == lastProblemScreen);
     old.LeaveScreen(!oldDropped);
     if (dropDrawings) {
@@ -437,6 +440,10 @@ bool ADQuizwork::LevelStep() {
         // A lost level goes back to the screen that started it, not on to the next map; it is unloaded
         // so that choosing it again starts it afresh, with the lives and energy of a new start.
         const bool lost = result == LEVEL_LOST && !levelStarter.empty();
+        if (result == LEVEL_FINISHED && currentUser != nullptr) {
+            // The energy left is paid by the next scoreboard, once.
+            currentUser->levelEnergy += currentUser->energyTotal;
+        }
         current->Finish(lost ? levelStarter : current->defaultNext);
         if (sound != nullptr) {
             sound->StopAll();

@@ -26,6 +26,19 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kMenuSelected = 255;
 constexpr int32_t kToolButtonY = 400;
+// The list of a test's questions: two columns of five.
+constexpr int32_t kTestAnswersPerColumn = 5;
+constexpr int32_t kTestAnswerColumnWidth = 230;
+constexpr int32_t kTestAnswerLineHeight = 28;
+constexpr int32_t kTestAnswerSize = 18;
+// The scoreboard's place: lower when a title stands above it.
+constexpr int32_t kScoreboardX = 120;
+constexpr int32_t kScoreboardY = 30;
+constexpr int32_t kScoreboardTitledY = 85;
+constexpr int32_t kScoreTitleY = 25;
+constexpr int32_t kScoreTitleSize = 32;
+constexpr int32_t kScoreExplainY = 360;
+constexpr int32_t kScoreExplainSize = 14;
 
 // A new problem's screen keeps on only the tools that problem names: a tool left on by the problem
 // before (a spreadsheet over the whole sheet, a compass without a button here) would be in the way.
@@ -86,6 +99,7 @@ void ADScreen::EnterScreen() {
     }
     AddMenu();
     AddScreenTexts();
+    AddTestAnswers();
     PlayDrawScript();
     ShowForm();
     if (type == SCREEN_PROBLEMFINISH && !practiceMode && context.Problems()) {
@@ -200,6 +214,28 @@ void ADScreen::AddScreenTexts() {
                                                     std::to_string(problems->SeriesLength()));
         }
         AddText(text.x, text.y, shown, text.size, text.colour);
+    }
+}
+
+void ADScreen::AddTestAnswers() {
+    const ADProblems* problems = context.Problems();
+    if (!testResultsGiven || problems == nullptr) {
+        return;
+    }
+    BHLanguage& language = context.Language();
+    const std::string question = language.GetText(kTextTestQuestion);
+    for (size_t i = 0; i < problems->testAnswers.size(); ++i) {
+        const char* verdict = kTextTestNotAnswered;
+        if (problems->testAnswers[i] == ADTestAnswer::RIGHT) {
+            verdict = kTextTestRight;
+        } else if (problems->testAnswers[i] == ADTestAnswer::WRONG) {
+            verdict = kTextTestWrong;
+        }
+        const int32_t column = static_cast<int32_t>(i) / kTestAnswersPerColumn;
+        const int32_t row = static_cast<int32_t>(i) % kTestAnswersPerColumn;
+        AddText(testResultsX + column * kTestAnswerColumnWidth, testResultsY + row * kTestAnswerLineHeight,
+                ADReplaceAll(question, "%1%", std::to_string(i + 1)) + " " + language.GetText(verdict),
+                kTestAnswerSize, kWhite);
     }
 }
 
@@ -401,33 +437,59 @@ bool ADScreen::EnterHelp() {
     return true;
 }
 
+ADScoreCount ADScreen::ScoreOf(const ADBaseUser& user) const {
+    ADScoreCount::Counters counters;
+    counters.points = user.points;
+    counters.quickProblems = user.quickProblemsSolved;
+    counters.hits = user.hitsTaken;
+    counters.items = user.itemsTaken;
+    counters.levelEnergy = user.levelEnergy;
+    counters.helpCost = user.helpCost;
+    if (const ADProblems* problems = context.Problems()) {
+        counters.answers = problems->answerPoints;
+    }
+    return ADScoreCount::Of(counters);
+}
+
 void ADScreen::EnterScoreboard() {
     ADBaseDrawEngine* engine = context.DrawEngine();
     ADBaseScoreboard* board = engine != nullptr ? engine->MakeScoreboard() : nullptr;
     if (board == nullptr) {
         return;
     }
+    // The title and the words under the board are optional texts: a screens file without them shows
+    // the board alone, at its old place.
+    BHLanguage& language = context.Language();
+    const std::string title = OptionalText(kTextScoreTitle);
+    const std::string explanation = OptionalText(kTextScoreExplain);
+    if (!title.empty()) {
+        AddText(kScoreboardX, kScoreTitleY, title, kScoreTitleSize, kWhite);
+    }
+    if (!explanation.empty()) {
+        AddText(kScoreboardX - 60, kScoreExplainY, explanation, kScoreExplainSize, kWhite);
+    }
     engine->Add(board);
-    board->SetUpBoard(120, 30, context.Files());
+    board->SetUpBoard(kScoreboardX, title.empty() ? kScoreboardY : kScoreboardTitledY, context.Files());
     board->SetDisplay(0xFFFFFF, 20, 0, 67);
     if (ADBaseUser* user = context.User()) {
-        BHLanguage& language = context.Language();
-        board->AddValue(user->points, language.GetText(kTextScorePoints));
-        board->AddPair(user->quickProblemsSolved, ADBaseUser::kQuickProblemWeight,
-                       language.GetText(kTextScoreQuick));
-        board->AddPair(user->hitsTaken, ADBaseUser::kHitWeight, language.GetText(kTextScoreHits));
-        board->AddPair(user->itemsTaken, ADBaseUser::kItemWeight, language.GetText(kTextScoreItems));
-        board->AddPair(user->energyTotal, 1, language.GetText(kTextScoreEnergy));
-        board->AddValue(-user->helpCost, language.GetText(kTextScoreHelp));
-        if (const ADProblems* problems = context.Problems()) {
-            for (int32_t points : problems->seriesPoints) {
-                board->AddValue(points, language.GetText(kTextScoreAnswer));
+        const ADScoreCount count = ScoreOf(*user);
+        for (const ADScoreCount::Line& line : count.lines) {
+            if (line.pair) {
+                board->AddPair(line.count, line.factor, language.GetText(line.label));
+            } else {
+                board->AddValue(line.count, language.GetText(line.label));
             }
         }
+        ADTrace("scoreboard " + std::to_string(count.Total()) + " " + std::to_string(count.rightAnswers));
     }
     board->Start();
     scoreboard = board;
     scriptDone = false;
+}
+
+std::string ADScreen::OptionalText(const std::string& name) const {
+    const std::string text = context.Language().GetText(name);
+    return text == name ? std::string() : text;
 }
 
 void ADScreen::EnterHighscore() {

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "ADQuickProblems.h"
+#include "ADScoreCount.h"
 #include "ADScreenItems.h"
 #include "ADScreenTextInput.h"
 #include "ADScreenTools.h"
 #include "ADScreenVocabulary.h"
 
 class ADBaseDrawEngine;
+class ADBaseUser;
 class ADBaseDrawScript;
 class ADBaseScoreboard;
 class ADBaseSelectionList;
@@ -70,6 +72,9 @@ public:
     std::unique_ptr<ADScreenImageMenu> imageMenu;
     std::vector<ADScreenText> texts;
     bool practiceHideGiven = false;
+    bool testResultsGiven = false;
+    int32_t testResultsX = 0;
+    int32_t testResultsY = 0;
     std::string menuText;
     std::vector<std::string> menuTargets;
     int32_t menuA = 0;
@@ -111,6 +116,7 @@ private:
     bool EnterByType();
     void AddMenu();
     void AddScreenTexts();
+    void AddTestAnswers();
     void PlayDrawScript();
     void ShowForm();
     // A finished series leads on by how well it went.
@@ -123,6 +129,9 @@ private:
     void EnterIngress();
     bool EnterHelp();
     void EnterScoreboard();
+    ADScoreCount ScoreOf(const ADBaseUser& user) const;
+    // A text of the screens file's [Language] that may be missing: empty then.
+    std::string OptionalText(const std::string& name) const;
     void EnterHighscore();
     void ApplyEntryAction();
     void AddToolButton(int32_t index, int32_t imageId, const std::string& target);

@@ -100,6 +100,11 @@ void ADScreen::Read(const ADIniTable& table, std::vector<std::string>* keysRead)
             texts[static_cast<size_t>(n - 1)].hiddenInPractice = true;
         }
     }
+    // Where the questions of the last test are listed, right or wrong: "TestResults=x|y".
+    const std::string testResults = in.String("TestResults");
+    testResultsGiven = !testResults.empty();
+    testResultsX = ParseInt(FieldOf(testResults, 0, '|'), 0);
+    testResultsY = ParseInt(FieldOf(testResults, 1, '|'), 0);
     time = in.Integer("Time", 0);
     const std::string menu = in.String("Menu");
     if (!menu.empty()) {

@@ -40,17 +40,19 @@ rows=$(grep -c "^$pupil," "$work/answers.csv" || true)
 [ "$(grep -c ',|3|4|7|1,No'$'\r''\?$' "$work/answers.csv")" -eq 1 ] ||
     fail "no wrong answer (3, 4, 7, 1) stored: $(cat "$work/answers.csv")"
 
-# Her progress from the map screen: 800 points (the right answer's 500 and 300 for energy, as the
-# scoreboard counts them) on map 1, two answers, one right.
+# Her progress agrees with the scoreboard: its total (the right answer's 500; no level was played, so
+# no energy) is her points on the server, on map 1, with two answers, one right.
+board=$(sed -n 's/^scoreboard \([0-9-]*\) .*/\1/p' "$work/first/trace.txt")
+[ "$board" = 500 ] || fail "expected the scoreboard to count 500, it counted '$board'"
 row=$(pupil_row)
-[ "$row" = "800 1 2 1" ] || fail "expected '800 1 2 1' (points map answers right) for $pupil, got '$row'"
+[ "$row" = "$board 1 2 1" ] || fail "expected '$board 1 2 1' (points map answers right) for $pupil, got '$row'"
 
 # A second run on a fresh folder: the log-in fetches the progress back (the trace shows "Start
 # eventyret" going straight to map 1), and closing the game saves it again unchanged.
 make_folder "$work/again"
 play "$work/again" multiuser_again
 row=$(pupil_row)
-[ "$row" = "800 1 2 1" ] || fail "after the second run expected '800 1 2 1' for $pupil, got '$row'"
+[ "$row" = "$board 1 2 1" ] || fail "after the second run expected '$board 1 2 1' for $pupil, got '$row'"
 
 # No password text in the server's log.
 if grep -q "$password" "$work/server.log"; then fail "the password is in the server's log"; fi

@@ -69,7 +69,7 @@ play() {
     (cd "$folder" && VOLLO_TRACE=1 VOLLO_REGISTRY_DIR="$folder/registry" timeout -k 5 120 ./vollo \
         --play "$plays/$script.txt" --headless >"$folder/stdout.txt" 2>"$folder/stderr.txt") || status=$?
     [ "$status" -eq 0 ] || fail "vollo --play $script ended with status $status: $(cat "$folder/stderr.txt")"
-    grep -aE '^(screen|level|answer|quick|play) ' "$folder/stderr.txt" >"$folder/trace.txt" || true
+    grep -aE '^(screen|level|answer|quick|play|scoreboard) ' "$folder/stderr.txt" >"$folder/trace.txt" || true
     grep -avE '^[[:space:]]*(#|$)' "$plays/$script.trace" >"$folder/expected.txt" || true
     diff -u "$folder/expected.txt" "$folder/trace.txt" >&2 ||
         fail "the trace of $script differs (- expected, + seen); standard error in $folder/stderr.txt"

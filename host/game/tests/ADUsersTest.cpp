@@ -216,7 +216,7 @@ TEST_F(ADUsersFileTest, LivesAndEnergyStartFullWhateverTheFileKept) {
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         << R"({"format":"vollo-users","version":1,"users":[{"name":"Ola","points":750,"mapNumber":2,)"
            R"("isGuda":1,"lives":0,"quickProblemsSolved":4,"hitsTaken":9,"itemsTaken":12,"helpCost":50,)"
-           R"("score":1320,"energyTotal":0}]})";
+           R"("score":1320,"energyTotal":0,"levelEnergy":240}]})";
     ADUsers users;
     users.SetFileName(path);
     ASSERT_TRUE(users.Load());
@@ -233,6 +233,7 @@ TEST_F(ADUsersFileTest, LivesAndEnergyStartFullWhateverTheFileKept) {
     EXPECT_EQ(ola->itemsTaken, 12);
     EXPECT_EQ(ola->helpCost, 50);
     EXPECT_EQ(ola->score, 1320);
+    EXPECT_EQ(ola->levelEnergy, 240); // a finished level's energy that no scoreboard has paid yet
 
     // Written again, the file no longer keeps a game's lives.
     ASSERT_TRUE(users.Save());
@@ -240,6 +241,7 @@ TEST_F(ADUsersFileTest, LivesAndEnergyStartFullWhateverTheFileKept) {
     EXPECT_EQ(bytes.find("\"lives\""), std::string::npos);
     EXPECT_EQ(bytes.find("\"energyTotal\""), std::string::npos);
     EXPECT_NE(bytes.find("\"hitsTaken\": 9"), std::string::npos);
+    EXPECT_NE(bytes.find("\"levelEnergy\": 240"), std::string::npos);
 }
 
 TEST_F(ADUsersFileTest, DemouserComesBackAndBadFilesChangeNothing) {

@@ -210,6 +210,49 @@ TEST(FinishSeries, SetTenAndOtherSets) {
     }
 }
 
+// The test: its difficulty is chosen before the first answer and holds for all ten questions, each
+// question's verdict is kept for the result screen, and every right answer is counted.
+TEST(Test, TheDifficultyHoldsForAllTenQuestionsAndEachVerdictIsKept) {
+    std::string file;
+    for (int number = 1; number <= 10; ++number) {
+        for (int level = 1; level <= 3; ++level) {
+            file +=
+                "[Problem.10" + std::to_string(number) + std::to_string(level) + "]\nAnswers=1\nData1=1\n";
+        }
+    }
+    ADProblems problems(Table(file));
+    problems.SetCurrentSet(ADProblems::kTestSet);
+    problems.Next();
+    problems.MakeAgain(3); // chosen on the introduction of the first question
+    EXPECT_FALSE(problems.TestDifficultyFixed());
+    problems.RecordAnswer(true, false, nullptr);
+    EXPECT_TRUE(problems.TestDifficultyFixed());
+    for (int question = 2; question <= 10; ++question) {
+        EXPECT_EQ(problems.FinishSeries(), ADSeriesTarget::Default);
+        problems.Next();
+        problems.MakeAgain(1); // an introduction between questions changes nothing now
+        const ADProblem* problem = problems.Current();
+        ASSERT_NE(problem, nullptr);
+        EXPECT_EQ(problem->number, question);
+        EXPECT_EQ(problem->difficulty, 3);
+        if (question != 4) {
+            problems.RecordAnswer(true, false, nullptr);
+        }
+    }
+    EXPECT_EQ(problems.answerPoints, std::vector<int32_t>(9, 1000));
+    using A = ADTestAnswer;
+    EXPECT_EQ(problems.testAnswers, (std::vector<A>{A::RIGHT, A::RIGHT, A::RIGHT, A::NOT_ANSWERED, A::RIGHT,
+                                                    A::RIGHT, A::RIGHT, A::RIGHT, A::RIGHT, A::RIGHT}));
+    EXPECT_EQ(problems.FinishSeries(), ADSeriesTarget::Second);
+    // Passed: the next test starts afresh at question 1, with the difficulty free again.
+    problems.Next();
+    ASSERT_NE(problems.Current(), nullptr);
+    EXPECT_EQ(problems.Current()->number, 1);
+    EXPECT_EQ(problems.testAnswers.size(), 1u);
+    problems.MakeAgain(2);
+    EXPECT_EQ(problems.Current()->difficulty, 2);
+}
+
 TEST(Series, PointsByDifficultyOnlyOutsidePracticeAndTheHelpCostCharged) {
     ADProblems problems(Table("[Problem.113]\nAnswers=1\nData1=1\nHelp1=a###\nHelp2=b\n"));
     problems.MakeProblem(1, 1, 3, 1);
@@ -217,9 +260,9 @@ TEST(Series, PointsByDifficultyOnlyOutsidePracticeAndTheHelpCostCharged) {
     EXPECT_EQ(problems.helpCost, 0);
     EXPECT_EQ(problems.RecordAnswer(true, true, nullptr), 0);
     EXPECT_EQ(problems.correctAnswers, 1);
-    EXPECT_EQ(problems.seriesPoints[0], 0);
+    EXPECT_TRUE(problems.answerPoints.empty());
     EXPECT_EQ(problems.RecordAnswer(true, false, nullptr), 1000);
-    EXPECT_EQ(problems.seriesPoints[1], 1000);
+    EXPECT_EQ(problems.answerPoints, std::vector<int32_t>{1000});
     EXPECT_EQ(problems.RecordAnswer(false, false, nullptr), 0);
     EXPECT_EQ(problems.correctAnswers, 2);
     problems.SetDifficulty(5);

@@ -253,10 +253,13 @@ Next=Level 2
     Go("Level 1");
     EXPECT_EQ(level.resumes, 0); // the lost level is not resumed where the player died
     EXPECT_EQ(level.started.size(), 2u);
+    EXPECT_EQ(pupil->levelEnergy, 0); // a lost level leaves no energy to be paid
+    pupil->energyTotal = 240;         // what the level's end left the player
     level.results = {LEVEL_FINISHED};
     Step(2);
     EXPECT_EQ(ScreenName(), "Karta 2");
     EXPECT_EQ(pupil->mapNumber, 2);
+    EXPECT_EQ(pupil->levelEnergy, 240); // for the next scoreboard to pay, once
 }
 
 TEST_F(QuizworkTest, ALevelScreenWithoutALevelObjectIsDrawnAndCanBeLeft) {

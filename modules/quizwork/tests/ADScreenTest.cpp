@@ -309,7 +309,7 @@ TEST_F(ProblemScreenTest, EnterJudgesTheAnswerCountsPointsAndSendsOneStatisticsL
     EXPECT_NE(trace.find("answer RIGHT 500\n"), std::string::npos) << trace;
     ASSERT_EQ(user->results.size(), 1u);
     EXPECT_EQ(user->results[0], "1;111-1;1;What is 3 + 4?\r\n;|7;|7;Yes");
-    EXPECT_EQ(quiz.problems->seriesPoints[0], 500);
+    EXPECT_EQ(quiz.problems->answerPoints, std::vector<int32_t>{500});
     const std::vector<std::string> texts = draw.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "You have 1 av 3 right"), texts.end());
     Step();
@@ -415,19 +415,60 @@ TEST_F(ProblemScreenTest, TheScoreboardAddsTheSeriesAndGivesItsTotalToTheUser) {
     user->quickProblemsSolved = 2;
     user->hitsTaken = 1;
     user->itemsTaken = 3;
-    user->energyTotal = 300;
+    user->levelEnergy = 300;
     user->helpCost = 100;
-    quiz.problems->seriesPoints = {500, 750, 1000};
+    quiz.problems->answerPoints = {500, 750, 1000};
+    testing::internal::CaptureStderr();
     Go("Done");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("scoreboard 3490 3\n"), std::string::npos);
     const auto boards = draw.Objects<FakeScoreboard>(DK_SCOREBOARD);
     ASSERT_EQ(boards.size(), 1u);
     EXPECT_EQ(boards[0]->values, (std::vector<int32_t>{1000, 30, -5, 15, 300, -100, 500, 750, 1000}));
     EXPECT_EQ(boards[0]->state, SB_COUNTING);
     Step(5);
     EXPECT_EQ(ScreenName(), "Done"); // waits for the board
+    const int saves = users.saves;
     Key(VK_ESCAPE);
     EXPECT_EQ(user->points, 3490);
-    EXPECT_EQ(quiz.problems->seriesPoints[0], 0);
+    // Saved at once: the users file (or the server's progress) and the high-score list agree with it.
+    EXPECT_EQ(users.saves, saves + 1);
+    EXPECT_EQ(users.AtRank(0)->points, 3490);
+    // Everything the board paid starts again from 0: a second board counts only the points.
+    EXPECT_TRUE(quiz.problems->answerPoints.empty());
+    EXPECT_EQ(user->quickProblemsSolved + user->hitsTaken + user->itemsTaken + user->levelEnergy +
+                  user->helpCost,
+              0);
+    Go("Done");
+    EXPECT_EQ(draw.Objects<FakeScoreboard>(DK_SCOREBOARD)[0]->values, (std::vector<int32_t>{3490, 0}));
+}
+
+TEST_F(ScreenTest, TheTestsResultListsEachQuestionAndAScoreboardWithATitleMovesDown) {
+    Start(R"([Global]
+Start=Menu
+[Language]
+TestQuestion|Oppgave %1%:
+TestRight|riktig
+TestWrong|feil
+TestNotAnswered|ikke svart
+ScoreTitle|Poengene dine
+[Menu]
+[Result]
+TestResults=100|140
+[Board]
+Type=scoreboard
+)");
+    Step();
+    using A = ADTestAnswer;
+    quiz.problems->testAnswers = {A::RIGHT, A::WRONG, A::RIGHT, A::RIGHT, A::RIGHT, A::NOT_ANSWERED};
+    Go("Result");
+    const std::vector<std::string> texts = draw.Texts();
+    ASSERT_EQ(texts.size(), 6u);
+    EXPECT_EQ(texts[0], "Oppgave 1: riktig");
+    EXPECT_EQ(texts[1], "Oppgave 2: feil");
+    EXPECT_EQ(texts[5], "Oppgave 6: ikke svart");
+    Go("Board");
+    EXPECT_EQ(draw.Texts(), std::vector<std::string>{"Poengene dine"});
+    EXPECT_EQ(draw.Objects<FakeScoreboard>(DK_SCOREBOARD)[0]->py, 85);
 }
 
 TEST_F(ScreenTest, UserSelectLogsInWithNameAndPassword) {
@@ -572,7 +613,7 @@ TEST_F(ProblemScreenTest, LeavingAScoreboardForAnIntroductionTakesItsTotalBefore
     Go("Problem 1");
     user->points = 100;
     user->energyTotal = 0;
-    quiz.problems->seriesPoints = {500, 0, 0};
+    quiz.problems->answerPoints = {500};
     Go("Pause");
     Step(26); // the timed screen leaves by itself
     ASSERT_EQ(ScreenName(), "Board");
