@@ -132,7 +132,15 @@ int32_t ADProblems::PointsFor(int32_t level) {
     }
 }
 
-int32_t ADProblems::RecordAnswer(bool right, bool practice, ADBaseUser* user) {
+int32_t ADProblems::PointsFor(int32_t level, bool laterTry) {
+    return laterTry ? PointsFor(level) / 2 : PointsFor(level);
+}
+
+int32_t ADProblems::PointsNow(bool practice, bool laterTry) const {
+    return practice ? 0 : PointsFor(current ? current->difficulty : difficulty, laterTry);
+}
+
+int32_t ADProblems::RecordAnswer(bool right, bool practice, ADBaseUser* user, bool laterTry) {
     if (!right) {
         return 0;
     }
@@ -140,7 +148,7 @@ int32_t ADProblems::RecordAnswer(bool right, bool practice, ADBaseUser* user) {
     if (practice) {
         return 0;
     }
-    const int32_t points = PointsFor(current ? current->difficulty : difficulty);
+    const int32_t points = PointsNow(practice, laterTry);
     if (correctAnswers >= 1 && correctAnswers <= 3) {
         seriesPoints[static_cast<size_t>(correctAnswers - 1)] = points;
     }

@@ -26,16 +26,24 @@ public:
     void SetDifficulty(int32_t selectedLine);
     void MakeAgain(int32_t level);
     void DropCurrent() { current.reset(); }
+    // Set 10 is the test: ten problems in order, one answer each.
+    static constexpr int32_t kTestSet = 10;
+    bool IsTest() const { return set == kTestSet; }
     int32_t SeriesLength() const { return set == 10 ? 10 : 3; }
     void SelectFixedProblem(const std::string& code);
     ADSeriesTarget FinishSeries();
 
     // A judged answer on a problem screen: counts a right one and, outside practice, keeps its points
-    // in the series and charges the help cost to the user. Returns the points this answer earned.
-    int32_t RecordAnswer(bool right, bool practice, ADBaseUser* user);
+    // in the series and charges the help cost to the user. A right answer on a later try earns half.
+    // Returns the points this answer earned.
+    int32_t RecordAnswer(bool right, bool practice, ADBaseUser* user, bool laterTry = false);
+    // What a right answer earns at a difficulty on the first try and on a later one.
+    static int32_t PointsFor(int32_t level, bool laterTry);
     // The pupil moved to help page `page` (from 1) of the current problem.
     void SeeHelpPage(int32_t page, ADBaseUser* user);
     static int32_t PointsFor(int32_t level);
+    // What a right answer to the current problem would earn now (0 in practice).
+    int32_t PointsNow(bool practice, bool laterTry) const;
 
     const ADIniTable& Table() const { return table; }
 
@@ -47,6 +55,7 @@ public:
     int32_t set = 1;
     std::array<int32_t, 3> seriesPoints{};
     int32_t helpCost = 0;
+    bool lastAnswerRight = false; // how the last problem's answer was judged, for its finish screen
 
 private:
     int32_t CountProblems(int32_t setNumber) const;

@@ -64,6 +64,7 @@ const ADKeyRule kProblemKeys[] = {
     {"Text", K::QUESTION_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
     {"Ingress", K::INGRESS_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
     {"Help", K::HELP_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
+    {"Solution", K::SOLUTION_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
 };
 
 // [General] of a quick-problem file.
@@ -118,6 +119,9 @@ const int32_t kAnswerCells[] = {1, 2, 3, 3, 2, 4, 9};
 const char* const kScreenLanguageTexts[] = {
     "Difficulty",  "Easy",       "Middle",    "Hard",       "of",          "UserName",  "UserPassWord",
     "ScorePoints", "ScoreQuick", "ScoreHits", "ScoreItems", "ScoreEnergy", "ScoreHelp", "ScoreAnswer"};
+
+const char* const kFeedbackLanguageTexts[] = {"AnswerRight",    "AnswerWrong", "TryAgain",
+                                              "TryAgainPoints", "Revealed",    "LoginFailed"};
 
 // How each language writes decimals in the texts the pupil reads.
 const ADNamedNumber kDecimalSigns[] = {{"Norwegian", ','}, {"English", '.'}};
@@ -221,6 +225,10 @@ int32_t ADAnswerCellsOf(int32_t formType) {
 
 std::span<const char* const> ADScreenLanguageTexts() {
     return kScreenLanguageTexts;
+}
+
+std::span<const char* const> ADFeedbackLanguageTexts() {
+    return kFeedbackLanguageTexts;
 }
 
 std::span<const char* const> ADLevelFileKeys() {
