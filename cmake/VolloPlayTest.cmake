@@ -1,12 +1,14 @@
 # vollo_play_test(<name> SCRIPT <play script> [<play script> ...] [TRACE <expected trace>]
-#                 [LANGUAGE <language>] [STAND_INS <module> ...])
+#                 [KINDS <kind> ...] [LANGUAGE <language>] [STAND_INS <module> ...])
 # A CTest test that plays the game from a script: `vollo --play SCRIPT --headless` with VOLLO_TRACE=1,
 # run from a program folder of its own under build/tests/play/<name>/ (a copy of the program, the
 # build's plug-ins and game data). The test passes when the program ends with status 0 and, with
 # TRACE, its trace lines (screen, level, answer, quick, play, scoreboard) are exactly the non-remark
-# lines of that file. Several scripts are played one after the other in the same folder, as later
-# starts of the game on the same computer: the settings store and the pupils' saved progress carry
-# over, and TRACE holds the trace lines of all the runs in order. LANGUAGE (Norwegian, English) gives the folder a vollo.ini
+# lines of that file. KINDS adds further kinds of trace lines to the comparison (login, mark, reveal:
+# the answer feedback's lines, which a test names when they are its point). Several scripts are played
+# one after the other in the same folder, as later starts of the game on the same computer: the
+# settings store and the pupils' saved progress carry over, and TRACE holds the trace lines of all the
+# runs in order. LANGUAGE (Norwegian, English) gives the folder a vollo.ini
 # of its own with that language; without it the folder uses the build's vollo.ini. STAND_INS names
 # modules (file names without .so: Stagework, Tools, ...) whose test stand-ins fill in while the build
 # has no real module of that name. The shots land in the test's folder.
@@ -14,7 +16,7 @@ function(vollo_play_test name)
   if(NOT VOLLO_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(P "" "TRACE;LANGUAGE" "SCRIPT;STAND_INS" ${ARGN})
+  cmake_parse_arguments(P "" "TRACE;LANGUAGE" "SCRIPT;STAND_INS;KINDS" ${ARGN})
   set(options "")
   if(P_TRACE)
     get_filename_component(trace ${P_TRACE} ABSOLUTE)
@@ -23,6 +25,9 @@ function(vollo_play_test name)
   if(P_LANGUAGE)
     list(APPEND options --language ${P_LANGUAGE})
   endif()
+  foreach(kind IN LISTS P_KINDS)
+    list(APPEND options --kind ${kind})
+  endforeach()
   foreach(module IN LISTS P_STAND_INS)
     list(APPEND options --stand-in ${module})
   endforeach()

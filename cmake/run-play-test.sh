@@ -1,18 +1,20 @@
 #!/bin/sh
 # Runs one play test (see VolloPlayTest.cmake):
-#   run-play-test.sh [--trace TRACE] [--language LANGUAGE] [--stand-in MODULE ...]
+#   run-play-test.sh [--trace TRACE] [--kind KIND ...] [--language LANGUAGE] [--stand-in MODULE ...]
 #                    BIN_DIR FAKE_DIR WORK SCRIPT [SCRIPT ...]
 # Makes WORK a program folder of its own (a copy of the program, links to the build's plug-ins, game data
 # and settings, stand-ins for the named modules the build lacks; with LANGUAGE a vollo.ini of its own
 # that names it), plays each SCRIPT headless with the event trace on, one run after the other in that
 # folder (same settings store, so the pupils' saved progress carries over), and compares the trace
-# lines of all the runs with TRACE (its lines other than blank ones and # remarks).
+# lines of all the runs with TRACE (its lines other than blank ones and # remarks): the kinds screen,
+# level, answer, quick, play and scoreboard, and each KIND named.
 set -eu
-trace="" language="" stand_ins=""
+trace="" language="" stand_ins="" kinds="screen|level|answer|quick|play|scoreboard"
 while [ $# -gt 0 ]; do
     case $1 in
     --trace) trace=$2 ;;
     --language) language=$2 ;;
+    --kind) kinds="$kinds|$2" ;;
     --stand-in) stand_ins="$stand_ins $2" ;;
     *) break ;;
     esac
@@ -58,7 +60,7 @@ for script in "$@"; do
     fi
 done
 if [ -n "$trace" ]; then
-    grep -aE '^(screen|level|answer|quick|play|scoreboard) ' "$work/stderr.txt" >"$work/trace.txt" || true
+    grep -aE "^($kinds) " "$work/stderr.txt" >"$work/trace.txt" || true
     grep -avE '^[[:space:]]*(#|$)' "$trace" >"$work/expected.txt" || true
     if ! diff -u "$work/expected.txt" "$work/trace.txt" >&2; then
         echo "the trace differs from $trace (- expected, + seen); standard error in $work/stderr.txt" >&2

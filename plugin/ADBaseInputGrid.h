@@ -41,6 +41,9 @@ public:
     virtual void StyleCell(int32_t /*column*/, int32_t /*row*/, int32_t /*size*/, uint32_t /*firstColour*/,
                            uint32_t /*secondColour*/, int32_t /*style*/) {}
 
+    // The background of an editable cell as StyleCell gave it (white when never styled or out of range),
+    // for a tool that draws the cell it edits over the grid.
+    virtual uint32_t CellBackground(int32_t /*column*/, int32_t /*row*/) const { return 0xFFFFFF; }
     // The cell's rectangle in drawing coordinates, right and bottom excluded; false when out of range.
     virtual bool CellRect(int32_t /*column*/, int32_t /*row*/, int32_t& /*left*/, int32_t& /*top*/,
                           int32_t& /*right*/, int32_t& /*bottom*/) const {

@@ -124,3 +124,14 @@ inline constexpr const char* kTextTestWrong = "TestWrong";
 inline constexpr const char* kTextTestNotAnswered = "TestNotAnswered";
 inline constexpr const char* kTestResultTexts[] = {kTextTestQuestion, kTextTestRight, kTextTestWrong,
                                                    kTextTestNotAnswered};
+
+// The optional texts of the answer feedback: right and wrong marks, one more try ("TryAgainPoints"
+// takes the points as %1%), the expected answers shown, a refused log-in.
+inline constexpr const char* kTextAnswerRight = "AnswerRight";
+inline constexpr const char* kTextAnswerWrong = "AnswerWrong";
+inline constexpr const char* kTextTryAgain = "TryAgain";
+inline constexpr const char* kTextTryAgainPoints = "TryAgainPoints";
+inline constexpr const char* kTextRevealed = "Revealed";
+inline constexpr const char* kTextLoginFailed = "LoginFailed";
+inline constexpr const char* kFeedbackLanguageTexts[] = {
+    kTextAnswerRight, kTextAnswerWrong, kTextTryAgain, kTextTryAgainPoints, kTextRevealed, kTextLoginFailed};

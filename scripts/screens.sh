@@ -1,38 +1,48 @@
 #!/usr/bin/env bash
 # Makes the pictures of docs/screens/: builds what is missing (scripts/build.sh; scripts/setup.sh
 # installs what the build needs), plays the whole game in Norwegian as its play test does
-# (host/tests/play/game/, `ctest -R play.game_norwegian`), and copies twelve of the walk's shots into
-# docs/screens/ under the names docs/screens/README.md describes. Fails, copying nothing, when the
-# walk does not go as its test expects.
+# (host/tests/play/game/, `ctest -R play.game_norwegian`) with the answer feedback's and the quick
+# problem's walks (modules/quizwork/play/), and copies their shots into docs/screens/ under the names
+# docs/screens/README.md describes. Fails, copying nothing, when a walk does not go as its test expects.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh -DVOLLO_BUILD_TESTS=ON
-SDL_AUDIODRIVER=dummy ctest --test-dir build -R '^play\.game_norwegian$' --output-on-failure --no-tests=error
+SDL_AUDIODRIVER=dummy ctest --test-dir build -R '^play\.(game_norwegian|quizwork_feedback_norwegian|quizwork_quick)$' \
+    --output-on-failure --no-tests=error
 
-shots=build/tests/play/game_norwegian
-# picture in docs/screens  <-  shot of the walk
+walk=build/tests/play/game_norwegian
+feedback=build/tests/play/quizwork_feedback_norwegian
+quick=build/tests/play/quizwork_quick
+# picture in docs/screens  <-  shot of a walk
 pictures=(
-    01-title.png:no_01_title.png
-    02-login.png:no_02_login.png
-    03-main-menu.png:no_03_menu.png
-    04-character.png:no_04_choose.png
-    05-map.png:no_06_map1.png
-    06-level.png:no_07_level.png
-    07-quick-problem.png:no_08_quick.png
-    08-book-page.png:no_09_book.png
-    09-problem-calculator.png:no_11_calculator.png
-    10-scoreboard.png:no_14_scoreboard.png
-    11-test-result.png:no_16b_test_result.png
-    12-test-scoreboard.png:no_17_test_scoreboard.png
+    01-title.png:$walk/no_01_title.png
+    02-login.png:$walk/no_02_login.png
+    03-main-menu.png:$walk/no_03_menu.png
+    04-character.png:$walk/no_04_choose.png
+    05-map.png:$walk/no_06_map1.png
+    06-level.png:$walk/no_07_level.png
+    07-quick-problem.png:$walk/no_08_quick.png
+    08-book-page.png:$walk/no_09_book.png
+    09-problem-calculator.png:$walk/no_11_calculator.png
+    10-scoreboard.png:$walk/no_14_scoreboard.png
+    11-test-result.png:$walk/no_16b_test_result.png
+    12-test-scoreboard.png:$walk/no_17_test_scoreboard.png
+    13-login-refused.png:$feedback/feedback_01_login_refused.png
+    14-try-again.png:$feedback/feedback_02_try_again.png
+    15-answer-shown.png:$feedback/feedback_03_revealed.png
+    16-one-box-wrong.png:$feedback/feedback_04_one_box_wrong.png
+    17-test-item-wrong.png:$feedback/feedback_06_test_item_wrong.png
+    18-quick-wrong.png:$feedback/feedback_08_quick_wrong.png
+    19-quick-right.png:$quick/quick_02_right.png
 )
 for pair in "${pictures[@]}"; do
-    if [ ! -s "$shots/${pair#*:}" ]; then
-        echo "screens: the walk wrote no $shots/${pair#*:}" >&2
+    if [ ! -s "${pair#*:}" ]; then
+        echo "screens: the walks wrote no ${pair#*:}" >&2
         exit 1
     fi
 done
 mkdir -p docs/screens
 for pair in "${pictures[@]}"; do
-    cp "$shots/${pair#*:}" "docs/screens/${pair%%:*}"
+    cp "${pair#*:}" "docs/screens/${pair%%:*}"
 done
 echo "screens: ${#pictures[@]} pictures in docs/screens/"

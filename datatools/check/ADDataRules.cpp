@@ -64,6 +64,7 @@ const ADKeyRule kProblemKeys[] = {
     {"Text", K::QUESTION_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
     {"Ingress", K::INGRESS_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
     {"Help", K::HELP_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
+    {"Solution", K::SOLUTION_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
 };
 
 // [General] of a quick-problem file.
@@ -170,6 +171,10 @@ int32_t ADAnswerCellsOf(int32_t formType) {
 
 std::span<const char* const> ADTestResultTexts() {
     return kTestResultTexts;
+}
+
+std::span<const char* const> ADFeedbackLanguageTexts() {
+    return kFeedbackLanguageTexts;
 }
 
 std::span<const char* const> ADLevelFileKeys() {

@@ -39,6 +39,7 @@ enum class ADValueKind {
     QUESTION_LINE,   // a line of the question (placeholders replaced)
     INGRESS_LINE,    // a line of the introduction (placeholders not replaced)
     HELP_LINE,       // a line of the help pages (placeholders replaced, "###" ends a page)
+    SOLUTION_LINE,   // a line of the worked solution shown after the last wrong try (placeholders replaced)
     QUICK_ANSWER,    // an answer of a quick problem, '#' marks the right one
     QUICK_LAYOUT,    // a quick-problem layout 1-5
     TEXT_NUMBERS,    // numbers n of the screen's own Text.n separated by '|'
@@ -99,6 +100,10 @@ int32_t ADAnswerCellsOf(int32_t formType);
 
 // The texts a screen with "TestResults" lists the test's questions with.
 std::span<const char* const> ADTestResultTexts();
+// The [Language] texts of the answer feedback (right and wrong marks, one more try, the expected answers
+// shown, a refused log-in). They are optional: without them the screens behave as before, and with only
+// some of them part of the feedback stays off.
+std::span<const char* const> ADFeedbackLanguageTexts();
 
 // The decimal sign texts of the language use (',' in Norwegian, '.' in English), 0 when unknown.
 char ADDecimalSignOf(const std::string& language);

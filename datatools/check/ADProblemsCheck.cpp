@@ -262,6 +262,7 @@ void ProblemsFile::CheckProblem(const std::string& section) {
             break;
         case ADValueKind::QUESTION_LINE:
         case ADValueKind::HELP_LINE:
+        case ADValueKind::SOLUTION_LINE:
             CheckPlaceholders(key, questions);
             break;
         case ADValueKind::INGRESS_LINE:
@@ -273,9 +274,9 @@ void ProblemsFile::CheckProblem(const std::string& section) {
                     std::all_of(key.value.begin() + static_cast<std::ptrdiff_t>(open) + 1,
                                 key.value.begin() + static_cast<std::ptrdiff_t>(close),
                                 [](char c) { return c >= '0' && c <= '9'; })) {
-                    context.Error(key.place, "placeholders are replaced only in Text and Help lines: " +
-                                                 ADQuote(key.value.substr(open, close - open + 1)) +
-                                                 " stays as it is");
+                    context.Error(key.place,
+                                  "placeholders are replaced only in Text, Help and Solution lines: " +
+                                      ADQuote(key.value.substr(open, close - open + 1)) + " stays as it is");
                 }
             }
             break;

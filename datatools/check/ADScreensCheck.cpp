@@ -1,6 +1,8 @@
 #include "ADScreensCheck.h"
 
 #include <algorithm>
+#include <map>
+#include <span>
 
 #include "ADDataRules.h"
 #include "ADSectionCheck.h"
@@ -26,6 +28,7 @@ public:
 private:
     void CheckGlobal();
     void CheckLanguage();
+    void CheckFeedbackTexts(const std::map<std::string, int32_t>& names);
     void CheckScreen(const std::string& screen);
     void CheckValue(const std::string& screen, int32_t type, const ADReadKey& key);
     void CheckImplicitTargets(const std::string& screen, int32_t type);
@@ -152,6 +155,24 @@ void ScreensFile::CheckLanguage() {
             context.Warning(section,
                             "text " + ADQuote(name) +
                                 " is missing: the scoreboard shows no title or no words on its lines");
+        }
+    }
+    CheckFeedbackTexts(names);
+}
+
+void ScreensFile::CheckFeedbackTexts(const std::map<std::string, int32_t>& names) {
+    const std::span<const char* const> feedback = ADFeedbackLanguageTexts();
+    const bool any = std::any_of(feedback.begin(), feedback.end(),
+                                 [&](const char* name) { return names.count(Cp1252ToLower(name)) != 0; });
+    if (!any) {
+        return;
+    }
+    for (const char* name : feedback) {
+        if (names.count(Cp1252ToLower(name)) == 0) {
+            context.Warning({file.Name(), file.SectionLine("Language")},
+                            "text " + ADQuote(name) +
+                                " is missing: the answer feedback that uses it stays off (see "
+                                "docs/writing-problems.md)");
         }
     }
 }

@@ -71,6 +71,11 @@ void ADInputGrid::StyleCell(int32_t column, int32_t row, int32_t size, uint32_t 
     Touch();
 }
 
+uint32_t ADInputGrid::CellBackground(int32_t column, int32_t row) const {
+    const Cell* cell = Find(column, row);
+    return cell != nullptr && cell->style != CK_FIXED && cell->style != CK_BLANK ? cell->first : 0xFFFFFFu;
+}
+
 bool ADInputGrid::CellRect(int32_t column, int32_t row, int32_t& left, int32_t& top, int32_t& right,
                            int32_t& bottom) const {
     if (Find(column, row) == nullptr) {

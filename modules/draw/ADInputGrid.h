@@ -23,6 +23,7 @@ public:
     std::string CellText(int32_t column, int32_t row) const override;
     void StyleCell(int32_t column, int32_t row, int32_t size, uint32_t firstColour, uint32_t secondColour,
                    int32_t style) override;
+    uint32_t CellBackground(int32_t column, int32_t row) const override;
     bool CellRect(int32_t column, int32_t row, int32_t& left, int32_t& top, int32_t& right,
                   int32_t& bottom) const override;
     bool CellAt(int32_t x, int32_t y, int32_t& column, int32_t& row) const override;

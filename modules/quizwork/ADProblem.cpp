@@ -31,6 +31,15 @@ int32_t Count(const ADIniTable& table, const std::string& section, const char* k
     return std::clamp(table.ReadInteger(section, key, 0), 0, 1000);
 }
 
+// Lines shown as one text: each followed by CR LF.
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
 // Help lines grouped into pages: a line ending in "###" ends its page.
 std::vector<std::string> GroupPages(const std::vector<std::string>& lines) {
     std::vector<std::string> pages;
@@ -94,6 +103,7 @@ ADProblem::ADProblem(const ADIniTable& table, int32_t setNumber, int32_t problem
     questionLines = ReadLines(table, section, "Text");
     ingressLines = ReadLines(table, section, "Ingress");
     helpPages = GroupPages(ReadLines(table, section, "Help"));
+    solutionLines = ReadLines(table, section, "Solution");
     seen.assign(helpPages.size(), false);
     name = std::to_string(set) + std::to_string(number) + std::to_string(difficulty) + "-" +
            std::to_string(variant);
@@ -116,11 +126,11 @@ std::string ADProblem::ReplacePlaceholders(const std::string& text) const {
 }
 
 std::string ADProblem::QuestionText() const {
-    std::string text;
-    for (const std::string& line : questionLines) {
-        text += line + "\r\n";
-    }
-    return ReplacePlaceholders(text);
+    return ReplacePlaceholders(JoinLines(questionLines));
+}
+
+std::string ADProblem::SolutionText() const {
+    return ReplacePlaceholders(JoinLines(solutionLines));
 }
 
 std::vector<std::string> ADProblem::Drawings() const {
@@ -251,6 +261,14 @@ int32_t ADProblem::CheckAnswers(const std::vector<std::string>& given) const {
         }
     }
     return 1;
+}
+
+std::vector<bool> ADProblem::CheckEach(const std::vector<std::string>& given) const {
+    std::vector<bool> right;
+    for (size_t j = 0; j < given.size(); ++j) {
+        right.push_back(CheckAnswer(static_cast<int32_t>(j), given[j]));
+    }
+    return right;
 }
 
 std::string ADProblem::StatisticsLine(const std::vector<std::string>& given, bool right) const {

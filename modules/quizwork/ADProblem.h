@@ -29,6 +29,8 @@ public:
     std::string ReplacePlaceholders(const std::string& text) const;
     // The question lines joined, each followed by CR LF, placeholders replaced.
     std::string QuestionText() const;
+    // The worked solution's lines joined the same way; empty when the problem has none.
+    std::string SolutionText() const;
     // Drawing texts of the problem screen and of the answer sheet.
     std::vector<std::string> Drawings() const;
     std::vector<std::string> SheetDrawings() const;
@@ -53,6 +55,8 @@ public:
     bool CheckAnswer(int32_t j, const std::string& given) const;
     // -1 when an answer is empty, 1 when all are right, else 0.
     int32_t CheckAnswers(const std::vector<std::string>& given) const;
+    // Whether each given answer is right, in cell order.
+    std::vector<bool> CheckEach(const std::vector<std::string>& given) const;
     // The statistics line of one judged answer.
     std::string StatisticsLine(const std::vector<std::string>& given, bool right) const;
 
@@ -71,6 +75,7 @@ public:
     std::vector<std::string> questionLines;
     std::vector<std::string> ingressLines;
     std::vector<std::string> helpPages;
+    std::vector<std::string> solutionLines; // the worked solution, shown after the last wrong try
     int32_t textX = 0;
     int32_t textY = 0;
     std::string title;
@@ -86,7 +91,10 @@ public:
     int32_t variant = 0;
     int32_t helpPage = 0;
     std::vector<bool> seen;
-    std::string shownQuestion; // the question text last shown
+    std::string shownQuestion;     // the question text last shown
+    int32_t wrongTries = 0;        // wrong answers given to this problem so far
+    bool revealed = false;         // the expected answers are shown: Enter goes on
+    std::vector<ADCellMark> marks; // how the last judged answer coloured each cell
     ADScreenTextInput form;
 
 private:

@@ -153,7 +153,15 @@ int32_t ADProblems::PointsFor(int32_t level) {
     }
 }
 
-int32_t ADProblems::RecordAnswer(bool right, bool practice, ADBaseUser* user) {
+int32_t ADProblems::PointsFor(int32_t level, bool laterTry) {
+    return laterTry ? PointsFor(level) / 2 : PointsFor(level);
+}
+
+int32_t ADProblems::PointsNow(bool practice, bool laterTry) const {
+    return practice ? 0 : PointsFor(current ? current->difficulty : difficulty, laterTry);
+}
+
+int32_t ADProblems::RecordAnswer(bool right, bool practice, ADBaseUser* user, bool laterTry) {
     if (!practice && current && current->set == kTestSet && current->number >= 1 &&
         static_cast<size_t>(current->number) <= testAnswers.size()) {
         testAnswers[static_cast<size_t>(current->number - 1)] =
@@ -166,7 +174,7 @@ int32_t ADProblems::RecordAnswer(bool right, bool practice, ADBaseUser* user) {
     if (practice) {
         return 0;
     }
-    const int32_t points = PointsFor(current ? current->difficulty : difficulty);
+    const int32_t points = PointsNow(practice, laterTry);
     answerPoints.push_back(points);
     if (user != nullptr) {
         user->helpCost += helpCost;

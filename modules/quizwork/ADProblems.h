@@ -28,6 +28,8 @@ public:
     void SetDifficulty(int32_t selectedLine);
     void MakeAgain(int32_t level);
     void DropCurrent() { current.reset(); }
+    // Set 10 is the test: ten problems in order, one answer each.
+    bool IsTest() const { return set == kTestSet; }
     int32_t SeriesLength() const { return set == kTestSet ? kTestLength : 3; }
     // The test's difficulty is chosen before its first answer and holds for all its questions.
     bool TestDifficultyFixed() const;
@@ -35,8 +37,11 @@ public:
     ADSeriesTarget FinishSeries();
 
     // A judged answer on a problem screen: counts a right one and, outside practice, keeps its points
-    // in the series and charges the help cost to the user. Returns the points this answer earned.
-    int32_t RecordAnswer(bool right, bool practice, ADBaseUser* user);
+    // in the series and charges the help cost to the user. A right answer on a later try earns half.
+    // Returns the points this answer earned.
+    int32_t RecordAnswer(bool right, bool practice, ADBaseUser* user, bool laterTry = false);
+    // What a right answer earns at a difficulty on the first try and on a later one.
+    static int32_t PointsFor(int32_t level, bool laterTry);
     // The pupil moved to help page `page` (from 1) of the current problem.
     void SeeHelpPage(int32_t page, ADBaseUser* user);
     static int32_t PointsFor(int32_t level);
@@ -45,6 +50,8 @@ public:
 
     static constexpr int32_t kTestSet = 10;
     static constexpr int32_t kTestLength = 10;
+    // What a right answer to the current problem would earn now (0 in practice).
+    int32_t PointsNow(bool practice, bool laterTry) const;
 
     const ADIniTable& Table() const { return table; }
 
@@ -59,6 +66,7 @@ public:
     // The questions of the test taken last (or being taken), in order.
     std::vector<ADTestAnswer> testAnswers;
     int32_t helpCost = 0;
+    bool lastAnswerRight = false; // how the last problem's answer was judged, for its finish screen
 
 private:
     ADProblem* NextTestQuestion();

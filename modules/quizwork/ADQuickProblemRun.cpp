@@ -16,6 +16,7 @@
 #include "ADScreenVocabulary.h"
 #include "ADTicks.h"
 #include "ADTrace.h"
+#include "BHLanguage.h"
 
 #include <algorithm>
 
@@ -31,7 +32,12 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kGrey = 0x808080;
 constexpr uint32_t kYellow = 0x00FFFF;
 constexpr int32_t kMaxRejected = 50;
+constexpr uint32_t kGreen = 0x40E040;
+constexpr uint32_t kRed = 0x4040FF;
 constexpr uint32_t kShowRightMs = 2000;
+// A right choice stays green this long before the level goes on.
+constexpr uint32_t kShowChoiceMs = 1230;
+constexpr int32_t kVerdictSize = 26;
 constexpr int16_t kCursorNone = -1;
 } // namespace
 
@@ -141,16 +147,19 @@ bool ADQuickProblemRun::StepStart() {
             break;
         }
     }
-    if (table->layout >= 1 && table->layout <= 5) {
-        const QuickLayout& l = kLayouts[table->layout - 1];
+    layout = table->layout;
+    answerLines = texts[0] + "\r\n" + texts[1] + "\r\n" + texts[2];
+    markColour = kYellow;
+    showMs = kShowRightMs;
+    if (layout >= 1 && layout <= 5) {
+        const QuickLayout& l = kLayouts[layout - 1];
         if (question != nullptr) {
             question->SetTextStyled(l.questionX, l.questionY, context.Files(), table->questions[v],
                                     l.questionSize, kWhite);
             question->SetWrapWidth(l.wrap);
         }
         if (answers != nullptr) {
-            answers->SetUpList(l.listX, l.listY, 100, l.listSize, kGrey, kWhite,
-                               texts[0] + "\r\n" + texts[1] + "\r\n" + texts[2]);
+            answers->SetUpList(l.listX, l.listY, 100, l.listSize, kGrey, kWhite, answerLines);
         }
     }
     stepInterval = static_cast<uint32_t>(std::max(0, table->time)) * 1000u / 9u;
@@ -194,6 +203,9 @@ bool ADQuickProblemRun::StepWaiting() {
     }
     const int32_t frames = timer != nullptr ? timer->FrameCount() : 9;
     if (timerAdvances >= frames) {
+        if (ShowsChoice()) {
+            markColour = kGreen;
+        }
         step = SHOW_RIGHT;
         lastStepTime = now;
         return false;
@@ -202,7 +214,9 @@ bool ADQuickProblemRun::StepWaiting() {
 }
 
 bool ADQuickProblemRun::StepCheck() {
-    if (answers != nullptr && answers->Selected() == rightAnswer) {
+    const int32_t choice = answers != nullptr ? answers->Selected() : -1;
+    const bool right = answers != nullptr && choice == rightAnswer;
+    if (right) {
         ADTrace("quick RIGHT");
         step = END;
         if (ADBaseUser* user = context.User()) {
@@ -216,17 +230,50 @@ bool ADQuickProblemRun::StepCheck() {
         step = SHOW_RIGHT;
         lastStepTime = ADGetTickCount();
     }
+    if (ShowsChoice()) {
+        ShowChoice(choice, right);
+    }
     return false;
+}
+
+bool ADQuickProblemRun::ShowsChoice() {
+    BHLanguage& language = context.Language();
+    return language.GetText(kTextAnswerRight) != kTextAnswerRight &&
+           language.GetText(kTextAnswerWrong) != kTextAnswerWrong;
+}
+
+void ADQuickProblemRun::ShowChoice(int32_t choice, bool right) {
+    step = SHOW_RIGHT;
+    lastStepTime = ADGetTickCount();
+    showMs = right ? kShowChoiceMs : kShowRightMs;
+    markColour = kGreen;
+    if (layout < 1 || layout > 5) {
+        return;
+    }
+    const QuickLayout& l = kLayouts[layout - 1];
+    if (answers != nullptr) {
+        // The choice keeps its line, now in the colour of the verdict.
+        answers->SetUpList(l.listX, l.listY, 100, l.listSize, kGrey, right ? kGreen : kRed, answerLines);
+        answers->SetSelected(choice);
+    }
+    ADBaseDrawEngine* engine = context.DrawEngine();
+    ADBaseDrawText* verdict = engine != nullptr ? engine->MakeText() : nullptr;
+    if (verdict != nullptr) {
+        const std::string word = context.Language().GetText(right ? kTextAnswerRight : kTextAnswerWrong);
+        verdict->SetTextStyled(l.listX, l.listY + 4 * l.listSize + 10, context.Files(), word, kVerdictSize,
+                               right ? kGreen : kRed);
+        engine->Add(verdict);
+    }
 }
 
 bool ADQuickProblemRun::StepShowRight() {
     DrawFrozen(false);
-    if (ADGetTickCount() - lastStepTime > kShowRightMs) {
+    if (ADGetTickCount() - lastStepTime > showMs) {
         step = END;
         return false;
     }
     if (answers != nullptr) {
-        answers->SetMarkColour(kYellow);
+        answers->SetMarkColour(markColour);
         answers->MarkLine(rightAnswer);
     }
     return true;

@@ -44,6 +44,10 @@ private:
     bool StepCheck();
     bool StepShowRight();
     bool StepEnd();
+    // With the language's feedback texts: the pupil's choice green or red with its word, the right
+    // answer marked green, shown for a while before the quick problem ends.
+    bool ShowsChoice();
+    void ShowChoice(int32_t choice, bool right);
     void DrawFrozen(bool advance);
     void ReleaseFrame();
 
@@ -57,6 +61,10 @@ private:
     ADBaseDrawText* question = nullptr;
     ADBaseSelectionList* answers = nullptr;
     int32_t rightAnswer = 0;
+    int32_t layout = 0;
+    std::string answerLines;
+    uint32_t markColour = 0;
+    uint32_t showMs = 0;
     uint32_t stepInterval = 666;
     uint32_t lastStepTime = 0;
     int32_t timerAdvances = 0;

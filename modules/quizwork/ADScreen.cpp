@@ -52,7 +52,7 @@ std::vector<int32_t> KindsOf(const std::vector<std::string>& names) {
 } // namespace
 
 ADScreen::ADScreen(std::string screenName, ADQuizContext& quizContext)
-    : name(std::move(screenName)), context(quizContext) {}
+    : name(std::move(screenName)), context(quizContext), feedback(quizContext) {}
 
 ADScreen::~ADScreen() = default;
 
@@ -129,6 +129,7 @@ void ADScreen::StartEntry() {
     scriptObject = nullptr;
     scoreboard = nullptr;
     scriptDone = true;
+    feedback.Forget();
 }
 
 void ADScreen::ReturnToDrawing(ADProblem* problem) {
@@ -148,8 +149,16 @@ void ADScreen::ReturnToDrawing(ADProblem* problem) {
         answerForm->Show(engine, context.TableTool());
     } else if (type == SCREEN_PROBLEM && problem != nullptr) {
         problem->form.Forget();
-        problem->ShowProblemForm(engine, context.TableTool());
+        if (problem->ShowProblemForm(engine, context.TableTool())) {
+            ShowFeedbackAgain(*problem);
+        }
     }
+}
+
+void ADScreen::ShowFeedbackAgain(ADProblem& problem) {
+    ADProblems* problems = context.Problems();
+    const int32_t points = problems != nullptr ? problems->PointsNow(practiceMode, true) : 0;
+    feedback.ShowAgain(problem, points);
 }
 
 void ADScreen::ClearForEntry(ADProblem* problem) {
@@ -213,6 +222,12 @@ void ADScreen::AddScreenTexts() {
                                               : count + " " + context.Language().GetText(kTextOf) + " " +
                                                     std::to_string(problems->SeriesLength()));
         }
+        if (type == SCREEN_PROBLEMFINISH && problems != nullptr) {
+            // "%2%" says how the last answer was judged (the test's items say it after each one).
+            shown = ADReplaceAll(
+                shown, "%2%",
+                context.Language().GetText(problems->lastAnswerRight ? kTextAnswerRight : kTextAnswerWrong));
+        }
         AddText(text.x, text.y, shown, text.size, text.colour);
     }
 }
@@ -266,6 +281,7 @@ void ADScreen::ShowForm() {
         problem->form.language = &context.Language();
         if (problem->ShowProblemForm(engine, context.TableTool())) {
             tools.SwitchOn(TOOL_TABLE);
+            ShowFeedbackAgain(*problem);
         }
     }
 }
@@ -628,6 +644,8 @@ void ADScreen::LeaveScreen(bool keep) {
     } else if (type == SCREEN_PROBLEM && problem != nullptr) {
         problem->HideProblemForm();
     }
+    // The feedback text is made again from the problem when the pupil comes back.
+    feedback.Hide();
     const bool drawingScreen = type == SCREEN_PROBLEM || type == SCREEN_PROBLEMARK;
     if (!(drawingScreen && keep)) {
         toolButtons.clear();

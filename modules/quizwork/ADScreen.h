@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ADAnswerFeedback.h"
 #include "ADQuickProblems.h"
 #include "ADScoreCount.h"
 #include "ADScreenItems.h"
@@ -138,8 +139,14 @@ private:
     void AddText(int32_t x, int32_t y, const std::string& text, int32_t size, uint32_t colour);
     void EnterKey();
     void AnswerProblem();
+    // The answer's points and the screen's next step once the problem's last try is judged.
+    void FinishAnswer(ADProblem& problem, const std::vector<std::string>& given, bool right);
+    // The problem's marks and feedback text shown again on a drawing made anew.
+    void ShowFeedbackAgain(ADProblem& problem);
+    void UserSelect();
     std::string MenuTarget() const;
 
     ADQuizContext& context;
     ADScreenTools tools;
+    ADAnswerFeedback feedback;
 };

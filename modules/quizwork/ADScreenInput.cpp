@@ -30,18 +30,63 @@ void ADScreen::AnswerProblem() {
     if (problem == nullptr) {
         return;
     }
+    if (problem->revealed) {
+        // The pupil has read the expected answers: the series goes on.
+        Finish(secondNext);
+        return;
+    }
     const std::vector<std::string> given = problem->form.ReadAnswers();
     const int32_t result = problem->CheckAnswers(given);
     if (result == -1) {
         return;
     }
     const bool right = result == 1;
-    if (ADBaseUser* user = context.User()) {
-        user->SendResult(problem->StatisticsLine(given, right));
+    feedback.MarkCells(*problem, problem->CheckEach(given));
+    if (!right) {
+        ++problem->wrongTries;
+        if (feedback.TryLeft(problems, *problem)) {
+            feedback.OfferTry(*problem, problems.PointsNow(practiceMode, true));
+            return;
+        }
     }
-    const int32_t points = problems.RecordAnswer(right, practiceMode, context.User());
+    FinishAnswer(*problem, given, right);
+}
+
+void ADScreen::FinishAnswer(ADProblem& problem, const std::vector<std::string>& given, bool right) {
+    ADProblems& problems = *context.Problems();
+    // One statistics line per problem, with the answer that counted (a try before it is not sent).
+    if (ADBaseUser* user = context.User()) {
+        user->SendResult(problem.StatisticsLine(given, right));
+    }
+    const bool laterTry = problem.wrongTries > 0;
+    const int32_t points = problems.RecordAnswer(right, practiceMode, context.User(), laterTry);
     ADTrace(right ? "answer RIGHT " + std::to_string(points) : std::string("answer WRONG 0"));
+    problems.lastAnswerRight = right;
+    if (!right && feedback.RevealsAnswers(problems)) {
+        feedback.Reveal(problem);
+        return;
+    }
     Finish(right ? defaultNext : secondNext);
+}
+
+void ADScreen::UserSelect() {
+    chosenNext = defaultNext;
+    ADBaseUsers* users = context.Users();
+    if (users == nullptr) {
+        Finish(chosenNext);
+        return;
+    }
+    const std::string userName = answerForm ? answerForm->ReadAnswer(0) : std::string();
+    const std::string password = answerForm ? answerForm->ReadAnswer(1) : std::string();
+    if (ADBaseUser* user = users->Login(userName, password)) {
+        context.ChooseUser(user);
+        Finish(chosenNext);
+        return;
+    }
+    ADTrace("login REFUSED");
+    if (answerForm) {
+        feedback.RefuseLogin(*answerForm);
+    }
 }
 
 void ADScreen::EnterKey() {
@@ -50,17 +95,7 @@ void ADScreen::EnterKey() {
         return;
     }
     if (HasAction(kActionUserSelect)) {
-        chosenNext = defaultNext;
-        if (ADBaseUsers* users = context.Users()) {
-            const std::string userName = answerForm ? answerForm->ReadAnswer(0) : std::string();
-            const std::string password = answerForm ? answerForm->ReadAnswer(1) : std::string();
-            if (ADBaseUser* user = users->Login(userName, password)) {
-                context.ChooseUser(user);
-                Finish(chosenNext);
-            }
-        } else {
-            Finish(chosenNext);
-        }
+        UserSelect();
     } else if (HasAction(kActionDifficultySelect)) {
         chosenNext = defaultNext;
         if (ADProblems* problems = context.Problems()) {

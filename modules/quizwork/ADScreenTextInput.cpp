@@ -22,6 +22,10 @@ constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kDarkBlue = 0x800000;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int32_t kCellSize = 19;
+// Cell backgrounds of the marks (0x00BBGGRR): light green, light red, light yellow.
+constexpr uint32_t kRightBackground = 0x90EE90;
+constexpr uint32_t kWrongBackground = 0x9090FF;
+constexpr uint32_t kShownBackground = 0xA0FFFF;
 
 const FormLayout* LayoutOf(int32_t type) {
     return type >= 0 && type <= 6 ? &kLayouts[type] : nullptr;
@@ -167,4 +171,31 @@ std::vector<std::string> ADScreenTextInput::ReadAnswers() {
         ReadAnswer(static_cast<int32_t>(i));
     }
     return answers;
+}
+
+void ADScreenTextInput::MarkCell(int32_t i, ADCellMark mark) {
+    if (grid == nullptr || i < 0 || static_cast<size_t>(i) >= answers.size()) {
+        return;
+    }
+    const uint32_t background = mark == ADCellMark::Right   ? kRightBackground
+                                : mark == ADCellMark::Wrong ? kWrongBackground
+                                                            : kShownBackground;
+    const ADCell cell = AnswerCell(type, i);
+    grid->StyleCell(cell.column, cell.row, kCellSize, background, kDarkBlue, CK_TEXT);
+}
+
+void ADScreenTextInput::SetAnswer(int32_t i, const std::string& text) {
+    if (i < 0 || static_cast<size_t>(i) >= answers.size()) {
+        return;
+    }
+    answers[static_cast<size_t>(i)] = text;
+    if (grid != nullptr) {
+        const ADCell cell = AnswerCell(type, i);
+        grid->SetCellText(cell.column, cell.row, text);
+    }
+}
+
+int32_t ADScreenTextInput::Bottom() const {
+    const FormLayout* layout = LayoutOf(type);
+    return y + (layout != nullptr ? layout->height : 0);
 }

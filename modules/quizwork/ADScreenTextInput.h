@@ -11,6 +11,10 @@ class ADBaseInputGrid;
 class ADBaseTable;
 class BHLanguage;
 
+// How an answer cell is coloured after Enter: right, wrong, or holding the expected answer shown
+// after the last wrong try.
+enum class ADCellMark { Right, Wrong, Shown };
+
 struct ADCell {
     int32_t column = 0;
     int32_t row = 0;
@@ -34,6 +38,12 @@ public:
     std::string ReadAnswer(int32_t i);
     // Every answer, read from the grid when it is shown.
     std::vector<std::string> ReadAnswers();
+    // Colours answer cell i by its mark (nothing while the form is not shown).
+    void MarkCell(int32_t i, ADCellMark mark);
+    // Writes text into answer cell i and keeps it as that answer.
+    void SetAnswer(int32_t i, const std::string& text);
+    // The bottom edge of the form's grid as laid out (its y when the type is unknown).
+    int32_t Bottom() const;
     // The draw engine's objects are gone (it was cleared): forget the grid without touching it.
     void Forget();
     bool Shown() const { return grid != nullptr; }

@@ -95,7 +95,8 @@ void ADTable::Draw(ADDeviceContext* dc) {
     int32_t size = 0;
     const int32_t kind = table->CellKind(currentColumn, currentRow, size);
     dc->SetPen(0x000000, 1);
-    dc->SetBrush(0xFFFFFF);
+    // The cell keeps its own background (an answer marked right or wrong stays green or red).
+    dc->SetBrush(table->CellBackground(currentColumn, currentRow));
     switch (kind) {
     case CK_TEXT:
         if (table->Open()) {

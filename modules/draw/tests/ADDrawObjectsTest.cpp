@@ -45,6 +45,13 @@ TEST(InputGrid, CellsSetReadStyledAndOutOfRange) {
         EXPECT_EQ(grid.CellKind(c.column, c.row, size), c.kind);
         EXPECT_EQ(size, c.size);
     }
+    // The background a tool paints under the cell it edits: the styled one of an editable cell, white
+    // for a label, a blank and a cell that is not there.
+    grid.StyleCell(1, 0, 19, 0x9090FF, 0x800000, CK_TEXT);
+    EXPECT_EQ(grid.CellBackground(1, 0), 0x9090FFu);
+    EXPECT_EQ(grid.CellBackground(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(grid.CellBackground(0, 1), 0xFFFFFFu);
+    EXPECT_EQ(grid.CellBackground(9, 9), 0xFFFFFFu);
 
     int32_t l = 0, t = 0, r = 0, b = 0;
     ASSERT_TRUE(grid.CellRect(1, 1, l, t, r, b));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "ADProblems.h"
 #include "ADQuizOrder.h"
@@ -265,6 +266,13 @@ TEST(Series, PointsByDifficultyOnlyOutsidePracticeAndTheHelpCostCharged) {
     EXPECT_EQ(problems.answerPoints, std::vector<int32_t>{1000});
     EXPECT_EQ(problems.RecordAnswer(false, false, nullptr), 0);
     EXPECT_EQ(problems.correctAnswers, 2);
+    EXPECT_EQ(problems.RecordAnswer(true, false, nullptr, true), 500); // a right second try: half
+    EXPECT_EQ(problems.answerPoints, (std::vector<int32_t>{1000, 500}));
+    for (const auto& [level, first, later] :
+         {std::tuple{1, 500, 250}, {2, 750, 375}, {3, 1000, 500}, {0, 0, 0}}) {
+        EXPECT_EQ(ADProblems::PointsFor(level, false), first) << level;
+        EXPECT_EQ(ADProblems::PointsFor(level, true), later) << level;
+    }
     problems.SetDifficulty(5);
     EXPECT_EQ(problems.difficulty, 1);
     problems.SetDifficulty(2);

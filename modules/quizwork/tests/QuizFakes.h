@@ -85,9 +85,9 @@ public:
 class FakeList final : public ADBaseSelectionList {
 public:
     int32_t Kind() const override { return DK_LIST; }
-    void SetUpList(int32_t x, int32_t y, int32_t w, int32_t s, uint32_t, uint32_t,
+    void SetUpList(int32_t x, int32_t y, int32_t w, int32_t s, uint32_t, uint32_t selectedIn,
                    const std::string& l) override {
-        px = x, py = y, width = w, size = s;
+        px = x, py = y, width = w, size = s, selectedColour = selectedIn;
         lines.clear();
         size_t start = 0;
         while (start <= l.size()) {
@@ -122,6 +122,7 @@ public:
     int32_t DisplayValue(int32_t slot) const override { return display[slot & 3]; }
 
     int32_t px = 0, py = 0, width = 0, size = 0, selected = -1, marked = -1;
+    uint32_t selectedColour = 0;
     int32_t display[4] = {};
     std::vector<std::string> lines;
 };

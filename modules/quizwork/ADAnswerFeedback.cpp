@@ -1,0 +1,153 @@
+#include "ADAnswerFeedback.h"
+
+#include "ADBaseDrawEngine.h"
+#include "ADBaseSound.h"
+#include "ADProblems.h"
+#include "ADQuizContext.h"
+#include "ADQuizText.h"
+#include "ADScreenVocabulary.h"
+#include "ADTrace.h"
+#include "BHLanguage.h"
+
+namespace {
+// An expected answer written as empty stands for 0 (as the judging reads it).
+constexpr const char* kEmptyAnswer = "#EMPTY#";
+// The game's own sounds of a right and a wrong answer (the finish screens play them too).
+constexpr const char* kRightSound = "Sounds\\Right.wav";
+constexpr const char* kWrongSound = "Sounds\\Wrong.wav";
+constexpr const char* kFeedbackSound = "Feedback";
+constexpr int32_t kTextX = 130;
+constexpr int32_t kGap = 12;
+constexpr int32_t kTextSize = 16;
+constexpr int32_t kWrap = 460;
+constexpr uint32_t kDarkRed = 0x0000A0;
+constexpr uint32_t kDarkGreen = 0x006000;
+constexpr uint32_t kYellow = 0x00FFFF;
+constexpr int32_t kLoginGap = 20;
+constexpr int32_t kLoginTextSize = 18;
+constexpr int32_t kPasswordCell = 1;
+
+bool Has(BHLanguage& language, const std::string& name) {
+    return language.GetText(name) != name;
+}
+} // namespace
+
+bool ADAnswerFeedback::TextsGiven(BHLanguage& language) {
+    return Has(language, kTextTryAgain) && Has(language, kTextRevealed);
+}
+
+bool ADAnswerFeedback::TryLeft(const ADProblems& problems, const ADProblem& problem) {
+    const int32_t tries = problems.IsTest() ? kTestTries : kTries;
+    return TextsGiven(context.Language()) && problem.wrongTries < tries;
+}
+
+bool ADAnswerFeedback::RevealsAnswers(const ADProblems& problems) {
+    return TextsGiven(context.Language()) && !problems.IsTest();
+}
+
+void ADAnswerFeedback::MarkCells(ADProblem& problem, const std::vector<bool>& right) {
+    problem.marks.clear();
+    for (size_t j = 0; j < right.size(); ++j) {
+        problem.marks.push_back(right[j] ? ADCellMark::Right : ADCellMark::Wrong);
+        ADTrace(std::string(right[j] ? "mark RIGHT " : "mark WRONG ") + std::to_string(j + 1));
+    }
+    ApplyMarks(problem);
+}
+
+void ADAnswerFeedback::ApplyMarks(ADProblem& problem) {
+    for (size_t j = 0; j < problem.marks.size(); ++j) {
+        problem.form.MarkCell(static_cast<int32_t>(j), problem.marks[j]);
+    }
+}
+
+void ADAnswerFeedback::OfferTry(ADProblem& problem, int32_t points) {
+    PlaySound(kWrongSound);
+    ShowText(problem.form.Bottom() + kGap, TryText(points), kDarkRed, kTextSize);
+}
+
+void ADAnswerFeedback::Reveal(ADProblem& problem) {
+    problem.revealed = true;
+    for (size_t j = 0; j < problem.marks.size(); ++j) {
+        if (problem.marks[j] == ADCellMark::Wrong) {
+            std::string expected = problem.ExpectedAnswer(static_cast<int32_t>(j));
+            if (expected.empty() || expected == kEmptyAnswer) {
+                expected = "0";
+            }
+            problem.form.SetAnswer(static_cast<int32_t>(j), expected);
+            problem.marks[j] = ADCellMark::Shown;
+            ADTrace("reveal " + expected);
+        }
+    }
+    ApplyMarks(problem);
+    PlaySound(kWrongSound);
+    ShowText(problem.form.Bottom() + kGap, RevealText(problem), kDarkGreen, kTextSize);
+}
+
+void ADAnswerFeedback::ShowAgain(ADProblem& problem, int32_t points) {
+    ApplyMarks(problem);
+    if (problem.revealed) {
+        ShowText(problem.form.Bottom() + kGap, RevealText(problem), kDarkGreen, kTextSize);
+    } else if (problem.wrongTries > 0) {
+        ShowText(problem.form.Bottom() + kGap, TryText(points), kDarkRed, kTextSize);
+    }
+}
+
+void ADAnswerFeedback::Hide() {
+    if (text != nullptr) {
+        if (ADBaseDrawEngine* engine = context.DrawEngine()) {
+            engine->Discard(text);
+        }
+        text = nullptr;
+    }
+}
+
+void ADAnswerFeedback::RefuseLogin(ADScreenTextInput& form) {
+    BHLanguage& language = context.Language();
+    if (!Has(language, kTextLoginFailed)) {
+        return;
+    }
+    form.SetAnswer(kPasswordCell, std::string());
+    ShowText(form.Bottom() + kLoginGap, language.GetText(kTextLoginFailed), kYellow, kLoginTextSize);
+}
+
+void ADAnswerFeedback::ShowText(int32_t y, const std::string& shown, uint32_t colour, int32_t size) {
+    Hide();
+    ADBaseDrawEngine* engine = context.DrawEngine();
+    if (engine == nullptr || shown.empty()) {
+        return;
+    }
+    text = engine->MakeText();
+    if (text == nullptr) {
+        return;
+    }
+    text->SetTextStyled(kTextX, y, context.Files(), shown, size, colour);
+    text->SetWrapWidth(kWrap);
+    engine->Add(text);
+}
+
+std::string ADAnswerFeedback::TryText(int32_t points) {
+    BHLanguage& language = context.Language();
+    std::string shown = language.GetText(kTextTryAgain);
+    if (points > 0 && Has(language, kTextTryAgainPoints)) {
+        shown += " " + ADReplaceAll(language.GetText(kTextTryAgainPoints), "%1%", std::to_string(points));
+    }
+    return shown;
+}
+
+std::string ADAnswerFeedback::RevealText(const ADProblem& problem) {
+    return context.Language().GetText(kTextRevealed) + "\r\n" + problem.SolutionText();
+}
+
+void ADAnswerFeedback::PlaySound(const std::string& file) {
+    ADBaseSound* sound = context.Sound();
+    if (sound == nullptr) {
+        return;
+    }
+    if (soundId >= 0) {
+        sound->FreeId(soundId);
+    }
+    sound->LoadSounds(context.HostContext(), context.Files(), "");
+    sound->AddSound(kFeedbackSound, file);
+    soundId = sound->SoundId(kFeedbackSound, 100);
+    sound->Play(soundId, 100, false);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// What a problem screen shows about a judged answer: each answer cell green or red, the right or wrong
+// sound, and, with the screens file's feedback texts, one more try after a wrong answer and then the
+// expected answers with the worked solution. Screens files without those texts go on as before: a
+// wrong answer leaves the screen at once.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ADBaseDrawText;
+class ADProblem;
+class ADProblems;
+class ADQuizContext;
+class ADScreenTextInput;
+class BHLanguage;
+
+class ADAnswerFeedback {
+public:
+    // Answers a problem takes: one more after a wrong one, except in the test.
+    static constexpr int32_t kTries = 2;
+    static constexpr int32_t kTestTries = 1;
+
+    explicit ADAnswerFeedback(ADQuizContext& context) : context(context) {}
+
+    // Whether the language table has the feedback texts (a second try and the reveal need them).
+    static bool TextsGiven(BHLanguage& language);
+    // Whether a wrong answer to the current problem leaves room for one more try.
+    bool TryLeft(const ADProblems& problems, const ADProblem& problem);
+    // Whether the expected answers are shown after the last wrong try.
+    bool RevealsAnswers(const ADProblems& problems);
+
+    // Colours each cell by whether its answer is right (and remembers it with the problem).
+    void MarkCells(ADProblem& problem, const std::vector<bool>& right);
+    // A wrong answer with a try left: the wrong sound and what the pupil can win now.
+    void OfferTry(ADProblem& problem, int32_t points);
+    // After the last wrong try: the expected answers in the wrong cells, the worked solution below.
+    void Reveal(ADProblem& problem);
+    // Shows the problem's feedback again on a fresh drawing (coming back from the work sheet).
+    void ShowAgain(ADProblem& problem, int32_t points);
+    // A refused log-in: the message under the log-in form, the password cell emptied for a new try
+    // (the typed name stays). Without the message text in the language table nothing changes.
+    void RefuseLogin(ADScreenTextInput& form);
+    // Takes the feedback text out of the drawing (before the drawing is kept).
+    void Hide();
+    // The draw engine was cleared: its objects are gone.
+    void Forget() { text = nullptr; }
+
+private:
+    void ApplyMarks(ADProblem& problem);
+    void ShowText(int32_t y, const std::string& shown, uint32_t colour, int32_t size);
+    std::string TryText(int32_t points);
+    std::string RevealText(const ADProblem& problem);
+    void PlaySound(const std::string& file);
+
+    ADQuizContext& context;
+    ADBaseDrawText* text = nullptr;
+    int32_t soundId = -1; // the feedback sound's id, freed before the next one
+};
