@@ -12,8 +12,8 @@
 namespace {
 // An expected answer written as empty stands for 0 (as the judging reads it).
 constexpr const char* kEmptyAnswer = "#EMPTY#";
-// The game's own sounds of a right and a wrong answer (the finish screens play them too).
-constexpr const char* kRightSound = "Sounds\\Right.wav";
+// The game's own sound of a wrong answer (the finish screens play it too; a right answer leaves at once
+// for its finish screen, whose sound is the right one).
 constexpr const char* kWrongSound = "Sounds\\Wrong.wav";
 constexpr const char* kFeedbackSound = "Feedback";
 constexpr int32_t kTextX = 130;
