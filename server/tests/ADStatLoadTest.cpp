@@ -84,8 +84,10 @@ void SendShare(int port, const Pupil& pupil, int from, int to, std::atomic<int>&
     httplib::Client client("127.0.0.1", port);
     client.set_keep_alive(true);
     client.set_tcp_nodelay(true);
-    client.set_connection_timeout(std::chrono::seconds(2));
-    client.set_read_timeout(std::chrono::seconds(5));
+    // Generous waits: a killed server fails the request at once (the connection is reset), while a
+    // loaded machine may hold a database write for seconds, which must not end the connection.
+    client.set_connection_timeout(std::chrono::seconds(5));
+    client.set_read_timeout(std::chrono::seconds(30));
     for (int i = from; i < to && std::chrono::steady_clock::now() < deadline; ++i) {
         const std::string text = pupil.name + ";" + std::to_string(pupil.session) + ";Load;P" +
                                  std::to_string(i) + ";1;" + std::to_string(i) + " + 1;|" +
