@@ -56,6 +56,20 @@ bool LooksLikeFileName(const std::string& text) {
                        [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
+// What a problem's counts ask of each data variant.
+struct ProblemShape {
+    int32_t questions = 0;
+    int32_t answers = 0;
+    int32_t drawings = 0;
+    int32_t arkDrawings = 0;
+    bool plusMinus = false;
+    int32_t formType = 0;
+    int32_t dataCount = 0;
+    int32_t answerFields = 0; // the answers' fields, tolerances included
+    int32_t fields = 0;       // all fields a variant needs
+    bool spreadsheet = false; // the answer sheet has the spreadsheet, which loads the first drawing field
+};
+
 class ProblemsFile {
 public:
     ProblemsFile(ADCheckContext& context, ADLanguageData& data, const ADDataFile& file)
@@ -66,6 +80,13 @@ public:
 private:
     void CheckSet(int32_t set, const ADDataPlace& askedAt);
     void CheckProblem(const std::string& section);
+    ProblemShape ReadShape(const std::string& section) const;
+    void CheckCounts(const std::string& section, const ProblemShape& shape);
+    void CheckVariantsPresent(const std::string& section, const ProblemShape& shape);
+    void CheckData(const ADReadKey& key, const ProblemShape& shape);
+    void CheckAnswers(const ADReadKey& key, const ProblemShape& shape, int32_t have);
+    void CheckDrawingFiles(const ADReadKey& key, const ProblemShape& shape, int32_t have);
+    void CheckUnreplacedPlaceholder(const ADReadKey& key);
     void CheckTools(const ADReadKey& key, bool answerSheet);
     void CheckPlaceholders(const ADReadKey& key, int32_t questions);
 
@@ -141,114 +162,37 @@ void ProblemsFile::CheckSet(int32_t set, const ADDataPlace& askedAt) {
     }
 }
 
-void ProblemsFile::CheckProblem(const std::string& section) {
+ProblemShape ProblemsFile::ReadShape(const std::string& section) const {
     const ADIniTable& ini = file.Ini();
-    const std::vector<ADReadKey> keys =
-        ADSectionCheck::Check(context, file, section, ADSectionKind::PROBLEM, ADDecimalSignOf(data.language));
-    const int32_t questions = ini.ReadInteger(section, "Questions", 0);
-    const int32_t answers = ini.ReadInteger(section, "Answers", 0);
-    const int32_t drawings = ini.ReadInteger(section, "Drawings", 0);
-    const int32_t arkDrawings = ini.ReadInteger(section, "ArkDrawings", 0);
-    const bool plusMinus = ini.ReadInteger(section, "PlusMinus", 0) != 0;
-    const int32_t formType = ini.ReadInteger(section, "Type", 0);
-    const int32_t dataCount = ini.ReadInteger(section, "DataCount", 0);
-    const int32_t answerFields = plusMinus ? 2 * answers : answers;
-    const int32_t fields = questions + answerFields + drawings + arkDrawings;
-
-    for (const char* count : {"Questions", "Answers", "Drawings", "ArkDrawings", "DataCount"}) {
-        if (ini.ReadInteger(section, count, 0) < 0) {
-            context.Error(ADSectionCheck::PlaceOf(file, section, count),
-                          std::string(count) + " must not be negative");
-        }
-    }
-    const int32_t cells = ADAnswerCellsOf(formType);
-    if (cells == 0) {
-        context.Error(ADSectionCheck::PlaceOf(file, section, "Type"),
-                      "answer form type " + std::to_string(formType) + " does not exist (0 to 6)");
-    } else if (cells != answers) {
-        context.Error(ADSectionCheck::PlaceOf(file, section, "Answers"),
-                      "Answers is " + std::to_string(answers) + ", but answer form type " +
-                          std::to_string(formType) + " has " + std::to_string(cells) +
-                          (cells == 1 ? " cell" : " cells") +
-                          ": every cell is judged against one expected answer");
-    }
-    if (dataCount < 1) {
-        context.Error(ADSectionCheck::PlaceOf(file, section, "DataCount"),
-                      "DataCount is missing or 0: the problem needs at least one data variant (Data1)");
-    }
-
+    ProblemShape shape;
+    shape.questions = ini.ReadInteger(section, "Questions", 0);
+    shape.answers = ini.ReadInteger(section, "Answers", 0);
+    shape.drawings = ini.ReadInteger(section, "Drawings", 0);
+    shape.arkDrawings = ini.ReadInteger(section, "ArkDrawings", 0);
+    shape.plusMinus = ini.ReadInteger(section, "PlusMinus", 0) != 0;
+    shape.formType = ini.ReadInteger(section, "Type", 0);
+    shape.dataCount = ini.ReadInteger(section, "DataCount", 0);
+    shape.answerFields = shape.plusMinus ? 2 * shape.answers : shape.answers;
+    shape.fields = shape.questions + shape.answerFields + shape.drawings + shape.arkDrawings;
     // The spreadsheet loads the first drawing text (or answer-sheet drawing text) as a file.
-    bool spreadsheet = false;
     for (const std::string& tool : ADListFields(ini.ReadString(section, "ProblemArkTools", ""))) {
         const ADToolEntry* rule = ADFindTool(tool);
-        spreadsheet = spreadsheet || (rule != nullptr && rule->kind == TOOL_SPREADSHEET);
+        shape.spreadsheet = shape.spreadsheet || (rule != nullptr && rule->kind == TOOL_SPREADSHEET);
     }
+    return shape;
+}
 
-    for (int32_t variant = 1; variant <= std::max(dataCount, 1); ++variant) {
-        const std::string key = "Data" + std::to_string(variant);
-        const std::string value = ini.ReadString(section, key, "");
-        if (value.empty() && fields > 0) {
-            context.Error(
-                ADSectionCheck::PlaceOf(file, section, ini.ValueExists(section, key) ? key : "DataCount"),
-                ADQuote(key) + " is missing or empty: variant " + std::to_string(variant) + " has no data");
-        }
-    }
+void ProblemsFile::CheckProblem(const std::string& section) {
+    const std::vector<ADReadKey> keys =
+        ADSectionCheck::Check(context, file, section, ADSectionKind::PROBLEM, ADDecimalSignOf(data.language));
+    const ProblemShape shape = ReadShape(section);
+    CheckCounts(section, shape);
+    CheckVariantsPresent(section, shape);
     for (const ADReadKey& key : keys) {
         switch (key.rule->kind) {
-        case ADValueKind::PROBLEM_DATA: {
-            const int32_t have = ADFieldCount(key.value);
-            if (key.value.empty()) {
-                break;
-            }
-            if (have != fields) {
-                context.Error(key.place, ADQuote(key.key) + " has " + std::to_string(have) +
-                                             " fields, but Questions " + std::to_string(questions) +
-                                             " + Answers " + std::to_string(answers) +
-                                             (plusMinus ? " (each with its tolerance)" : "") +
-                                             " + Drawings " + std::to_string(drawings) + " + ArkDrawings " +
-                                             std::to_string(arkDrawings) + " need " + std::to_string(fields));
-            }
-            // The question values stand in the question's text.
-            for (int32_t q = 0; q < questions && q < have; ++q) {
-                ADSectionCheck::CheckDecimalSign(context, key.place, FieldOf(key.value, q, '|'),
-                                                 ADDecimalSignOf(data.language));
-            }
-            for (int32_t j = 0; j < answers; ++j) {
-                const int32_t at = questions + (plusMinus ? 2 * j : j);
-                if (at >= have) {
-                    break;
-                }
-                const std::string expected = FieldOf(key.value, at, '|');
-                if (!IsDecimal(CleanAnswer(expected))) {
-                    context.Error(key.place, "answer " + std::to_string(j + 1) + " " + ADQuote(expected) +
-                                                 " is not a number: no typed answer is judged right");
-                }
-                if (plusMinus && at + 1 < have) {
-                    const std::string tolerance = FieldOf(key.value, at + 1, '|');
-                    if (!IsDecimal(CleanAnswer(tolerance))) {
-                        context.Error(key.place, "the tolerance of answer " + std::to_string(j + 1) + " " +
-                                                     ADQuote(tolerance) + " is not a number");
-                    }
-                }
-            }
-            for (int32_t d = 0; d < drawings + arkDrawings; ++d) {
-                const int32_t at = questions + answerFields + d;
-                const std::string drawing = FieldOf(key.value, at, '|');
-                if (at < have && LooksLikeFileName(drawing)) {
-                    context.RequireFile(key.place, "drawing file", TrimBlanks(drawing));
-                }
-            }
-            if (spreadsheet && drawings + arkDrawings > 0) {
-                const std::string sheet = TrimBlanks(FieldOf(key.value, questions + answerFields, '|'));
-                if (sheet.empty()) {
-                    context.Error(key.place,
-                                  "the spreadsheet loads the first drawing field as a file, which is empty");
-                } else {
-                    context.RequireFile(key.place, "spreadsheet file", sheet);
-                }
-            }
+        case ADValueKind::PROBLEM_DATA:
+            CheckData(key, shape);
             break;
-        }
         case ADValueKind::FORM_TYPE: {
             int32_t value = 0;
             if (!TryParseInt(key.value, value)) {
@@ -263,26 +207,134 @@ void ProblemsFile::CheckProblem(const std::string& section) {
         case ADValueKind::QUESTION_LINE:
         case ADValueKind::HELP_LINE:
         case ADValueKind::SOLUTION_LINE:
-            CheckPlaceholders(key, questions);
+            CheckPlaceholders(key, shape.questions);
             break;
         case ADValueKind::INGRESS_LINE:
         case ADValueKind::TEXT:
-            if (key.value.find('%') != std::string::npos) {
-                std::size_t open = key.value.find('%');
-                const std::size_t close = key.value.find('%', open + 1);
-                if (close != std::string::npos && close > open + 1 &&
-                    std::all_of(key.value.begin() + static_cast<std::ptrdiff_t>(open) + 1,
-                                key.value.begin() + static_cast<std::ptrdiff_t>(close),
-                                [](char c) { return c >= '0' && c <= '9'; })) {
-                    context.Error(key.place,
-                                  "placeholders are replaced only in Text, Help and Solution lines: " +
-                                      ADQuote(key.value.substr(open, close - open + 1)) + " stays as it is");
-                }
-            }
+            CheckUnreplacedPlaceholder(key);
             break;
         default:
             break;
         }
+    }
+}
+
+// The counts, the answer form and DataCount, each at its own key.
+void ProblemsFile::CheckCounts(const std::string& section, const ProblemShape& shape) {
+    const ADIniTable& ini = file.Ini();
+    for (const char* count : {"Questions", "Answers", "Drawings", "ArkDrawings", "DataCount"}) {
+        if (ini.ReadInteger(section, count, 0) < 0) {
+            context.Error(ADSectionCheck::PlaceOf(file, section, count),
+                          std::string(count) + " must not be negative");
+        }
+    }
+    const int32_t cells = ADAnswerCellsOf(shape.formType);
+    if (cells == 0) {
+        context.Error(ADSectionCheck::PlaceOf(file, section, "Type"),
+                      "answer form type " + std::to_string(shape.formType) + " does not exist (0 to 6)");
+    } else if (cells != shape.answers) {
+        context.Error(ADSectionCheck::PlaceOf(file, section, "Answers"),
+                      "Answers is " + std::to_string(shape.answers) + ", but answer form type " +
+                          std::to_string(shape.formType) + " has " + std::to_string(cells) +
+                          (cells == 1 ? " cell" : " cells") +
+                          ": every cell is judged against one expected answer");
+    }
+    if (shape.dataCount < 1) {
+        context.Error(ADSectionCheck::PlaceOf(file, section, "DataCount"),
+                      "DataCount is missing or 0: the problem needs at least one data variant (Data1)");
+    }
+}
+
+void ProblemsFile::CheckVariantsPresent(const std::string& section, const ProblemShape& shape) {
+    const ADIniTable& ini = file.Ini();
+    for (int32_t variant = 1; variant <= std::max(shape.dataCount, 1); ++variant) {
+        const std::string key = "Data" + std::to_string(variant);
+        const std::string value = ini.ReadString(section, key, "");
+        if (value.empty() && shape.fields > 0) {
+            context.Error(
+                ADSectionCheck::PlaceOf(file, section, ini.ValueExists(section, key) ? key : "DataCount"),
+                ADQuote(key) + " is missing or empty: variant " + std::to_string(variant) + " has no data");
+        }
+    }
+}
+
+// One data variant: its field count, its question values, answers and tolerances, its files.
+void ProblemsFile::CheckData(const ADReadKey& key, const ProblemShape& shape) {
+    const int32_t have = ADFieldCount(key.value);
+    if (key.value.empty()) {
+        return;
+    }
+    if (have != shape.fields) {
+        context.Error(key.place,
+                      ADQuote(key.key) + " has " + std::to_string(have) + " fields, but Questions " +
+                          std::to_string(shape.questions) + " + Answers " + std::to_string(shape.answers) +
+                          (shape.plusMinus ? " (each with its tolerance)" : "") + " + Drawings " +
+                          std::to_string(shape.drawings) + " + ArkDrawings " +
+                          std::to_string(shape.arkDrawings) + " need " + std::to_string(shape.fields));
+    }
+    // The question values stand in the question's text.
+    for (int32_t q = 0; q < shape.questions && q < have; ++q) {
+        ADSectionCheck::CheckDecimalSign(context, key.place, FieldOf(key.value, q, '|'),
+                                         ADDecimalSignOf(data.language));
+    }
+    CheckAnswers(key, shape, have);
+    CheckDrawingFiles(key, shape, have);
+}
+
+void ProblemsFile::CheckAnswers(const ADReadKey& key, const ProblemShape& shape, int32_t have) {
+    for (int32_t j = 0; j < shape.answers; ++j) {
+        const int32_t at = shape.questions + (shape.plusMinus ? 2 * j : j);
+        if (at >= have) {
+            break;
+        }
+        const std::string expected = FieldOf(key.value, at, '|');
+        if (!IsDecimal(CleanAnswer(expected))) {
+            context.Error(key.place, "answer " + std::to_string(j + 1) + " " + ADQuote(expected) +
+                                         " is not a number: no typed answer is judged right");
+        }
+        if (shape.plusMinus && at + 1 < have) {
+            const std::string tolerance = FieldOf(key.value, at + 1, '|');
+            if (!IsDecimal(CleanAnswer(tolerance))) {
+                context.Error(key.place, "the tolerance of answer " + std::to_string(j + 1) + " " +
+                                             ADQuote(tolerance) + " is not a number");
+            }
+        }
+    }
+}
+
+void ProblemsFile::CheckDrawingFiles(const ADReadKey& key, const ProblemShape& shape, int32_t have) {
+    const int32_t firstDrawing = shape.questions + shape.answerFields;
+    for (int32_t d = 0; d < shape.drawings + shape.arkDrawings; ++d) {
+        const int32_t at = firstDrawing + d;
+        const std::string drawing = FieldOf(key.value, at, '|');
+        if (at < have && LooksLikeFileName(drawing)) {
+            context.RequireFile(key.place, "drawing file", TrimBlanks(drawing));
+        }
+    }
+    if (shape.spreadsheet && shape.drawings + shape.arkDrawings > 0) {
+        const std::string sheet = TrimBlanks(FieldOf(key.value, firstDrawing, '|'));
+        if (sheet.empty()) {
+            context.Error(key.place,
+                          "the spreadsheet loads the first drawing field as a file, which is empty");
+        } else {
+            context.RequireFile(key.place, "spreadsheet file", sheet);
+        }
+    }
+}
+
+// Ingress and the problem's title are shown as written: a %n% there is a mistake.
+void ProblemsFile::CheckUnreplacedPlaceholder(const ADReadKey& key) {
+    if (key.value.find('%') == std::string::npos) {
+        return;
+    }
+    std::size_t open = key.value.find('%');
+    const std::size_t close = key.value.find('%', open + 1);
+    if (close != std::string::npos && close > open + 1 &&
+        std::all_of(key.value.begin() + static_cast<std::ptrdiff_t>(open) + 1,
+                    key.value.begin() + static_cast<std::ptrdiff_t>(close),
+                    [](char c) { return c >= '0' && c <= '9'; })) {
+        context.Error(key.place, "placeholders are replaced only in Text, Help and Solution lines: " +
+                                     ADQuote(key.value.substr(open, close - open + 1)) + " stays as it is");
     }
 }
 

@@ -31,6 +31,18 @@ private:
     void CheckFeedbackTexts(const std::map<std::string, int32_t>& names);
     void CheckScreen(const std::string& screen);
     void CheckValue(const std::string& screen, int32_t type, const ADReadKey& key);
+    // One check per kind of value (or per group of kinds read alike).
+    void RequireIntegers(const ADReadKey& key, std::initializer_list<int> indices, const char* names);
+    void CheckImageId(const ADReadKey& key);
+    void CheckScreenType(const ADReadKey& key);
+    void CheckActionWords(const ADReadKey& key);
+    void CheckNextTargets(const ADReadKey& key);
+    void CheckPictureItem(const ADReadKey& key);
+    void CheckNumberFields(const ADReadKey& key);
+    void CheckMenuEntry(const std::string& screen, int32_t type, const ADReadKey& key);
+    void CheckProblemSet(const ADReadKey& key);
+    void CheckTextNumbers(const std::string& screen, const ADReadKey& key);
+    void CheckFileValue(const std::string& screen, const ADReadKey& key);
     void CheckImplicitTargets(const std::string& screen, int32_t type);
 
     // A target the game goes to directly (Next, Esc, Prev, menus).
@@ -256,175 +268,230 @@ void ScreensFile::CheckImplicitTargets(const std::string& screen, int32_t type) 
 }
 
 void ScreensFile::CheckValue(const std::string& screen, int32_t type, const ADReadKey& key) {
-    const ADDataPlace& place = key.place;
-    const std::string& value = key.value;
-    auto field = [&](int index) { return FieldOf(value, index, '|'); };
-    auto requireIntegers = [&](std::initializer_list<int> indices, const char* names) {
-        for (const int index : indices) {
-            if (!field(index).empty() && !IsInteger(field(index))) {
-                context.Error(place, ADQuote(key.key) + " is " + names + ": field " +
-                                         std::to_string(index + 1) + " " + ADQuote(field(index)) +
-                                         " is not a whole number");
-                return;
-            }
-        }
-    };
     switch (key.rule->kind) {
-    case ADValueKind::IMAGE_ID: {
-        int32_t id = 0;
-        if (!TryParseInt(value, id)) {
-            context.Error(place, ADQuote(key.key) + " must be an image id, not " + ADQuote(value));
-        } else if (id != 0) {
-            RequireImage(place, id);
-        }
+    case ADValueKind::IMAGE_ID:
+        CheckImageId(key);
         break;
-    }
     case ADValueKind::SCREEN_TYPE:
-        if (ADScreenTypeOf(value) < 0) {
-            std::string known;
-            for (const ADScreenTypeName& t : kScreenTypeNames) {
-                known += (known.empty() ? "" : ", ") + std::string(t.word);
-            }
-            context.Error(place, "unknown screen type " + ADQuote(value) + " (known: " + known + ")");
-        }
+        CheckScreenType(key);
         break;
-    case ADValueKind::ACTIONS: {
-        const std::vector<std::string> words = ADListFields(value);
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            if (i == static_cast<std::size_t>(kMaxScreenActions)) {
-                context.Warning(place, "only the first " + std::to_string(kMaxScreenActions) +
-                                           " action words are read");
-                break;
-            }
-            const std::span<const char* const> known = kActionWords;
-            if (std::find_if(known.begin(), known.end(), [&](const char* w) { return words[i] == w; }) !=
-                known.end()) {
-                continue;
-            }
-            const auto similar = std::find_if(known.begin(), known.end(), [&](const char* w) {
-                return Cp1252EqualNoCase(TrimBlanks(words[i]), w);
-            });
-            context.Error(place,
-                          "unknown action word " + ADQuote(words[i]) +
-                              (similar != known.end() ? " (did you mean " + ADQuote(*similar) + "?)" : ""));
-        }
+    case ADValueKind::ACTIONS:
+        CheckActionWords(key);
         break;
-    }
     case ADValueKind::TARGETS:
-        for (int i = 0; i < 3; ++i) {
-            if (!field(i).empty()) {
-                CheckTarget(place, field(i));
-            }
-        }
-        if (ADFieldCount(value) > 3) {
-            context.Warning(place, "\"Next\" has at most three targets; the rest is ignored");
-        }
+        CheckNextTargets(key);
         break;
     case ADValueKind::TARGET:
-        CheckTarget(place, value);
+        CheckTarget(key.place, key.value);
         break;
     case ADValueKind::IMAGE_ITEM:
-        requireIntegers({0}, "id|x|y");
-        if (IsInteger(field(0))) {
-            RequireImage(place, ParseInt(field(0), 0));
-        }
-        CheckPosition(place, field(1), true, "x");
-        CheckPosition(place, field(2), true, "y");
-        break;
     case ADValueKind::ANIM_ITEM:
-        requireIntegers({0}, "id|x|y");
-        if (IsInteger(field(0)) && data.animationIds.count(ParseInt(field(0), 0)) == 0) {
-            context.Error(place, "animation id " + field(0) + " is not in animfile.txt");
-        }
-        CheckPosition(place, field(1), false, "x");
-        CheckPosition(place, field(2), false, "y");
+        CheckPictureItem(key);
         break;
     case ADValueKind::TEXT_ITEM:
-        requireIntegers({1, 2, 3, 4}, "text|x|y|size|colour");
-        break;
     case ADValueKind::MENU:
-        requireIntegers({0, 1, 2, 3}, "a|b|x|y");
+    case ADValueKind::POSITION:
+    case ADValueKind::TEXT_INPUT:
+        CheckNumberFields(key);
         break;
     case ADValueKind::MENU_ITEM:
-        if (file.Ini().ReadString(screen, "Menu", "").empty()) {
-            context.Error(place, ADQuote(key.key) + " is never read: the screen has no \"Menu\"");
-        } else if (field(1).empty()) {
-            context.Error(place, "the menu entry has no target (label|target)");
-        } else {
-            CheckTarget(place, field(1));
-        }
-        break;
     case ADValueKind::MOUSE_ITEM:
-        requireIntegers({0, 1, 2, 3}, "left|top|right|bottom|target");
-        if (field(4).empty()) {
-            context.Error(place, "the mouse area has no target (left|top|right|bottom|target)");
-        } else {
-            CheckAction(place, field(4), type);
-        }
-        break;
     case ADValueKind::IMAGE_MENU_ITEM:
-        requireIntegers({0, 1, 2}, "id|x|y|target|mark");
-        if (IsInteger(field(0))) {
-            RequireImage(place, ParseInt(field(0), 0));
-        }
-        if (field(3).empty()) {
-            context.Error(place, "the picture menu entry has no target (id|x|y|target|mark)");
-        } else {
-            CheckAction(place, field(3), type);
-        }
-        if (!field(4).empty() && !Cp1252EqualNoCase(field(4), "CURRENT")) {
-            context.Warning(place,
-                            "the mark " + ADQuote(field(4)) + " means nothing: only \"CURRENT\" selects");
-        }
+        CheckMenuEntry(screen, type, key);
         break;
-    case ADValueKind::TEXT_INPUT:
-        requireIntegers({0, 1, 2}, "x|y|type");
-        if (IsInteger(field(2)) && ADAnswerCellsOf(ParseInt(field(2), 0)) == 0) {
-            context.Error(place, "answer form type " + field(2) + " does not exist (0 to 6)");
-        }
-        break;
-    case ADValueKind::PROBLEM_SET: {
-        int32_t set = 0;
-        if (!TryParseInt(value, set) || set < 1) {
-            context.Error(place, "\"Problem\" must be the number of a problem set, not " + ADQuote(value));
-        } else {
-            data.problemSets.emplace(set, place);
-        }
-        break;
-    }
-    case ADValueKind::POSITION:
-        requireIntegers({0, 1}, "x|y");
+    case ADValueKind::PROBLEM_SET:
+        CheckProblemSet(key);
         break;
     case ADValueKind::TEXT_NUMBERS:
-        for (const std::string& number : ADListFields(value)) {
-            if (!IsInteger(number)) {
-                context.Error(place, ADQuote(key.key) + " names texts by number, not " + ADQuote(number));
-            } else if (file.Ini().ReadString(screen, "Text." + TrimBlanks(number), "").empty()) {
-                context.Error(place, ADQuote(key.key) + " names \"Text." + TrimBlanks(number) +
-                                         "\", which the screen does not have");
-            }
-        }
+        CheckTextNumbers(screen, key);
         break;
     case ADValueKind::FILE_NAME:
-        context.RequireFile(place, "file", value);
-        break;
     case ADValueKind::LEVEL_FILE:
-        if (context.RequireFile(place, "level file", value)) {
-            data.levelFiles.emplace(value, place);
-        }
-        break;
     case ADValueKind::QUICK_FILE:
-        if (context.RequireFile(place, "quick-problem file", value)) {
-            data.quickFiles.emplace(screen, value);
-        }
-        RequireImage(place, kQuickProblemBackground, " (the quick problems' panel)");
-        if (data.animationIds.count(kQuickProblemTimer) == 0) {
-            context.Error(place, "animation id " + std::to_string(kQuickProblemTimer) +
-                                     " (the quick problems' timer) is not in animfile.txt");
-        }
+        CheckFileValue(screen, key);
         break;
     default:
         break;
+    }
+}
+
+void ScreensFile::RequireIntegers(const ADReadKey& key, std::initializer_list<int> indices,
+                                  const char* names) {
+    for (const int index : indices) {
+        const std::string field = FieldOf(key.value, index, '|');
+        if (!field.empty() && !IsInteger(field)) {
+            context.Error(key.place, ADQuote(key.key) + " is " + names + ": field " +
+                                         std::to_string(index + 1) + " " + ADQuote(field) +
+                                         " is not a whole number");
+            return;
+        }
+    }
+}
+
+void ScreensFile::CheckImageId(const ADReadKey& key) {
+    int32_t id = 0;
+    if (!TryParseInt(key.value, id)) {
+        context.Error(key.place, ADQuote(key.key) + " must be an image id, not " + ADQuote(key.value));
+    } else if (id != 0) {
+        RequireImage(key.place, id);
+    }
+}
+
+void ScreensFile::CheckScreenType(const ADReadKey& key) {
+    if (ADScreenTypeOf(key.value) >= 0) {
+        return;
+    }
+    std::string known;
+    for (const ADScreenTypeName& t : kScreenTypeNames) {
+        known += (known.empty() ? "" : ", ") + std::string(t.word);
+    }
+    context.Error(key.place, "unknown screen type " + ADQuote(key.value) + " (known: " + known + ")");
+}
+
+void ScreensFile::CheckActionWords(const ADReadKey& key) {
+    const std::vector<std::string> words = ADListFields(key.value);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i == static_cast<std::size_t>(kMaxScreenActions)) {
+            context.Warning(key.place,
+                            "only the first " + std::to_string(kMaxScreenActions) + " action words are read");
+            break;
+        }
+        const std::span<const char* const> known = kActionWords;
+        if (std::find_if(known.begin(), known.end(), [&](const char* w) { return words[i] == w; }) !=
+            known.end()) {
+            continue;
+        }
+        const auto similar = std::find_if(known.begin(), known.end(), [&](const char* w) {
+            return Cp1252EqualNoCase(TrimBlanks(words[i]), w);
+        });
+        context.Error(key.place,
+                      "unknown action word " + ADQuote(words[i]) +
+                          (similar != known.end() ? " (did you mean " + ADQuote(*similar) + "?)" : ""));
+    }
+}
+
+void ScreensFile::CheckNextTargets(const ADReadKey& key) {
+    for (int i = 0; i < 3; ++i) {
+        const std::string target = FieldOf(key.value, i, '|');
+        if (!target.empty()) {
+            CheckTarget(key.place, target);
+        }
+    }
+    if (ADFieldCount(key.value) > 3) {
+        context.Warning(key.place, "\"Next\" has at most three targets; the rest is ignored");
+    }
+}
+
+// Image|x|y and Anim|x|y: the id must be known; only an image may move.
+void ScreensFile::CheckPictureItem(const ADReadKey& key) {
+    const std::string id = FieldOf(key.value, 0, '|');
+    const bool image = key.rule->kind == ADValueKind::IMAGE_ITEM;
+    RequireIntegers(key, {0}, "id|x|y");
+    if (image && IsInteger(id)) {
+        RequireImage(key.place, ParseInt(id, 0));
+    } else if (!image && IsInteger(id) && data.animationIds.count(ParseInt(id, 0)) == 0) {
+        context.Error(key.place, "animation id " + id + " is not in animfile.txt");
+    }
+    CheckPosition(key.place, FieldOf(key.value, 1, '|'), image, "x");
+    CheckPosition(key.place, FieldOf(key.value, 2, '|'), image, "y");
+}
+
+void ScreensFile::CheckNumberFields(const ADReadKey& key) {
+    switch (key.rule->kind) {
+    case ADValueKind::TEXT_ITEM:
+        RequireIntegers(key, {1, 2, 3, 4}, "text|x|y|size|colour");
+        break;
+    case ADValueKind::MENU:
+        RequireIntegers(key, {0, 1, 2, 3}, "a|b|x|y");
+        break;
+    case ADValueKind::POSITION:
+        RequireIntegers(key, {0, 1}, "x|y");
+        break;
+    case ADValueKind::TEXT_INPUT: {
+        RequireIntegers(key, {0, 1, 2}, "x|y|type");
+        const std::string form = FieldOf(key.value, 2, '|');
+        if (IsInteger(form) && ADAnswerCellsOf(ParseInt(form, 0)) == 0) {
+            context.Error(key.place, "answer form type " + form + " does not exist (0 to 6)");
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Menu.n (label|target), Mouse.n (left|top|right|bottom|target) and ImageMenu.n (id|x|y|target|mark).
+void ScreensFile::CheckMenuEntry(const std::string& screen, int32_t type, const ADReadKey& key) {
+    auto field = [&](int index) { return FieldOf(key.value, index, '|'); };
+    if (key.rule->kind == ADValueKind::MENU_ITEM) {
+        if (file.Ini().ReadString(screen, "Menu", "").empty()) {
+            context.Error(key.place, ADQuote(key.key) + " is never read: the screen has no \"Menu\"");
+        } else if (field(1).empty()) {
+            context.Error(key.place, "the menu entry has no target (label|target)");
+        } else {
+            CheckTarget(key.place, field(1));
+        }
+    } else if (key.rule->kind == ADValueKind::MOUSE_ITEM) {
+        RequireIntegers(key, {0, 1, 2, 3}, "left|top|right|bottom|target");
+        if (field(4).empty()) {
+            context.Error(key.place, "the mouse area has no target (left|top|right|bottom|target)");
+        } else {
+            CheckAction(key.place, field(4), type);
+        }
+    } else {
+        RequireIntegers(key, {0, 1, 2}, "id|x|y|target|mark");
+        if (IsInteger(field(0))) {
+            RequireImage(key.place, ParseInt(field(0), 0));
+        }
+        if (field(3).empty()) {
+            context.Error(key.place, "the picture menu entry has no target (id|x|y|target|mark)");
+        } else {
+            CheckAction(key.place, field(3), type);
+        }
+        if (!field(4).empty() && !Cp1252EqualNoCase(field(4), "CURRENT")) {
+            context.Warning(key.place,
+                            "the mark " + ADQuote(field(4)) + " means nothing: only \"CURRENT\" selects");
+        }
+    }
+}
+
+void ScreensFile::CheckProblemSet(const ADReadKey& key) {
+    int32_t set = 0;
+    if (!TryParseInt(key.value, set) || set < 1) {
+        context.Error(key.place,
+                      "\"Problem\" must be the number of a problem set, not " + ADQuote(key.value));
+    } else {
+        data.problemSets.emplace(set, key.place);
+    }
+}
+
+void ScreensFile::CheckTextNumbers(const std::string& screen, const ADReadKey& key) {
+    for (const std::string& number : ADListFields(key.value)) {
+        if (!IsInteger(number)) {
+            context.Error(key.place, ADQuote(key.key) + " names texts by number, not " + ADQuote(number));
+        } else if (file.Ini().ReadString(screen, "Text." + TrimBlanks(number), "").empty()) {
+            context.Error(key.place, ADQuote(key.key) + " names \"Text." + TrimBlanks(number) +
+                                         "\", which the screen does not have");
+        }
+    }
+}
+
+void ScreensFile::CheckFileValue(const std::string& screen, const ADReadKey& key) {
+    if (key.rule->kind == ADValueKind::FILE_NAME) {
+        context.RequireFile(key.place, "file", key.value);
+    } else if (key.rule->kind == ADValueKind::LEVEL_FILE) {
+        if (context.RequireFile(key.place, "level file", key.value)) {
+            data.levelFiles.emplace(key.value, key.place);
+        }
+    } else {
+        if (context.RequireFile(key.place, "quick-problem file", key.value)) {
+            data.quickFiles.emplace(screen, key.value);
+        }
+        RequireImage(key.place, kQuickProblemBackground, " (the quick problems' panel)");
+        if (data.animationIds.count(kQuickProblemTimer) == 0) {
+            context.Error(key.place, "animation id " + std::to_string(kQuickProblemTimer) +
+                                         " (the quick problems' timer) is not in animfile.txt");
+        }
     }
 }
 
