@@ -1,32 +1,16 @@
 #include "ADFormFields.h"
 
-namespace {
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
+#include <algorithm>
 
+#include <microhttpd.h>
+
+namespace {
+// A form value as the browser sends it: "+" for a space, "%HH" for a byte (libmicrohttpd's decoder,
+// which keeps a malformed escape as it stands).
 std::string Decode(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-                   HexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
+    std::string out = text;
+    std::replace(out.begin(), out.end(), '+', ' ');
+    out.resize(MHD_http_unescape(out.data()));
     return out;
 }
 } // namespace
