@@ -37,6 +37,7 @@ constexpr int32_t kScoreboardY = 30;
 constexpr int32_t kScoreboardTitledY = 85;
 constexpr int32_t kScoreTitleY = 25;
 constexpr int32_t kScoreTitleSize = 32;
+constexpr int32_t kScoreExplainX = 60; // wider than the board: the explanation starts left of it
 constexpr int32_t kScoreExplainY = 360;
 constexpr int32_t kScoreExplainSize = 14;
 
@@ -482,7 +483,7 @@ void ADScreen::EnterScoreboard() {
         AddText(kScoreboardX, kScoreTitleY, title, kScoreTitleSize, kWhite);
     }
     if (!explanation.empty()) {
-        AddText(kScoreboardX - 60, kScoreExplainY, explanation, kScoreExplainSize, kWhite);
+        AddText(kScoreExplainX, kScoreExplainY, explanation, kScoreExplainSize, kWhite);
     }
     engine->Add(board);
     board->SetUpBoard(kScoreboardX, title.empty() ? kScoreboardY : kScoreboardTitledY, context.Files());
