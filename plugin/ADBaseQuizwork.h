@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ADPluginObject.h"
+#include "ADTeacherChoices.h"
 
 class ADBaseAnimations;
 class ADBaseDrawEngine;
@@ -50,6 +51,9 @@ public:
     virtual void MouseUp(int32_t /*x*/, int32_t /*y*/) {}
     virtual void SetUsers(ADBaseUsers* /*users*/) {}
     virtual void StartAtProblem(const std::string& /*problemCode*/) {}
+    // The teacher's choices of Setup; without this call the pupils type their names and choose the
+    // test's difficulty themselves.
+    virtual void SetTeacherChoices(const ADTeacherChoices& /*choices*/) {}
 
 protected:
     ~ADBaseQuizwork() = default;

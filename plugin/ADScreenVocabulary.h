@@ -133,5 +133,12 @@ inline constexpr const char* kTextTryAgain = "TryAgain";
 inline constexpr const char* kTextTryAgainPoints = "TryAgainPoints";
 inline constexpr const char* kTextRevealed = "Revealed";
 inline constexpr const char* kTextLoginFailed = "LoginFailed";
+// The optional texts of a log-in screen that shows the pupils' names to click: the heading over the
+// names, and what a pupil who picked a name with a password reads.
+inline constexpr const char* kTextLoginNames = "LoginNames";
+inline constexpr const char* kTextLoginPassword = "LoginPassword";
+inline constexpr const char* kLoginNamesTexts[] = {kTextLoginNames, kTextLoginPassword};
+// Optional: the heading of the test's introduction when the teacher has chosen its difficulty.
+inline constexpr const char* kTextTeacherDifficulty = "TeacherDifficulty";
 inline constexpr const char* kFeedbackLanguageTexts[] = {
     kTextAnswerRight, kTextAnswerWrong, kTextTryAgain, kTextTryAgainPoints, kTextRevealed, kTextLoginFailed};

@@ -12,6 +12,8 @@
 #include "Trim.h"
 
 namespace {
+// The problem set of the test of ten, whose difficulty the teacher may set.
+constexpr int32_t kTestProblemSet = 10;
 
 bool IsInteger(const std::string& text) {
     int32_t value = 0;
@@ -149,9 +151,30 @@ void ScreensFile::CheckLanguage() {
     }
     bool testResults = false;
     bool scoreboard = false;
+    bool login = false;
+    bool testIngress = false;
     for (const std::string& screen : ini.SectionNames()) {
         testResults = testResults || !ini.ReadString(screen, "TestResults", "").empty();
         scoreboard = scoreboard || Cp1252EqualNoCase(ini.ReadString(screen, "Type", ""), "scoreboard");
+        const std::vector<std::string> words = ADListFields(ini.ReadString(screen, "Action", ""), 10);
+        login = login || std::find(words.begin(), words.end(), kActionUserSelect) != words.end();
+        testIngress = testIngress ||
+                      (Cp1252EqualNoCase(ini.ReadString(screen, "Type", ""), "problemingress") &&
+                       TrimBlanks(ini.ReadString(screen, "Problem", "")) == std::to_string(kTestProblemSet));
+    }
+    // Optional: what the teacher's choices of Setup show on the log-in screen.
+    for (const char* name : kLoginNamesTexts) {
+        if (login && names.count(Cp1252ToLower(name)) == 0) {
+            context.Warning(section, "text " + ADQuote(name) +
+                                         " is missing: with the pupils' names to click (Setup) the log-in "
+                                         "screen has no words for it");
+        }
+    }
+    if (testIngress && names.count(Cp1252ToLower(kTextTeacherDifficulty)) == 0) {
+        context.Warning(section, "text " + ADQuote(kTextTeacherDifficulty) +
+                                     " is missing: with the test's difficulty set in Setup its introduction "
+                                     "says \"" +
+                                     std::string(kTextDifficulty) + "\" instead");
     }
     if (testResults) {
         for (const char* name : ADTestResultTexts()) {

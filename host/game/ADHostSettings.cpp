@@ -28,6 +28,7 @@ void ADHostSettings::ReadIni(const std::string& iniPath) {
     registryKey = ini.ReadString("Main", "Registry", registryKey);
     language = ini.ReadString("Main", "Language", language);
     multiUser = ini.ReadInteger("Main", "MultiUser", multiUser ? 1 : 0) != 0;
+    teacher.namesToClick = !multiUser;
     settingsPassword = ini.ReadString("Main", "SettingsPassword", settingsPassword);
     serverCaFile = ini.ReadString("Main", "ServerCA", serverCaFile);
 }
@@ -40,6 +41,11 @@ void ADHostSettings::ReadRegistry(BHRegistry& registry) {
     soundOn = registry.ReadBoolDef("Sound", true);
     serverName = registry.ReadStringDef("Server", serverName);
     resolution = registry.ReadIntegerDef("Resolution", 0);
+    teacher.namesToClick = registry.ReadBoolDef("NamesToClick", teacher.namesToClick);
+    const int32_t difficulty = registry.ReadIntegerDef("TestDifficulty", TEST_DIFFICULTY_PUPIL);
+    teacher.testDifficulty = difficulty >= TEST_DIFFICULTY_PUPIL && difficulty <= TEST_DIFFICULTY_HARD
+                                 ? difficulty
+                                 : TEST_DIFFICULTY_PUPIL;
     registry.CloseKey();
 }
 
@@ -49,7 +55,9 @@ bool ADHostSettings::WriteRegistry(BHRegistry& registry) const {
     }
     const bool written = registry.WriteBool("FullScreen", !windowed) &&
                          registry.WriteBool("Sound", soundOn) && registry.WriteString("Server", serverName) &&
-                         registry.WriteInteger("Resolution", resolution);
+                         registry.WriteInteger("Resolution", resolution) &&
+                         registry.WriteBool("NamesToClick", teacher.namesToClick) &&
+                         registry.WriteInteger("TestDifficulty", teacher.testDifficulty);
     registry.CloseKey();
     return written;
 }

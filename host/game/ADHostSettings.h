@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ADTeacherChoices.h"
+
 class BHRegistry;
 
 struct ADHostSettings {
@@ -18,14 +20,18 @@ struct ADHostSettings {
     std::string settingsPassword;
     // INI "ServerCA": a CA file; set, the statistics server is reached over HTTPS and verified with it.
     std::string serverCaFile;
+    // What the teacher chose for the pupils' screens (registry "NamesToClick", "TestDifficulty"). The
+    // names are shown on a single PC unless the teacher says otherwise; in multi-user mode they are off.
+    ADTeacherChoices teacher{true, TEST_DIFFICULTY_PUPIL};
 
     ADHostSettings();
 
     // Section "Main": Registry, Language, MultiUser, SettingsPassword. A missing file changes nothing.
+    // Multi-user mode turns the names to click off unless the registry has them on.
     void ReadIni(const std::string& iniPath);
     // Opens the registry key read-only; a key that cannot be opened leaves every value as it is.
     void ReadRegistry(BHRegistry& registry);
-    // Opens (or makes) the key for writing and stores the four values; false when that failed.
+    // Opens (or makes) the key for writing and stores the values; false when that failed.
     bool WriteRegistry(BHRegistry& registry) const;
 
     std::string ProblemsFile() const { return "Problems_" + language + ".txt"; }

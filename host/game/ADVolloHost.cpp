@@ -318,6 +318,7 @@ bool ADVolloHost::CreateQuizwork() {
                     files, textEngine, drawEngine, sound);
     quizwork->SetLevel(level, gameImageCache, gameAnimations);
     quizwork->SetUsers(&users);
+    quizwork->SetTeacherChoices(settings.teacher);
 
     CreateTools();
     if (table == nullptr) {

@@ -1,6 +1,7 @@
 #include "TSettingsForm.h"
 
 #include <gtkmm/cssprovider.h>
+#include <utility>
 
 #include "ADBaseSound.h"
 #include "ADHostSettings.h"
@@ -68,9 +69,11 @@ TSettingsForm::TSettingsForm(const Services& given, ADHostSettings& hostSettings
     gamePage.put(screenGroup, 8, 320);
 
     LayOutServerGroup();
+    LayOutClassGroup();
     pages.set_size_request(417, 460);
     pages.append_page(gamePage, gamePageTitle);
     pages.append_page(serverPage, serverPageTitle);
+    pages.append_page(classPage, classPageTitle);
     SizeButton(closeButton, 75, 25);
     closeButton.set_can_default(true);
     layout.set_size_request(437, 518);
@@ -86,6 +89,9 @@ TSettingsForm::TSettingsForm(const Services& given, ADHostSettings& hostSettings
     serverField.set_text(Cp1252ToUtf8(settings.serverName));
     resolutionList.set_active(settings.resolution == 0 || settings.resolution == 1 ? settings.resolution
                                                                                    : -1);
+    namesToClickBox.set_active(settings.teacher.namesToClick);
+    FillTestDifficulties();
+    testDifficultyList.set_active(settings.teacher.testDifficulty);
 
     ConnectSignals();
 
@@ -164,6 +170,17 @@ void TSettingsForm::LayOutServerGroup() {
     serverPage.put(serverGroup, 8, 248);
 }
 
+// Page 3: what the pupils see.
+void TSettingsForm::LayOutClassGroup() {
+    classGroup.add(classLayout);
+    classGroup.set_size_request(393, 110);
+    testDifficultyList.set_size_request(200, 21);
+    classLayout.put(namesToClickBox, 16, 6);
+    classLayout.put(testDifficultyLabel, 16, 44);
+    classLayout.put(testDifficultyList, 16, 62);
+    classPage.put(classGroup, 8, 16);
+}
+
 // The buttons, the list and the screen mode answer here.
 void TSettingsForm::ConnectSignals() {
     addButton.signal_clicked().connect(sigc::mem_fun(*this, &TSettingsForm::OnAdd));
@@ -182,7 +199,8 @@ void TSettingsForm::ConnectSignals() {
 
 TSettingsForm::~TSettingsForm() {
     // The fields may go before their labels; a label must not keep a link to a field that is gone.
-    for (Gtk::Label* label : {&usersLabel, &nameLabel, &passwordLabel, &confirmLabel, &serverLabel}) {
+    for (Gtk::Label* label :
+         {&usersLabel, &nameLabel, &passwordLabel, &confirmLabel, &serverLabel, &testDifficultyLabel}) {
         gtk_label_set_mnemonic_widget(label->gobj(), nullptr);
     }
 }
@@ -216,6 +234,11 @@ void TSettingsForm::OnShow() {
     set_title(Text("SettingsCaption", "Oppsett"));
     gamePageTitle.set_text(Text("GameInfo", "Game Information"));
     serverPageTitle.set_text(Text("ServerSettings", "Server Settings"));
+    classPageTitle.set_text(Text("ClassPage", "Class"));
+    classGroup.set_label(Text("ClassSettings", "What the pupils see"));
+    namesToClickBox.set_label(Mnemonic(Text("NamesToClick", "Show the pupils' names to click at log-in")));
+    SetCaption(testDifficultyLabel, "TestDifficulty", "Difficulty of the test:", &testDifficultyList);
+    FillTestDifficulties();
     userGroup.set_label(Text("UserBox", "User Information"));
     SetCaption(usersLabel, "Users", "&Users", &userList);
     SetCaption(nameLabel, "Name", "&Name", &nameField);
@@ -248,6 +271,22 @@ void TSettingsForm::OnShow() {
         control->set_sensitive(usersEditable);
     }
     OnScreenMode();
+}
+
+void TSettingsForm::FillTestDifficulties() {
+    // The entries follow the values of ADTestDifficulty: the pupil's choice, easy, medium, hard.
+    static constexpr std::pair<const char*, const char*> kEntries[] = {
+        {"TestDifficultyPupil", "The pupil chooses"},
+        {"TestDifficultyEasy", "Easy"},
+        {"TestDifficultyMedium", "Medium"},
+        {"TestDifficultyHard", "Hard"},
+    };
+    const int chosen = testDifficultyList.get_active_row_number();
+    testDifficultyList.remove_all();
+    for (const auto& [key, designed] : kEntries) {
+        testDifficultyList.append(Text(key, designed));
+    }
+    testDifficultyList.set_active(chosen >= 0 ? chosen : TEST_DIFFICULTY_PUPIL);
 }
 
 void TSettingsForm::AppendName(const std::string& name) {
@@ -380,6 +419,9 @@ void TSettingsForm::CopyTo(ADHostSettings& target) const {
     target.soundOn = soundBox.get_active();
     target.serverName = Utf8ToCp1252(serverField.get_text());
     target.resolution = resolutionList.get_active_row_number();
+    target.teacher.namesToClick = namesToClickBox.get_active();
+    const int difficulty = testDifficultyList.get_active_row_number();
+    target.teacher.testDifficulty = difficulty >= 0 ? difficulty : TEST_DIFFICULTY_PUPIL;
 }
 
 bool TSettingsForm::Open(ADVolloHost& host, BHRegistry& registry, ADStatClient* server, Gtk::Window* parent) {

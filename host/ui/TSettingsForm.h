@@ -1,7 +1,8 @@
 #pragma once
 // The settings dialog: pupils of the user list, sound, screen mode and resolution, and in multi-user
 // mode the statistics server. User-list changes happen at once; the other settings only count when
-// the dialog is closed with its Close button.
+// the dialog is closed with its Close button. A third page holds what the teacher chooses for the
+// pupils' screens.
 #include <gtkmm/button.h>
 #include <gtkmm/checkbutton.h>
 #include <gtkmm/comboboxtext.h>
@@ -67,6 +68,8 @@ public:
     Gtk::RadioButton& WindowedButton() { return windowedButton; }
     Gtk::ComboBoxText& ResolutionList() { return resolutionList; }
     Gtk::Entry& ServerField() { return serverField; }
+    Gtk::CheckButton& NamesToClickBox() { return namesToClickBox; }
+    Gtk::ComboBoxText& TestDifficultyList() { return testDifficultyList; }
     Gtk::Frame& ServerGroup() { return serverGroup; }
     Gtk::Button& AddButton() { return addButton; }
     Gtk::Button& CloseButton() { return closeButton; }
@@ -77,11 +80,14 @@ private:
     void LayOutSoundGroup();
     void LayOutScreenGroup();
     void LayOutServerGroup();
+    void LayOutClassGroup();
     void ConnectSignals();
     std::string Text(const std::string& key, const std::string& designed) const;
     void SetCaption(Gtk::Label& label, const std::string& key, const std::string& designed,
                     Gtk::Widget* target);
     void AppendName(const std::string& name);
+    // The test difficulty list in the language of the table, keeping the entry chosen.
+    void FillTestDifficulties();
     void Message(const std::string& textKey, const std::string& captionKey);
 
     Services services;
@@ -92,8 +98,10 @@ private:
     // Members go in reverse order: each page must leave the notebook while its tab label still exists.
     Gtk::Label gamePageTitle;
     Gtk::Label serverPageTitle;
+    Gtk::Label classPageTitle;
     Gtk::Fixed gamePage;
     Gtk::Fixed serverPage;
+    Gtk::Fixed classPage;
 
     Gtk::Frame userGroup;
     Gtk::Fixed userLayout;
@@ -126,6 +134,13 @@ private:
     Gtk::Entry serverField;
     Gtk::Button testServerButton;
     Gtk::Button searchButton;
+
+    // The pupils' screens: names to click at log-in, the test's difficulty.
+    Gtk::Frame classGroup;
+    Gtk::Fixed classLayout;
+    Gtk::CheckButton namesToClickBox;
+    Gtk::Label testDifficultyLabel;
+    Gtk::ComboBoxText testDifficultyList;
 
     Gtk::Button closeButton;
 };

@@ -110,6 +110,14 @@ void ADAnswerFeedback::RefuseLogin(ADScreenTextInput& form) {
     ShowText(form.Bottom() + kLoginGap, language.GetText(kTextLoginFailed), kYellow, kLoginTextSize);
 }
 
+void ADAnswerFeedback::AskPassword(ADScreenTextInput& form) {
+    form.FocusAnswer(kPasswordCell);
+    BHLanguage& language = context.Language();
+    if (Has(language, kTextLoginPassword)) {
+        ShowText(form.Bottom() + kLoginGap, language.GetText(kTextLoginPassword), kYellow, kLoginTextSize);
+    }
+}
+
 void ADAnswerFeedback::ShowText(int32_t y, const std::string& shown, uint32_t colour, int32_t size) {
     Hide();
     ADBaseDrawEngine* engine = context.DrawEngine();

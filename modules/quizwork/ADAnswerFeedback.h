@@ -40,6 +40,9 @@ public:
     // A refused log-in: the message under the log-in form, the password cell emptied for a new try
     // (the typed name stays). Without the message text in the language table nothing changes.
     void RefuseLogin(ADScreenTextInput& form);
+    // A pupil picked a name that needs a password: the cursor goes to the password cell, with the
+    // screens file's request for it under the form when it gives one.
+    void AskPassword(ADScreenTextInput& form);
     // Takes the feedback text out of the drawing (before the drawing is kept).
     void Hide();
     // The draw engine was cleared: its objects are gone.

@@ -68,7 +68,7 @@ ADProblem* ADProblems::NextTestQuestion() {
     }
     ++testPosition;
     testAnswers.resize(static_cast<size_t>(testPosition), ADTestAnswer::NOT_ANSWERED);
-    return MakeProblem(kTestSet, testPosition, difficulty, -1);
+    return MakeProblem(kTestSet, testPosition, TestLevel(), -1);
 }
 
 bool ADProblems::TestDifficultyFixed() const {
@@ -85,6 +85,10 @@ void ADProblems::SetDifficulty(int32_t selectedLine) {
 
 void ADProblems::MakeAgain(int32_t level) {
     if (TestDifficultyFixed()) {
+        return;
+    }
+    if (IsTest() && teacherTestDifficulty != 0) {
+        // The teacher chose the test's difficulty: what the pupil clicks only leads on.
         return;
     }
     // The chosen difficulty also holds for the rest of the series.

@@ -33,6 +33,8 @@ public:
     int32_t SeriesLength() const { return set == kTestSet ? kTestLength : 3; }
     // The test's difficulty is chosen before its first answer and holds for all its questions.
     bool TestDifficultyFixed() const;
+    // The difficulty the test's questions are made at: the teacher's when set, else the pupil's.
+    int32_t TestLevel() const { return teacherTestDifficulty != 0 ? teacherTestDifficulty : difficulty; }
     void SelectFixedProblem(const std::string& code);
     ADSeriesTarget FinishSeries();
 
@@ -58,6 +60,8 @@ public:
     bool fixed = false;
     std::vector<std::string> history;
     int32_t difficulty = 1;
+    // The test's difficulty set by the teacher (1-3); 0 leaves it to the pupil.
+    int32_t teacherTestDifficulty = 0;
     int32_t testPosition = 0;
     int32_t correctAnswers = 0;
     int32_t set = 1;

@@ -42,6 +42,10 @@ ADBaseUsers* ADQuizContext::Users() const {
     return quiz.users;
 }
 
+const ADTeacherChoices& ADQuizContext::TeacherChoices() const {
+    return quiz.teacherChoices;
+}
+
 ADBaseTable* ADQuizContext::TableTool() const {
     return quiz.tableTool;
 }

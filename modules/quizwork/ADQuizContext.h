@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+struct ADTeacherChoices;
 class ADBaseAnimations;
 class ADBaseDrawEngine;
 class ADBaseFileSystem;
@@ -36,6 +37,7 @@ public:
     ADBaseSound* Sound() const;
     ADBaseStagework* Level() const;
     ADBaseUsers* Users() const;
+    const ADTeacherChoices& TeacherChoices() const;
     // The table tool an answer form writes its cells through; may be null.
     ADBaseTable* TableTool() const;
 

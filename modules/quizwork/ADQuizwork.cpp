@@ -132,6 +132,10 @@ bool ADQuizwork::SetLevel(ADBaseStagework* levelObject, ADBaseImageCache* gameCa
     return true;
 }
 
+void ADQuizwork::SetTeacherChoices(const ADTeacherChoices& choices) {
+    teacherChoices = choices;
+}
+
 void ADQuizwork::SetUsers(ADBaseUsers* userList) {
     users = userList;
 }

@@ -52,6 +52,7 @@ public:
     void MouseUp(int32_t x, int32_t y) override;
     void SetUsers(ADBaseUsers* userList) override;
     void StartAtProblem(const std::string& problemCode) override;
+    void SetTeacherChoices(const ADTeacherChoices& choices) override;
 
     // Takes the services Setup takes, without reading any file.
     void Borrow(void* hostContext, ADBaseScreen* screenEngine, ADBaseImageCache* firstImageCache,
@@ -133,6 +134,7 @@ private:
     ADBaseImageCache* gameImageCache = nullptr;
     ADBaseAnimations* gameAnimations = nullptr;
     ADBaseUsers* users = nullptr;
+    ADTeacherChoices teacherChoices;
 
     // The eleven tools, in the order SetTools takes them; any may be null.
     ADBasePassare* compassTool = nullptr;

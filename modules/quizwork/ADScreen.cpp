@@ -13,6 +13,7 @@
 #include "ADProblems.h"
 #include "ADQuizContext.h"
 #include "ADQuizText.h"
+#include "ADTeacherChoices.h"
 #include "ADTicks.h"
 #include "ADToolCatalogue.h"
 #include "ADTrace.h"
@@ -26,6 +27,8 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kMenuSelected = 255;
 constexpr int32_t kToolButtonY = 400;
+// The pupils' names start this far right of the log-in form's left edge (the form is 200 wide).
+constexpr int32_t kNamesBesideForm = 230;
 // The list of a test's questions: two columns of five.
 constexpr int32_t kTestAnswersPerColumn = 5;
 constexpr int32_t kTestAnswerColumnWidth = 230;
@@ -131,6 +134,7 @@ void ADScreen::StartEntry() {
     scoreboard = nullptr;
     scriptDone = true;
     feedback.Forget();
+    namePicker.Forget();
 }
 
 void ADScreen::ReturnToDrawing(ADProblem* problem) {
@@ -278,6 +282,7 @@ void ADScreen::ShowForm() {
         if (answerForm->Show(engine, context.TableTool())) {
             tools.SwitchOn(TOOL_TABLE);
         }
+        ShowNames();
     } else if (type == SCREEN_PROBLEM && problem != nullptr) {
         problem->form.language = &context.Language();
         if (problem->ShowProblemForm(engine, context.TableTool())) {
@@ -390,22 +395,66 @@ void ADScreen::EnterIngress() {
     int32_t set = 0;
     if (problems != nullptr && !problemSet.empty() && TryParseInt(problemSet, set)) {
         problems->SetCurrentSet(set);
+        const int32_t teacherLevel = context.TeacherChoices().testDifficulty;
+        problems->teacherTestDifficulty =
+            teacherLevel >= TEST_DIFFICULTY_EASY && teacherLevel <= TEST_DIFFICULTY_HARD ? teacherLevel : 0;
         if (ADProblem* problem = problems->Next()) {
             problem->ShowIngress(context.DrawEngine(), context.Files());
         }
     }
-    BHLanguage& language = context.Language();
-    AddText(200, 300, language.GetText(kTextDifficulty), 22, kBlack);
-    AddText(100, 380, language.GetText(kTextEasy), 18, kBlack);
-    AddText(290, 380, language.GetText(kTextMiddle), 18, kBlack);
-    AddText(475, 380, language.GetText(kTextHard), 18, kBlack);
-    if (!practiceMode) {
-        AddText(95, 400, "500 p", 18, kBlack);
-        AddText(295, 400, "750 p", 18, kBlack);
-        AddText(490, 400, "1000 p", 18, kBlack);
-    }
+    const int32_t teacherLevel =
+        problems != nullptr && problems->IsTest() ? problems->teacherTestDifficulty : 0;
+    HideOtherDifficulties(teacherLevel);
+    AddDifficultyChoice(teacherLevel);
     if (problems != nullptr) {
         problems->helpCost = 0;
+    }
+}
+
+int32_t ADScreen::DifficultyOfTarget(const std::string& target) {
+    return target == "Easy" ? 1 : target == "Mid" ? 2 : target == "Hard" ? 3 : 0;
+}
+
+void ADScreen::HideOtherDifficulties(int32_t teacherLevel) {
+    for (ADScreenMouse& area : mouseAreas) {
+        const int32_t level = DifficultyOfTarget(area.target);
+        area.hidden = teacherLevel != 0 && level != 0 && level != teacherLevel;
+    }
+    // A button's picture goes with its click area.
+    for (ADScreenImage& image : images) {
+        image.hidden = false;
+        for (ADScreenMouse area : mouseAreas) {
+            const bool hidden = area.hidden;
+            area.hidden = false;
+            image.hidden = image.hidden || (hidden && area.Contains(image.x.start, image.y.start));
+        }
+    }
+}
+
+void ADScreen::AddDifficultyChoice(int32_t teacherLevel) {
+    struct Choice {
+        int32_t textX;
+        int32_t pointsX;
+        const char* name;
+        const char* points;
+    };
+    static constexpr Choice kChoices[] = {
+        {100, 95, kTextEasy, "500 p"}, {290, 295, kTextMiddle, "750 p"}, {475, 490, kTextHard, "1000 p"}};
+    BHLanguage& language = context.Language();
+    // With the teacher's choice the pupil reads it under its button; any button leads on.
+    const std::string teacherText = OptionalText(kTextTeacherDifficulty);
+    AddText(200, 300,
+            teacherLevel != 0 && !teacherText.empty() ? teacherText : language.GetText(kTextDifficulty), 22,
+            kBlack);
+    for (int32_t level = 1; level <= 3; ++level) {
+        if (teacherLevel != 0 && level != teacherLevel) {
+            continue;
+        }
+        const Choice& choice = kChoices[level - 1];
+        AddText(choice.textX, 380, language.GetText(choice.name), 18, kBlack);
+        if (!practiceMode) {
+            AddText(choice.pointsX, 400, choice.points, 18, kBlack);
+        }
     }
 }
 
@@ -504,6 +553,16 @@ void ADScreen::EnterScoreboard() {
     scriptDone = false;
 }
 
+void ADScreen::ShowNames() {
+    ADBaseUsers* users = context.Users();
+    if (!HasAction(kActionUserSelect) || !context.TeacherChoices().namesToClick || users == nullptr ||
+        !answerForm) {
+        return;
+    }
+    namePicker.Show(context.DrawEngine(), context.Files(), *users, OptionalText(kTextLoginNames),
+                    answerForm->x + kNamesBesideForm, answerForm->y);
+}
+
 std::string ADScreen::OptionalText(const std::string& name) const {
     const std::string text = context.Language().GetText(name);
     return text == name ? std::string() : text;
@@ -600,7 +659,9 @@ void ADScreen::DrawScreen() {
                             item.y.At(frameCount, picture->Height(), 480));
     };
     for (const ADScreenImage& item : images) {
-        drawImage(item);
+        if (!item.hidden) {
+            drawImage(item);
+        }
     }
     for (const ADScreenImage& item : toolButtons) {
         drawImage(item);
@@ -679,6 +740,7 @@ void ADScreen::LeaveScreen(bool keep) {
     }
     menuObject = nullptr;
     scriptObject = nullptr;
+    namePicker.Forget();
     if (answerForm) {
         answerForm->Forget();
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ADAnswerFeedback.h"
+#include "ADNamePicker.h"
 #include "ADQuickProblems.h"
 #include "ADScoreCount.h"
 #include "ADScreenItems.h"
@@ -128,6 +129,12 @@ private:
     bool EnterProblem();
     bool EnterProblemSheet();
     void EnterIngress();
+    // The three difficulties to click, or only the one the teacher chose for the test (0: none).
+    void AddDifficultyChoice(int32_t teacherLevel);
+    // 1-3 for the click targets "Easy", "Mid", "Hard" of a problem's introduction, else 0.
+    static int32_t DifficultyOfTarget(const std::string& target);
+    // With the teacher's difficulty the other two buttons (click areas and their pictures) are hidden.
+    void HideOtherDifficulties(int32_t teacherLevel);
     bool EnterHelp();
     void EnterScoreboard();
     ADScoreCount ScoreOf(const ADBaseUser& user) const;
@@ -144,9 +151,17 @@ private:
     // The problem's marks and feedback text shown again on a drawing made anew.
     void ShowFeedbackAgain(ADProblem& problem);
     void UserSelect();
+    // The pupil clicked a name of the list: it goes into the name cell and logs in.
+    void PickName(const std::string& userName);
+    // Logs the pupil in with the password typed; a name picked from the list without a password
+    // typed asks for the password instead of refusing it.
+    void LogIn(const std::string& userName, bool picked);
+    // The pupils' names beside the log-in form, when the teacher wants them shown.
+    void ShowNames();
     std::string MenuTarget() const;
 
     ADQuizContext& context;
     ADScreenTools tools;
     ADAnswerFeedback feedback;
+    ADNamePicker namePicker;
 };

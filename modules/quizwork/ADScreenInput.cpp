@@ -14,6 +14,12 @@
 
 #include <algorithm>
 
+namespace {
+// The log-in form's cells (form type 1).
+constexpr int32_t kUserNameCell = 0;
+constexpr int32_t kPasswordCell = 1;
+} // namespace
+
 std::string ADScreen::MenuTarget() const {
     if (menuObject == nullptr) {
         return {};
@@ -70,17 +76,37 @@ void ADScreen::FinishAnswer(ADProblem& problem, const std::vector<std::string>& 
 }
 
 void ADScreen::UserSelect() {
+    const std::string typed = answerForm ? answerForm->ReadAnswer(0) : std::string();
+    // Enter with no name typed takes the name chosen in the list, when the list is shown.
+    if (typed.empty() && namePicker.Shown()) {
+        PickName(namePicker.SelectedName());
+        return;
+    }
+    LogIn(typed, false);
+}
+
+void ADScreen::PickName(const std::string& userName) {
+    if (answerForm) {
+        answerForm->SetAnswer(kUserNameCell, userName);
+    }
+    LogIn(userName, true);
+}
+
+void ADScreen::LogIn(const std::string& userName, bool picked) {
     chosenNext = defaultNext;
     ADBaseUsers* users = context.Users();
     if (users == nullptr) {
         Finish(chosenNext);
         return;
     }
-    const std::string userName = answerForm ? answerForm->ReadAnswer(0) : std::string();
-    const std::string password = answerForm ? answerForm->ReadAnswer(1) : std::string();
+    const std::string password = answerForm ? answerForm->ReadAnswer(kPasswordCell) : std::string();
     if (ADBaseUser* user = users->Login(userName, password)) {
         context.ChooseUser(user);
         Finish(chosenNext);
+        return;
+    }
+    if (picked && password.empty() && answerForm) {
+        feedback.AskPassword(*answerForm);
         return;
     }
     ADTrace("login REFUSED");
@@ -119,6 +145,9 @@ void ADScreen::ScreenKeyDown(int32_t key) {
     }
     const bool book = type == SCREEN_BOOK;
     const bool problemScreen = type == SCREEN_PROBLEM || type == SCREEN_PROBLEMARK;
+    if (key == VK_UP || key == VK_DOWN) {
+        key == VK_UP ? namePicker.SelectUp() : namePicker.SelectDown();
+    }
     if (key == VK_RETURN) {
         EnterKey();
     } else if (key == VK_ESCAPE) {
@@ -198,6 +227,10 @@ void ADScreen::ScreenMouseDown(int32_t x, int32_t y) {
             return;
         }
     }
+    if (const std::string picked = namePicker.NameAt(x, y); !picked.empty()) {
+        PickName(picked);
+        return;
+    }
     // Performing a target can add or remove tool buttons: take the target before acting on it.
     for (const ADScreenMouse& area : toolButtonAreas) {
         if (area.Contains(x, y)) {
@@ -238,6 +271,7 @@ void ADScreen::ScreenMouseMove(int32_t x, int32_t y) {
     if (menuObject != nullptr) {
         menuObject->Hover(x, y);
     }
+    namePicker.Hover(x, y);
 }
 
 void ADScreen::PerformAction(const std::string& target) {
@@ -273,14 +307,9 @@ void ADScreen::PerformAction(const std::string& target) {
         return;
     }
     if (type == SCREEN_PROBLEMINGRESS) {
-        if (ADProblems* problems = context.Problems()) {
-            if (target == "Easy") {
-                problems->MakeAgain(1);
-            } else if (target == "Mid") {
-                problems->MakeAgain(2);
-            } else if (target == "Hard") {
-                problems->MakeAgain(3);
-            }
+        ADProblems* problems = context.Problems();
+        if (const int32_t level = DifficultyOfTarget(target); problems != nullptr && level != 0) {
+            problems->MakeAgain(level);
         }
         Finish(defaultNext);
         return;

@@ -26,6 +26,7 @@ struct ADScreenImage {
     ADScreenAxis y;
     int32_t imageId = 0;
     ADBaseImageCache* cache = nullptr;
+    bool hidden = false; // for this entry only: a choice the teacher has made for the pupil
 };
 
 struct ADScreenAnim {
@@ -51,9 +52,10 @@ struct ADScreenMouse {
     int32_t right = 0;
     int32_t bottom = 0;
     std::string target;
+    bool hidden = false; // for this entry only: answers no click
 
     bool Contains(int32_t px, int32_t py) const {
-        return left <= px && px <= right && top <= py && py <= bottom;
+        return !hidden && left <= px && px <= right && top <= py && py <= bottom;
     }
 };
 

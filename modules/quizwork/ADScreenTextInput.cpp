@@ -195,6 +195,14 @@ void ADScreenTextInput::SetAnswer(int32_t i, const std::string& text) {
     }
 }
 
+void ADScreenTextInput::FocusAnswer(int32_t i) {
+    if (grid == nullptr || tableTool == nullptr || i < 0 || static_cast<size_t>(i) >= answers.size()) {
+        return;
+    }
+    const ADCell cell = AnswerCell(type, i);
+    tableTool->SetCell(cell.column, cell.row);
+}
+
 int32_t ADScreenTextInput::Bottom() const {
     const FormLayout* layout = LayoutOf(type);
     return y + (layout != nullptr ? layout->height : 0);

@@ -42,6 +42,8 @@ public:
     void MarkCell(int32_t i, ADCellMark mark);
     // Writes text into answer cell i and keeps it as that answer.
     void SetAnswer(int32_t i, const std::string& text);
+    // The table tool's cursor goes to answer cell i (while the form is shown).
+    void FocusAnswer(int32_t i);
     // The bottom edge of the form's grid as laid out (its y when the type is unknown).
     int32_t Bottom() const;
     // The draw engine's objects are gone (it was cleared): forget the grid without touching it.

@@ -252,6 +252,43 @@ TEST_F(VolloHostTest, IniLanguageAndRegistryValues) {
     EXPECT_EQ(s.LauncherPicture(), "windowlogo_English.bmp");
 }
 
+// The names to click follow the mode unless the teacher stored a choice; a difficulty outside the four
+// choices leaves the test to the pupil.
+TEST(HostSettings, TeacherChoicesFollowTheModeAndTheRegistry) {
+    char pattern[] = "/tmp/vollo-teacher-XXXXXX";
+    const std::string folder = std::string(mkdtemp(pattern)) + "/";
+    ADHostSettings single;
+    single.ReadIni(folder + "missing.ini");
+    EXPECT_TRUE(single.teacher.namesToClick);
+    EXPECT_EQ(single.teacher.testDifficulty, TEST_DIFFICULTY_PUPIL);
+    { std::ofstream(folder + "vollo.ini") << "[Main]\nMultiUser=1\n"; }
+    ADHostSettings multi;
+    multi.ReadIni(folder + "vollo.ini");
+    EXPECT_FALSE(multi.teacher.namesToClick);
+
+    struct Case {
+        const char* stored;
+        int32_t difficulty;
+    };
+    for (const Case& c : {Case{"2", TEST_DIFFICULTY_MEDIUM}, Case{"7", TEST_DIFFICULTY_PUPIL},
+                          Case{"-1", TEST_DIFFICULTY_PUPIL}, Case{"hard", TEST_DIFFICULTY_PUPIL}}) {
+        BHRegistry registry(folder + "registry");
+        ASSERT_TRUE(registry.OpenKey(multi.registryKey, true));
+        registry.WriteBool("NamesToClick", true);
+        if (std::string(c.stored) == "hard") {
+            registry.WriteString("TestDifficulty", c.stored); // not a number: the default
+        } else {
+            registry.WriteInteger("TestDifficulty", std::atoi(c.stored));
+        }
+        registry.CloseKey();
+        ADHostSettings read = multi;
+        read.ReadRegistry(registry);
+        EXPECT_TRUE(read.teacher.namesToClick) << c.stored;
+        EXPECT_EQ(read.teacher.testDifficulty, c.difficulty) << c.stored;
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST(HostSettings, PlaySize) {
     struct Case {
         bool windowed;

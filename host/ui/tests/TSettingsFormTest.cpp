@@ -237,6 +237,12 @@ TEST_F(SettingsFormTest, RealDialogTitleBarKeepsSettingsButCloseStoresThem) {
                     form->WindowedButton().set_active(true);
                     form->SoundBox().set_active(false);
                     form->ServerField().set_text("stats");
+                    // What the teacher chooses for the pupils: shown as the settings hold them.
+                    EXPECT_TRUE(form->NamesToClickBox().get_active());
+                    EXPECT_EQ(form->TestDifficultyList().get_active_row_number(), TEST_DIFFICULTY_PUPIL);
+                    EXPECT_EQ(form->TestDifficultyList().get_active_text(), "The pupil chooses");
+                    form->NamesToClickBox().set_active(false);
+                    form->TestDifficultyList().set_active(TEST_DIFFICULTY_HARD);
                     form->CloseButton().clicked();
                 }
             }
@@ -250,6 +256,11 @@ TEST_F(SettingsFormTest, RealDialogTitleBarKeepsSettingsButCloseStoresThem) {
     EXPECT_FALSE(registry.ReadBoolDef("Sound", true));
     EXPECT_EQ(registry.ReadStringDef("Server", ""), "stats");
     EXPECT_EQ(registry.ReadIntegerDef("Resolution", -1), 0);
+    EXPECT_FALSE(host.Settings().teacher.namesToClick);
+    EXPECT_EQ(host.Settings().teacher.testDifficulty, TEST_DIFFICULTY_HARD);
+    EXPECT_FALSE(registry.ReadBoolDef("NamesToClick", true));
+    EXPECT_EQ(registry.ReadIntegerDef("TestDifficulty", -1), TEST_DIFFICULTY_HARD);
+    registry.CloseKey();
 
     // The pupil added in the dialog is there at the next start, with a password that still works.
     ADVolloHost restarted(folder);
@@ -257,6 +268,8 @@ TEST_F(SettingsFormTest, RealDialogTitleBarKeepsSettingsButCloseStoresThem) {
     ASSERT_NE(kari, nullptr);
     EXPECT_EQ(restarted.Users().Login("Kari", "pw"), kari);
     EXPECT_EQ(restarted.Users().Login("Kari", "Pw"), nullptr);
+    EXPECT_FALSE(restarted.Settings().teacher.namesToClick);
+    EXPECT_EQ(restarted.Settings().teacher.testDifficulty, TEST_DIFFICULTY_HARD);
 }
 
 namespace {

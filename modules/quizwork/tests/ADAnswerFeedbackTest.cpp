@@ -12,6 +12,9 @@ TryAgain|Try again.
 TryAgainPoints|Now %1% points.
 Revealed|This is how:
 LoginFailed|Not found.
+LoginNames|Pick:
+LoginPassword|Type it.
+TeacherDifficulty|Teacher chose:
 )";
 
 const std::string kScreens = std::string(R"([Global]
@@ -39,6 +42,9 @@ Next=Ingress
 [Test]
 Type=problemingress
 Problem=10
+Image.1=201|80|374
+Mouse.1=80|372|240|425|Easy
+Mouse.2=270|372|430|425|Mid
 Next=Test Problem
 [Test Problem]
 Type=problem
@@ -69,6 +75,16 @@ Questions=0
 Answers=1
 DataCount=1
 Data1=5
+[Problem.1012]
+Questions=0
+Answers=1
+DataCount=1
+Data1=5
+[Problem.1022]
+Questions=0
+Answers=1
+DataCount=1
+Data1=6
 )";
 
 // The cell backgrounds of the marks.
@@ -186,6 +202,80 @@ TEST_F(FeedbackTest, ARefusedLogInSaysSoKeepsTheNameAndEmptiesThePassword) {
     Grid()->cells[{1, 1}] = "secret";
     Key(VK_RETURN);
     EXPECT_EQ(ScreenName(), "Menu");
+}
+
+// The teacher's names to click: a click or Enter on a name logs in as typing it would; a pupil with a
+// password is asked for it rather than refused.
+TEST_F(FeedbackTest, PupilsLogInByClickingTheirNameWhenTheTeacherShowsThem) {
+    users.Make("Kari", "secret");
+    Go("Who");
+    EXPECT_TRUE(draw.Objects<FakeList>(DK_LIST).empty()); // typing only, as without the setting
+    quiz.SetTeacherChoices({true, TEST_DIFFICULTY_PUPIL});
+    Go("Who");
+    ASSERT_EQ(draw.Objects<FakeList>(DK_LIST).size(), 1u);
+    FakeList* names = draw.Objects<FakeList>(DK_LIST).at(0);
+    EXPECT_EQ(names->lines, (std::vector<std::string>{"Pupil", "Kari"}));
+    EXPECT_EQ(names->px, 430); // beside the form
+    EXPECT_TRUE(Shows("Pick:"));
+
+    // Kari has a password: the click fills the name and asks for the password, refusing nothing.
+    testing::internal::CaptureStderr();
+    quiz.MouseDown(names->px + 5, names->py + 25);
+    Step();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(ScreenName(), "Who");
+    EXPECT_EQ(Grid()->CellText(1, 0), "Kari");
+    EXPECT_EQ(table.cell.x, 1);
+    EXPECT_EQ(table.cell.y, 1);
+    EXPECT_TRUE(Shows("Type it."));
+    Grid()->cells[{1, 1}] = "secret";
+    Key(VK_RETURN);
+    EXPECT_EQ(ScreenName(), "Menu");
+    EXPECT_EQ(quiz.currentUser->Name(), "Kari");
+
+    // The keyboard: Down to a name without a password, Enter with no name typed logs it in.
+    Go("Who");
+    names = draw.Objects<FakeList>(DK_LIST).at(0);
+    Key(VK_DOWN);
+    Key(VK_UP);
+    EXPECT_EQ(names->selected, 0);
+    Key(VK_RETURN);
+    EXPECT_EQ(ScreenName(), "Menu");
+    EXPECT_EQ(quiz.currentUser->Name(), "Pupil");
+}
+
+// The teacher's test difficulty: the introduction shows only that one, and a click on any button
+// makes every question at it; the pupil's own choice still counts for the other problem sets.
+TEST_F(FeedbackTest, TheTeachersTestDifficultyHoldsWhateverThePupilClicks) {
+    quiz.SetTeacherChoices({false, TEST_DIFFICULTY_MEDIUM});
+    Go("Test");
+    EXPECT_TRUE(Shows("Teacher chose:"));
+    EXPECT_TRUE(Shows("Middle"));
+    EXPECT_FALSE(Shows("Easy"));
+    // The other buttons are gone: their pictures are not drawn and a click there does nothing.
+    EXPECT_TRUE(quiz.CurrentScreen()->images.at(0).hidden);
+    quiz.MouseDown(100, 400);
+    Step();
+    EXPECT_EQ(ScreenName(), "Test");
+    quiz.CurrentScreen()->PerformAction("Easy");
+    Step();
+    ASSERT_EQ(ScreenName(), "Test Problem");
+    ASSERT_NE(quiz.problems->Current(), nullptr);
+    EXPECT_EQ(quiz.problems->Current()->difficulty, TEST_DIFFICULTY_MEDIUM);
+    Grid()->cells[{1, 0}] = "5";
+    Key(VK_RETURN);
+    Go("Test Problem");
+    EXPECT_EQ(quiz.problems->Current()->difficulty, TEST_DIFFICULTY_MEDIUM);
+
+    Go("Ingress");
+    EXPECT_TRUE(Shows("Easy"));
+    quiz.SetTeacherChoices({false, TEST_DIFFICULTY_PUPIL});
+    Go("Test");
+    EXPECT_FALSE(quiz.CurrentScreen()->images.at(0).hidden);
+    Go("Ingress");
+    quiz.CurrentScreen()->PerformAction("Hard");
+    Step();
+    EXPECT_EQ(quiz.problems->Current()->difficulty, 3);
 }
 
 const char* kQuick = R"([General]

@@ -1,0 +1,80 @@
+#include "ADNamePicker.h"
+
+#include "ADBaseDrawEngine.h"
+#include "ADBaseUsers.h"
+
+namespace {
+constexpr int32_t kNameSize = 18;
+constexpr int32_t kNameWidth = 180;
+constexpr int32_t kHeadingSize = 16;
+constexpr int32_t kHeadingGap = 24;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kSelected = 0x00FFFF; // yellow: the name Enter or a click logs in
+} // namespace
+
+std::string ADNamePicker::NamesOf(ADBaseUsers& users) {
+    std::string lines;
+    int32_t shown = 0;
+    for (int32_t i = 0; i < users.Count() && shown < kMaxNames; ++i) {
+        ADBaseUser* user = users.At(i);
+        const std::string name = user != nullptr ? user->Name() : std::string();
+        if (name.empty()) {
+            continue;
+        }
+        lines += (lines.empty() ? "" : "\r\n") + name;
+        ++shown;
+    }
+    return lines;
+}
+
+bool ADNamePicker::Show(ADBaseDrawEngine* engine, ADBaseFileSystem* files, ADBaseUsers& users,
+                        const std::string& heading, int32_t x, int32_t y) {
+    list = nullptr;
+    title = nullptr;
+    const std::string names = NamesOf(users);
+    if (engine == nullptr || names.empty()) {
+        return false;
+    }
+    list = engine->MakeList();
+    if (list == nullptr) {
+        return false;
+    }
+    list->SetUpList(x, y, kNameWidth, kNameSize, kWhite, kSelected, names);
+    engine->Add(list);
+    if (!heading.empty() && (title = engine->MakeText()) != nullptr) {
+        title->SetTextStyled(x, y - kHeadingGap, files, heading, kHeadingSize, kWhite);
+        engine->Add(title);
+    }
+    return true;
+}
+
+void ADNamePicker::Forget() {
+    list = nullptr;
+    title = nullptr;
+}
+
+void ADNamePicker::SelectUp() {
+    if (list != nullptr) {
+        list->SelectUp();
+    }
+}
+
+void ADNamePicker::SelectDown() {
+    if (list != nullptr) {
+        list->SelectDown();
+    }
+}
+
+void ADNamePicker::Hover(int32_t x, int32_t y) {
+    if (list != nullptr) {
+        list->Hover(x, y);
+    }
+}
+
+std::string ADNamePicker::NameAt(int32_t x, int32_t y) {
+    return list != nullptr && list->HitTest(x, y) ? SelectedName() : std::string();
+}
+
+std::string ADNamePicker::SelectedName() const {
+    return list != nullptr ? list->LineText(list->Selected()) : std::string();
+}
