@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     }
     Glib::set_application_name(Cp1252ToUtf8(host->ApplicationTitle()));
     TVollo window(std::move(host));
+    window.UseGamePads();
     ADGuardWindow(&window);
     const int status = app->run(window);
     ADGuardWindow(nullptr);

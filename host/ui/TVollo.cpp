@@ -1,5 +1,7 @@
 #include "TVollo.h"
 
+#include "ADGamePads.h"
+
 #include <algorithm>
 #include <gdkmm/monitor.h>
 #include <gdkmm/pixbufloader.h>
@@ -69,6 +71,8 @@ TVollo::TVollo(std::unique_ptr<ADVolloHost> owned) : host(std::move(owned)) {
 
 TVollo::~TVollo() {
     StopTimer();
+    padPolling.disconnect();
+    pads.reset();
     placingEnd.disconnect();
     // The teardown at program end runs while the window still exists.
     host.reset();
@@ -175,6 +179,22 @@ void TVollo::StartTimer() {
 
 void TVollo::StopTimer() {
     timer.disconnect();
+}
+
+void TVollo::UseGamePads() {
+    // Often enough that a button pressed between two game steps is seen at the next one.
+    constexpr unsigned int kPadPollMs = 10;
+    pads = std::make_unique<ADGamePads>();
+    if (!pads->Started()) {
+        pads.reset();
+        return;
+    }
+    padPolling = Glib::signal_timeout().connect(
+        [this] {
+            pads->Poll(*host);
+            return true;
+        },
+        kPadPollMs);
 }
 
 bool TVollo::OnTimer() {

@@ -14,6 +14,7 @@
 #include "ADGameArea.h"
 #include "ADVolloView.h"
 
+class ADGamePads;
 class ADVolloHost;
 
 class TVollo : public Gtk::Window, public ADVolloView {
@@ -39,6 +40,8 @@ public:
     void OpenSettings() override;
 
     ADVolloHost& Host() { return *host; }
+    // Game pads play as the keyboard does, from now on (the program's window; scripted play has none).
+    void UseGamePads();
 
 protected:
     bool on_key_press_event(GdkEventKey* event) override;
@@ -53,6 +56,8 @@ private:
     bool PlaceInWorkArea(GdkEventConfigure* event);
 
     std::unique_ptr<ADVolloHost> host;
+    std::unique_ptr<ADGamePads> pads;
+    sigc::connection padPolling;
     sigc::connection timer;
     sigc::connection placing;
     sigc::connection placingEnd;
