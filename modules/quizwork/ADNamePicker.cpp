@@ -3,6 +3,9 @@
 #include "ADBaseDrawEngine.h"
 #include "ADBaseUsers.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 constexpr int32_t kNameSize = 18;
 constexpr int32_t kNameWidth = 180;
@@ -14,15 +17,16 @@ constexpr uint32_t kSelected = 0x00FFFF; // yellow: the name Enter or a click lo
 
 std::string ADNamePicker::NamesOf(ADBaseUsers& users) {
     std::string lines;
-    int32_t shown = 0;
-    for (int32_t i = 0; i < users.Count() && shown < kMaxNames; ++i) {
+    std::vector<std::string> shown;
+    for (int32_t i = 0; i < users.Count() && static_cast<int32_t>(shown.size()) < kMaxNames; ++i) {
         ADBaseUser* user = users.At(i);
         const std::string name = user != nullptr ? user->Name() : std::string();
-        if (name.empty()) {
+        // In multi-user mode every log-in adds a record, so a name may stand in the list more than once.
+        if (name.empty() || std::find(shown.begin(), shown.end(), name) != shown.end()) {
             continue;
         }
         lines += (lines.empty() ? "" : "\r\n") + name;
-        ++shown;
+        shown.push_back(name);
     }
     return lines;
 }

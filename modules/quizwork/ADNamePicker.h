@@ -17,7 +17,7 @@ public:
     // Pupils further down the user list type their names.
     static constexpr int32_t kMaxNames = 11;
 
-    // The names of the list, in the user list's order (names that are empty are left out).
+    // The names of the list, in the user list's order (empty names and repeats are left out).
     static std::string NamesOf(ADBaseUsers& users);
     // Adds the list (and the heading, when not empty) to the drawing with its first line at (x, y).
     // False when there are no names or the engine made no list.

@@ -208,6 +208,8 @@ TEST_F(FeedbackTest, ARefusedLogInSaysSoKeepsTheNameAndEmptiesThePassword) {
 // password is asked for it rather than refused.
 TEST_F(FeedbackTest, PupilsLogInByClickingTheirNameWhenTheTeacherShowsThem) {
     users.Make("Kari", "secret");
+    users.Make("Kari", "secret"); // a second record of the same pupil: listed once
+    users.Make("", "");
     Go("Who");
     EXPECT_TRUE(draw.Objects<FakeList>(DK_LIST).empty()); // typing only, as without the setting
     quiz.SetTeacherChoices({true, TEST_DIFFICULTY_PUPIL});
