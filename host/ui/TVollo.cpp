@@ -182,8 +182,8 @@ void TVollo::StopTimer() {
 }
 
 void TVollo::UseGamePads() {
-    // Often enough that a button pressed between two game steps is seen at the next one.
-    constexpr unsigned int kPadPollMs = 10;
+    // Twice per game step (40 ms): a button pressed between two steps is seen at the next one.
+    constexpr unsigned int kPadPollMs = 20;
     pads = std::make_unique<ADGamePads>();
     if (!pads->Started()) {
         pads.reset();
