@@ -71,7 +71,6 @@ TVollo::TVollo(std::unique_ptr<ADVolloHost> owned) : host(std::move(owned)) {
 
 TVollo::~TVollo() {
     StopTimer();
-    padPolling.disconnect();
     pads.reset();
     placingEnd.disconnect();
     // The teardown at program end runs while the window still exists.
@@ -182,24 +181,20 @@ void TVollo::StopTimer() {
 }
 
 void TVollo::UseGamePads() {
-    // Twice per game step (40 ms): a button pressed between two steps is seen at the next one.
-    constexpr unsigned int kPadPollMs = 20;
+    // Read at every game step, so a pad adds no wake-ups of its own; no step runs on the launcher,
+    // which a pad does not drive.
     pads = std::make_unique<ADGamePads>();
     if (!pads->Started()) {
         pads.reset();
-        return;
     }
-    padPolling = Glib::signal_timeout().connect(
-        [this] {
-            pads->Poll(*host);
-            return true;
-        },
-        kPadPollMs);
 }
 
 bool TVollo::OnTimer() {
     // One-shot: the host re-arms the timer after its step, so steps never overlap.
     timer = sigc::connection();
+    if (pads) {
+        pads->Poll(*host);
+    }
     host->TimerTick();
     return false;
 }

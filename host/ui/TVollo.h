@@ -57,7 +57,6 @@ private:
 
     std::unique_ptr<ADVolloHost> host;
     std::unique_ptr<ADGamePads> pads;
-    sigc::connection padPolling;
     sigc::connection timer;
     sigc::connection placing;
     sigc::connection placingEnd;
