@@ -36,7 +36,11 @@ public:
     void ActivateNear(const ADVollo& player);
     // The first contact's effect: 0 none, 150 a book first touched, 160 a question, 170 the third
     // trigger, or the type of the character that hit the player.
+    // A checkpoint flag touched raises it and becomes the player's place to come back to; a stompable
+    // character landed on from above is stomped instead of hitting.
     int32_t Contact(ADVollo& player);
+    // The number of a checkpoint flag of this list: 1, 2, ... from left to right.
+    int32_t CheckpointNumber(const ADLevelCharacter& flag) const;
     void HandleEdit(int32_t code, int32_t param1, ADEditRecord record);
 
     bool editing = false;
