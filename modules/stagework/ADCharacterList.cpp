@@ -154,6 +154,23 @@ int32_t ADCharacterList::CheckpointNumber(const ADLevelCharacter& flag) const {
     return number;
 }
 
+void ADCharacterList::Reach(ADLevelCharacter& flag, ADVollo& player) const {
+    flag.handled = true;
+    flag.Raise();
+    player.ReachCheckpoint(CheckpointNumber(flag), flag.x + flag.width / 2, flag.y + flag.height);
+}
+
+bool ADCharacterList::Stomped(ADLevelCharacter& c, ADVollo& player) const {
+    if (!c.stompable || !ADIsStompableType(c.type) || !player.LandsOn(c.y, c.height)) {
+        return false;
+    }
+    c.handled = true;
+    c.state = CHAR_SPRUNG;
+    player.Stomp(c.points);
+    ADTrace("stomp " + c.name);
+    return true;
+}
+
 int32_t ADCharacterList::Contact(ADVollo& player) {
     ADBaseUser* user = context.user;
     const auto playHurt = [&] {
@@ -174,16 +191,10 @@ int32_t ADCharacterList::Contact(ADVollo& player) {
             continue;
         }
         if (c->IsCheckpoint()) {
-            c->handled = true;
-            c->Raise();
-            player.ReachCheckpoint(CheckpointNumber(*c), c->x + c->width / 2, c->y + c->height);
+            Reach(*c, player);
             continue;
         }
-        if (c->stompable && ADIsStompableType(c->type) && player.LandsOn(c->y, c->height)) {
-            c->handled = true;
-            c->state = CHAR_SPRUNG;
-            player.Stomp(c->points);
-            ADTrace("stomp " + c->name);
+        if (Stomped(*c, player)) {
             return 0;
         }
         switch (c->type) {

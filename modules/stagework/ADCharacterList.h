@@ -46,6 +46,10 @@ public:
     bool editing = false;
 
 private:
+    // A checkpoint flag touched: raised, and the player's place to come back to.
+    void Reach(ADLevelCharacter& flag, ADVollo& player) const;
+    // A stompable character landed on from above: stomped (true) instead of hitting.
+    bool Stomped(ADLevelCharacter& c, ADVollo& player) const;
     bool Hits(const ADLevelCharacter& c, int32_t x, int32_t y) const override;
     void Grab(ADLevelCharacter& c, const ADEditPoint& pointer, ADEditPoint& grab) override;
     void Follow(ADLevelCharacter& c, const ADEditPoint& pointer, const ADEditPoint& grab) override;

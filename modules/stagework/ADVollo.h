@@ -104,7 +104,7 @@ public:
     int32_t checkpoint = 0;
     int32_t respawnX = 0, respawnY = 0;
     // The figure's y when the step began (stomps need to know it came from above).
-    int32_t stepStartY = 200;
+    int32_t stepStartY = 0;
     ADBaseCharacter* character = nullptr;
 
 private:
