@@ -135,3 +135,15 @@ inline constexpr const char* kTextRevealed = "Revealed";
 inline constexpr const char* kTextLoginFailed = "LoginFailed";
 inline constexpr const char* kFeedbackLanguageTexts[] = {
     kTextAnswerRight, kTextAnswerWrong, kTextTryAgain, kTextTryAgainPoints, kTextRevealed, kTextLoginFailed};
+
+// The optional texts of a judged drawing (a problem's "Figure" lines): the drawing right, or wrong with
+// what was to be drawn (%1%), each figure named with its size (%1%; a rectangle's two sides in one).
+inline constexpr const char* kTextDrawingRight = "DrawingRight";
+inline constexpr const char* kTextDrawingWrong = "DrawingWrong";
+inline constexpr const char* kTextFigureCircle = "FigureCircle";
+inline constexpr const char* kTextFigureSegment = "FigureSegment";
+inline constexpr const char* kTextFigureRectangle = "FigureRectangle";
+inline constexpr const char* kTextFigurePoints = "FigurePoints";
+inline constexpr const char* kDrawingLanguageTexts[] = {kTextDrawingRight,    kTextDrawingWrong,
+                                                        kTextFigureCircle,    kTextFigureSegment,
+                                                        kTextFigureRectangle, kTextFigurePoints};
