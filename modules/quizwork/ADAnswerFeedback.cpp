@@ -1,5 +1,7 @@
 #include "ADAnswerFeedback.h"
 
+#include <algorithm>
+
 #include "ADBaseDrawEngine.h"
 #include "ADBaseSound.h"
 #include "ADProblems.h"
@@ -116,7 +118,7 @@ void ADAnswerFeedback::ApplyMarks(ADProblem& problem) {
 
 void ADAnswerFeedback::OfferTry(ADProblem& problem, int32_t points) {
     PlaySound(kWrongSound);
-    ShowText(TextTop(problem), TryText(points), kDarkRed, kTextSize);
+    ShowText(TextTop(problem), TryText(problem, points), kDarkRed, kTextSize);
 }
 
 void ADAnswerFeedback::Reveal(ADProblem& problem) {
@@ -143,7 +145,7 @@ void ADAnswerFeedback::ShowAgain(ADProblem& problem, int32_t points) {
     if (problem.revealed) {
         ShowText(TextTop(problem), RevealText(problem), kDarkGreen, kTextSize);
     } else if (problem.wrongTries > 0) {
-        ShowText(TextTop(problem), TryText(points), kDarkRed, kTextSize);
+        ShowText(TextTop(problem), TryText(problem, points), kDarkRed, kTextSize);
     }
 }
 
@@ -190,9 +192,14 @@ ADBaseDrawText* ADAnswerFeedback::MakeText(int32_t y, const std::string& shown, 
     return made;
 }
 
-std::string ADAnswerFeedback::TryText(int32_t points) {
+std::string ADAnswerFeedback::TryText(const ADProblem& problem, int32_t points) {
     BHLanguage& language = context.Language();
-    std::string shown = language.GetText(kTextTryAgain);
+    // Every box right: only the drawing is to be mended.
+    const bool onlyDrawing =
+        problem.drawingMark == ADProblem::DrawingMark::Wrong &&
+        std::all_of(problem.marks.begin(), problem.marks.end(), [](ADCellMark m) { return m == ADCellMark::Right; });
+    std::string shown = language.GetText(onlyDrawing && Has(language, kTextTryAgainDrawing) ? kTextTryAgainDrawing
+                                                                                              : kTextTryAgain);
     if (points > 0 && Has(language, kTextTryAgainPoints)) {
         shown += " " + ADReplaceAll(language.GetText(kTextTryAgainPoints), "%1%", std::to_string(points));
     }

@@ -61,7 +61,7 @@ private:
     std::string DrawingText(const ADProblem& problem);
     ADBaseDrawText* MakeText(int32_t y, const std::string& shown, uint32_t colour, int32_t size);
     void Discard(ADBaseDrawText*& shown);
-    std::string TryText(int32_t points);
+    std::string TryText(const ADProblem& problem, int32_t points);
     std::string RevealText(const ADProblem& problem);
     void PlaySound(const std::string& file);
 

@@ -179,7 +179,8 @@ TEST_F(DataCheckerTest, EachFaultIsReportedAtItsLine) {
          "UserPassWord|Password\n",
          "UserPassWord|Password\nDrawingRight|Right!\nDrawingWrong|Draw %1%.\nFigureCircle|a circle of %1%\n"
          "FigureSegment|a line of %1%\nFigurePoints|the points %1%\n",
-         {{"Vollo_English_Demo.txt", 5, "\"FigureRectangle\" is missing: a judged drawing", false},
+         {{"Vollo_English_Demo.txt", 5, "\"TryAgainDrawing\" is missing: a judged drawing", false},
+          {"Vollo_English_Demo.txt", 5, "\"FigureRectangle\" is missing: a judged drawing", false},
           {"Vollo_English_Demo.txt", 20, "text \"drawingright\" is missing in Vollo_Norwegian_Demo.txt"},
           {"Vollo_English_Demo.txt", 21, "text \"drawingwrong\" is missing in Vollo_Norwegian_Demo.txt"},
           {"Vollo_English_Demo.txt", 22, "text \"figurecircle\" is missing in Vollo_Norwegian_Demo.txt"},
