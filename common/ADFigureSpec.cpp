@@ -15,6 +15,8 @@ constexpr char kTimesSign = '\xD7';
 constexpr char kUtf8Lead = '\xC2';
 constexpr const char* kPlusMinus = "+-";
 constexpr double kMmPerCm = 10.0;
+// Grid coordinates are small: more digits than this are no coordinate.
+constexpr size_t kMaxDigits = 6;
 
 struct KindName {
     ADFigureKind kind;
@@ -91,7 +93,7 @@ bool ReadInt(const std::string& text, size_t& at, int32_t& value) {
         ++at;
     }
     const size_t digits = at;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - digits < 6) {
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - digits < kMaxDigits) {
         ++at;
     }
     if (at == digits) {

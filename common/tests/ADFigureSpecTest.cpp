@@ -15,16 +15,25 @@ TEST(ADFigureSpec, ReadsEachKindWithItsSizesInCentimetres) {
     const Case cases[] = {
         {"circle 2 cm \xB1"
          "0,2",
-         ADFigureKind::CIRCLE, {2.0}, 0.2, "2 cm"},
+         ADFigureKind::CIRCLE,
+         {2.0},
+         0.2,
+         "2 cm"},
         {"Circle 3,5 cm", ADFigureKind::CIRCLE, {3.5}, ADFigureSpec::kDefaultToleranceCm, "3,5 cm"},
         {"segment 55 mm +-1", ADFigureKind::SEGMENT, {5.5}, 0.1, "55 mm"},
         {"segment 4.5 cm +- 0.1 cm", ADFigureKind::SEGMENT, {4.5}, 0.1, "4.5 cm"},
         {"rectangle 4 x 3 cm \xB1"
          "0,3",
-         ADFigureKind::RECTANGLE, {4.0, 3.0}, 0.3, "4 \xD7 3 cm"},
+         ADFigureKind::RECTANGLE,
+         {4.0, 3.0},
+         0.3,
+         "4 \xD7 3 cm"},
         {"RECTANGLE 6\xD7"
          "2 cm",
-         ADFigureKind::RECTANGLE, {6.0, 2.0}, ADFigureSpec::kDefaultToleranceCm, "6 \xD7 2 cm"},
+         ADFigureKind::RECTANGLE,
+         {6.0, 2.0},
+         ADFigureSpec::kDefaultToleranceCm,
+         "6 \xD7 2 cm"},
         // A tolerance in the other unit: 3 mm on a length in cm.
         {"circle 2 cm +-3 mm", ADFigureKind::CIRCLE, {2.0}, 0.3, "2 cm"},
     };
@@ -57,8 +66,8 @@ TEST(ADFigureSpec, ReadsGridPointsWithSignsAndBlanks) {
 TEST(ADFigureSpec, RefusesWhatItCannotJudgeWithAMessage) {
     for (const char* line : {"", "triangle 3 cm", "circle", "circle 2", "circle 2 inch", "circle -2 cm",
                              "circle 0 cm", "circle two cm", "circle 2 cm +-", "circle 2 cm +-a",
-                             "rectangle 4 cm", "rectangle 4 x cm", "segment 2 3 cm", "points",
-                             "points (1, 2", "points (1.5, 2)", "points 1, 2", "points (1, 2) +-1 cm"}) {
+                             "rectangle 4 cm", "rectangle 4 x cm", "segment 2 3 cm", "points", "points (1, 2",
+                             "points (1.5, 2)", "points 1, 2", "points (1, 2) +-1 cm"}) {
         ADFigureSpec spec;
         std::string error;
         EXPECT_FALSE(ADFigureSpec::Parse(line, spec, error)) << line;

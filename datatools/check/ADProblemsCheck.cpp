@@ -64,8 +64,8 @@ std::string FillPlaceholders(const std::string& line, const std::string& data, i
     for (size_t at = 0; at < line.size();) {
         const size_t close = line[at] == '%' ? line.find('%', at + 1) : std::string::npos;
         int32_t n = 0;
-        if (close != std::string::npos && close > at + 1 && TryParseInt(line.substr(at + 1, close - at - 1), n) &&
-            n >= 1 && n <= questions) {
+        if (close != std::string::npos && close > at + 1 &&
+            TryParseInt(line.substr(at + 1, close - at - 1), n) && n >= 1 && n <= questions) {
             out += FieldOf(data, n - 1, '|');
             at = close + 1;
         } else {
@@ -390,11 +390,13 @@ void ProblemsFile::CheckFigure(const std::string& section, const ADReadKey& key,
     std::set<std::string> reported;
     for (int32_t variant = 1; variant <= std::max(shape.dataCount, 1); ++variant) {
         const std::string data = ini.ReadString(section, "Data" + std::to_string(variant), "");
-        const std::string line = data.empty() ? key.value : FillPlaceholders(key.value, data, shape.questions);
+        const std::string line =
+            data.empty() ? key.value : FillPlaceholders(key.value, data, shape.questions);
         ADFigureSpec figure;
         std::string error;
         if (!ADFigureSpec::Parse(line, figure, error) && reported.insert(error).second) {
-            context.Error(key.place, ADQuote(key.key) + (shape.dataCount > 1 ? " with Data" + std::to_string(variant) : "") +
+            context.Error(key.place, ADQuote(key.key) +
+                                         (shape.dataCount > 1 ? " with Data" + std::to_string(variant) : "") +
                                          ": " + error);
         }
     }

@@ -180,8 +180,8 @@ void ScreensFile::CheckFeedbackTexts(const std::map<std::string, int32_t>& names
 }
 
 // Texts that go together: with one of them given, each missing one is reported.
-void ScreensFile::CheckTextGroup(const std::map<std::string, int32_t>& names, std::span<const char* const> group,
-                                 const std::string& effect) {
+void ScreensFile::CheckTextGroup(const std::map<std::string, int32_t>& names,
+                                 std::span<const char* const> group, const std::string& effect) {
     const bool any = std::any_of(group.begin(), group.end(),
                                  [&](const char* name) { return names.count(Cp1252ToLower(name)) != 0; });
     if (!any) {
@@ -190,7 +190,8 @@ void ScreensFile::CheckTextGroup(const std::map<std::string, int32_t>& names, st
     for (const char* name : group) {
         if (names.count(Cp1252ToLower(name)) == 0) {
             context.Warning({file.Name(), file.SectionLine("Language")},
-                            "text " + ADQuote(name) + " is missing: " + effect + " (see docs/writing-problems.md)");
+                            "text " + ADQuote(name) + " is missing: " + effect +
+                                " (see docs/writing-problems.md)");
         }
     }
 }

@@ -10,6 +10,7 @@
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kDegrees = 360;
+constexpr double kDegreesPerRadian = 180.0 / kPi;
 using ADDegreeBins = std::array<bool, kDegrees>;
 
 bool Inside(const ADEraseRect& r, double x, double y) {
@@ -27,7 +28,7 @@ bool ErasedLater(const std::vector<ADLayerStep>& steps, size_t from, double x, d
 }
 
 int BinOf(double x, double y, ADPoint centre) {
-    const double degrees = std::atan2(y - centre.y, x - centre.x) * 180.0 / kPi;
+    const double degrees = std::atan2(y - centre.y, x - centre.x) * kDegreesPerRadian;
     return (static_cast<int>(std::floor(degrees)) % kDegrees + kDegrees) % kDegrees;
 }
 

@@ -16,5 +16,6 @@ public:
     // Arcs this close (pixels) in centre and radius are one arc.
     static constexpr double kSameArc = 1.5;
 
-    static std::vector<ADPupilFigure> Collect(const std::vector<ADLayerStep>& steps, const ADDiagramGrid* grid);
+    static std::vector<ADPupilFigure> Collect(const std::vector<ADLayerStep>& steps,
+                                              const ADDiagramGrid* grid);
 };

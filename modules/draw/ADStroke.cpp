@@ -6,6 +6,7 @@
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kFullTurn = 2 * kPi;
+constexpr double kRadiansPerDegree = kPi / 180.0;
 
 int32_t ClampWidth(int32_t width) {
     return std::clamp(width, 1, 40);
@@ -42,7 +43,7 @@ void ADStroke::AddArcTo(ADPoint to) {
     const double toAngle = std::atan2(to.y - centre.y, to.x - centre.x);
     const double sweep = std::remainder(toAngle - fromAngle, kFullTurn);
     const double radius = std::hypot(to.x - centre.x, to.y - centre.y);
-    const int steps = static_cast<int>(std::fabs(sweep) / (kArcStepDegrees * kPi / 180.0));
+    const int steps = static_cast<int>(std::fabs(sweep) / (kArcStepDegrees * kRadiansPerDegree));
     for (int i = 1; i < steps && points.size() < kMaxPoints; ++i) {
         const double angle = fromAngle + sweep * i / steps;
         points.push_back({centre.x + static_cast<int32_t>(std::lround(radius * std::cos(angle))),

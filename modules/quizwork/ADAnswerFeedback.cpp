@@ -177,7 +177,8 @@ void ADAnswerFeedback::ShowText(int32_t y, const std::string& shown, uint32_t co
     text = MakeText(y, shown, colour, size);
 }
 
-ADBaseDrawText* ADAnswerFeedback::MakeText(int32_t y, const std::string& shown, uint32_t colour, int32_t size) {
+ADBaseDrawText* ADAnswerFeedback::MakeText(int32_t y, const std::string& shown, uint32_t colour,
+                                           int32_t size) {
     ADBaseDrawEngine* engine = context.DrawEngine();
     if (engine == nullptr || shown.empty()) {
         return nullptr;
@@ -195,11 +196,11 @@ ADBaseDrawText* ADAnswerFeedback::MakeText(int32_t y, const std::string& shown, 
 std::string ADAnswerFeedback::TryText(const ADProblem& problem, int32_t points) {
     BHLanguage& language = context.Language();
     // Every box right: only the drawing is to be mended.
-    const bool onlyDrawing =
-        problem.drawingMark == ADProblem::DrawingMark::Wrong &&
-        std::all_of(problem.marks.begin(), problem.marks.end(), [](ADCellMark m) { return m == ADCellMark::Right; });
-    std::string shown = language.GetText(onlyDrawing && Has(language, kTextTryAgainDrawing) ? kTextTryAgainDrawing
-                                                                                              : kTextTryAgain);
+    const bool onlyDrawing = problem.drawingMark == ADProblem::DrawingMark::Wrong &&
+                             std::all_of(problem.marks.begin(), problem.marks.end(),
+                                         [](ADCellMark m) { return m == ADCellMark::Right; });
+    std::string shown = language.GetText(
+        onlyDrawing && Has(language, kTextTryAgainDrawing) ? kTextTryAgainDrawing : kTextTryAgain);
     if (points > 0 && Has(language, kTextTryAgainPoints)) {
         shown += " " + ADReplaceAll(language.GetText(kTextTryAgainPoints), "%1%", std::to_string(points));
     }

@@ -6,6 +6,7 @@
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kRightAngle = 90.0;
+constexpr double kDegreesPerRadian = 180.0 / kPi;
 // Lengths compared in centimetres may differ by a rounding of the last digit.
 constexpr double kSlack = 1e-9;
 
@@ -90,7 +91,7 @@ bool EndAt(const ADPupilFigure& s, End p, End& other) {
 bool RightAngle(End corner, End a, End b) {
     const double angle = std::fabs(std::remainder(
         std::atan2(a.y - corner.y, a.x - corner.x) - std::atan2(b.y - corner.y, b.x - corner.x), 2 * kPi));
-    return std::fabs(angle * 180.0 / kPi - kRightAngle) <= ADDrawingJudge::kRightAngleSlack;
+    return std::fabs(angle * kDegreesPerRadian - kRightAngle) <= ADDrawingJudge::kRightAngleSlack;
 }
 
 // Four segments not yet taken: s[0] and s[2] of one asked side, s[1] and s[3] of the other, joined end
@@ -135,7 +136,8 @@ private:
                     End back;
                     if (fourth != first && fourth != second && fourth != third && Usable(fourth, 0) &&
                         EndAt(f.segments[fourth], secondFar, back) &&
-                        std::hypot(back.x - opposite.x, back.y - opposite.y) <= ADDrawingJudge::kCornerReach) {
+                        std::hypot(back.x - opposite.x, back.y - opposite.y) <=
+                            ADDrawingJudge::kCornerReach) {
                         for (size_t taken : {first, second, third, fourth}) {
                             f.segmentTaken[taken] = true;
                         }

@@ -77,7 +77,8 @@ TEST(ADDrawingJudge, SegmentsAndRectangles) {
     const std::vector<ADFigureSpec> segment{Asked("segment 5 cm")};
     EXPECT_TRUE(ADDrawingJudge::Judge(segment, {Segment(100, 100, 100 + 5.1 * kCm, 100)}));
     EXPECT_FALSE(ADDrawingJudge::Judge(segment, {Segment(100, 100, 100 + 5.3 * kCm, 100)}));
-    EXPECT_FALSE(ADDrawingJudge::Judge(segment, {Segment(100, 100, 100 + 5 * kCm, 100), Segment(0, 0, 0, 50)}))
+    EXPECT_FALSE(
+        ADDrawingJudge::Judge(segment, {Segment(100, 100, 100 + 5 * kCm, 100), Segment(0, 0, 0, 50)}))
         << "a line too many";
     EXPECT_TRUE(ADDrawingJudge::Judge(segment, {Segment(100, 100, 100 + 5 * kCm, 100), Segment(0, 0, 2, 2)}))
         << "a slip of the pen is no line";
@@ -95,7 +96,8 @@ TEST(ADDrawingJudge, SegmentsAndRectangles) {
     const double w = 4 * kCm;
     const double h = 3 * kCm;
     const std::vector<ADPupilFigure> zigzag{Segment(0, 0, w, 0), Segment(w, 0, w + h, 0),
-                                            Segment(w + h, 0, 2 * w + h, 0), Segment(2 * w + h, 0, 2 * w + 2 * h, 0)};
+                                            Segment(w + h, 0, 2 * w + h, 0),
+                                            Segment(2 * w + h, 0, 2 * w + 2 * h, 0)};
     EXPECT_FALSE(ADDrawingJudge::Judge(rectangle, zigzag));
 }
 

@@ -24,9 +24,24 @@ public:
     static constexpr double kDecideDistance = 4.0;
 
     // MODE_LEG: the pencil leg is held and the pointer has not yet shown whether it opens or draws.
-    enum Mode : int32_t { MODE_NONE = 0, MODE_MOVE = 1, MODE_DRAW = 2, MODE_TURN = 3, MODE_OPEN = 4, MODE_LEG = 5 };
+    enum Mode : int32_t {
+        MODE_NONE = 0,
+        MODE_MOVE = 1,
+        MODE_DRAW = 2,
+        MODE_TURN = 3,
+        MODE_OPEN = 4,
+        MODE_LEG = 5
+    };
     // The zones a press can hit, in the order they are tested.
-    enum Zone : int32_t { ZONE_NONE = 0, ZONE_HANDLE, ZONE_NEEDLE, ZONE_PENCIL, ZONE_HINGE, ZONE_LEG_MIDDLE, ZONE_LEG };
+    enum Zone : int32_t {
+        ZONE_NONE = 0,
+        ZONE_HANDLE,
+        ZONE_NEEDLE,
+        ZONE_PENCIL,
+        ZONE_HINGE,
+        ZONE_LEG_MIDDLE,
+        ZONE_LEG
+    };
 
     ADPassare();
 

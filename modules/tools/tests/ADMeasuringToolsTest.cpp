@@ -117,7 +117,8 @@ TEST_F(MeasuringTools, CompassZonesGiveTheirModes) {
         EXPECT_EQ(compass.mode, c.mode) << c.zone;
         EXPECT_EQ(compass.active, c.mode != 0) << c.zone;
         // The radius shows while the pencil leg is held: to open the compass or to draw.
-        EXPECT_EQ(compass.showRadius, c.mode == ADPassare::MODE_LEG || c.mode == ADPassare::MODE_DRAW) << c.zone;
+        EXPECT_EQ(compass.showRadius, c.mode == ADPassare::MODE_LEG || c.mode == ADPassare::MODE_DRAW)
+            << c.zone;
         compass.MouseUp(0, 0);
         EXPECT_FALSE(compass.active);
         EXPECT_FALSE(compass.showRadius);
