@@ -80,7 +80,11 @@ class FeedbackTest : public QuizFixture {
 protected:
     void SetUp() override {
         QuizFixture::SetUp();
-        Start(kScreens, kProblems);
+        StartWith(kScreens, kProblems);
+    }
+    // The game on its first screen with the answer table and a pupil.
+    void StartWith(const std::string& screens, const std::string& problems) {
+        Start(screens, problems);
         quiz.SetTools(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                       nullptr, &table);
         user = users.Make("Pupil");
@@ -294,12 +298,7 @@ protected:
         if (texts) {
             screens.insert(screens.find("[Menu]"), kDrawingTexts);
         }
-        Start(screens, kCircleProblem);
-        quiz.SetTools(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                      nullptr, &table);
-        user = users.Make("Pupil");
-        quiz.currentUser = user;
-        Step();
+        StartWith(screens, kCircleProblem);
         Go("Ingress");
         Go("Problem 1");
     }
