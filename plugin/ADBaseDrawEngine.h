@@ -7,6 +7,7 @@
 // described in modules/draw/README.md.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ADBaseDiagramGrid.h"
 #include "ADBaseDrawObject.h"
@@ -19,6 +20,22 @@
 
 class ADBaseFileSystem;
 class ADDeviceContext;
+
+// One thing the pupil drew, as PupilFigures reports it (screen pixels; grid points in the diagram's
+// own coordinates).
+enum class ADPupilFigureKind { ARC, SEGMENT, GRID_POINT };
+struct ADPupilFigure {
+    ADPupilFigureKind kind = ADPupilFigureKind::SEGMENT;
+    // Arc: its centre; segment: its start; grid point: its coordinates.
+    double x1 = 0;
+    double y1 = 0;
+    // Segment: its end.
+    double x2 = 0;
+    double y2 = 0;
+    // Arc: its radius and how many degrees of the whole circle it covers (360: a closed circle).
+    double radius = 0;
+    double degrees = 0;
+};
 
 class ADBaseDrawEngine : public ADPluginObject {
 public:
@@ -60,6 +77,10 @@ public:
     // The objects of the drawing in drawing order (a second engine's objects are moved with MoveBy).
     virtual int32_t ObjectCount() const { return 0; }
     virtual ADBaseDrawObject* ObjectAt(int32_t /*index*/) { return nullptr; }
+    // What the pupil drew and did not rub out: the compass's arcs (strokes with a centre; those around
+    // one centre with one radius are one arc), the straight lines, and the diagram grid's marked
+    // points. Freehand strokes and the figures of drawing texts are not reported.
+    virtual std::vector<ADPupilFigure> PupilFigures() const { return {}; }
 
     // Typed makers for the kinds of MakeObject.
     ADBaseDrawStroke* MakeStroke() { return static_cast<ADBaseDrawStroke*>(MakeObject(DK_STROKE)); }

@@ -62,6 +62,10 @@ public:
     virtual void AddPoint(int32_t /*x*/, int32_t /*y*/) {}
     virtual void SetPenWidth(int32_t /*width*/) {}
     virtual int32_t PointCount() const { return 0; }
+    // The stroke is drawn around a centre (the compass's pencil around its needle): points added from
+    // now on are joined along the circle through them, and the engine reports the stroke as an arc
+    // (ADBaseDrawEngine::PupilFigures).
+    virtual void SetCentre(int32_t /*x*/, int32_t /*y*/) {}
 };
 
 // Kind 6503: a straight line. A line is in progress from SetLine until the engine's CommitLine:

@@ -12,4 +12,6 @@ public:
     // Screen position of the pencil tip, updated whenever a press or move answers 5 (TA_ARC): the
     // problem-screen object starts and continues the arc stroke there.
     ADToolPoint tip;
+    // Screen position of the needle, updated with the tip: the centre of the arc the pencil draws.
+    ADToolPoint centre;
 };

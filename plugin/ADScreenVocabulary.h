@@ -142,3 +142,17 @@ inline constexpr const char* kLoginNamesTexts[] = {kTextLoginNames, kTextLoginPa
 inline constexpr const char* kTextTeacherDifficulty = "TeacherDifficulty";
 inline constexpr const char* kFeedbackLanguageTexts[] = {
     kTextAnswerRight, kTextAnswerWrong, kTextTryAgain, kTextTryAgainPoints, kTextRevealed, kTextLoginFailed};
+
+// The optional texts of a judged drawing (a problem's "Figure" lines): the drawing right, or wrong with
+// what was to be drawn (%1%), each figure named with its size (%1%; a rectangle's two sides in one);
+// one more try when only the drawing was wrong (in place of "TryAgain", which speaks of red boxes).
+inline constexpr const char* kTextDrawingRight = "DrawingRight";
+inline constexpr const char* kTextDrawingWrong = "DrawingWrong";
+inline constexpr const char* kTextTryAgainDrawing = "TryAgainDrawing";
+inline constexpr const char* kTextFigureCircle = "FigureCircle";
+inline constexpr const char* kTextFigureSegment = "FigureSegment";
+inline constexpr const char* kTextFigureRectangle = "FigureRectangle";
+inline constexpr const char* kTextFigurePoints = "FigurePoints";
+inline constexpr const char* kDrawingLanguageTexts[] = {
+    kTextDrawingRight,  kTextDrawingWrong,    kTextTryAgainDrawing, kTextFigureCircle,
+    kTextFigureSegment, kTextFigureRectangle, kTextFigurePoints};

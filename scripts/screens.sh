@@ -7,13 +7,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh -DVOLLO_BUILD_TESTS=ON
-SDL_AUDIODRIVER=dummy ctest --test-dir build -R '^play\.(game_norwegian|quizwork_feedback_norwegian|quizwork_quick|quizwork_login_names_norwegian)$' \
+SDL_AUDIODRIVER=dummy ctest --test-dir build -R '^play\.(game_norwegian|quizwork_feedback_norwegian|quizwork_quick|quizwork_login_names_norwegian|quizwork_drawing_norwegian)$' \
     --output-on-failure --no-tests=error
 
 walk=build/tests/play/game_norwegian
 feedback=build/tests/play/quizwork_feedback_norwegian
 quick=build/tests/play/quizwork_quick
 names=build/tests/play/quizwork_login_names_norwegian
+drawing=build/tests/play/quizwork_drawing_norwegian
 # picture in docs/screens  <-  shot of a walk
 pictures=(
     01-title.png:$walk/no_01_title.png
@@ -35,7 +36,11 @@ pictures=(
     17-test-item-wrong.png:$feedback/feedback_06_test_item_wrong.png
     18-quick-wrong.png:$feedback/feedback_08_quick_wrong.png
     19-quick-right.png:$quick/quick_02_right.png
-    20-login-names.png:$names/login_names_01_list.png
+    20-compass-radius.png:$drawing/drawing_02_compass_opened.png
+    21-drawing-right.png:$drawing/drawing_04_drawing_right_box_wrong.png
+    22-drawing-wrong.png:$drawing/drawing_06_nothing_drawn.png
+    23-drawing-wrong-shown.png:$drawing/drawing_08_wrong_circle_revealed.png
+    24-login-names.png:$names/login_names_01_list.png
 )
 for pair in "${pictures[@]}"; do
     if [ ! -s "${pair#*:}" ]; then

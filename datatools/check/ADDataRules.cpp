@@ -65,6 +65,7 @@ const ADKeyRule kProblemKeys[] = {
     {"Ingress", K::INGRESS_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
     {"Help", K::HELP_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
     {"Solution", K::SOLUTION_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
+    {"Figure", K::FIGURE_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
 };
 
 // [General] of a quick-problem file.
@@ -229,6 +230,10 @@ std::span<const char* const> ADTestResultTexts() {
 
 std::span<const char* const> ADFeedbackLanguageTexts() {
     return kFeedbackLanguageTexts;
+}
+
+std::span<const char* const> ADDrawingLanguageTexts() {
+    return kDrawingLanguageTexts;
 }
 
 std::span<const char* const> ADLevelFileKeys() {

@@ -40,6 +40,7 @@ enum class ADValueKind {
     INGRESS_LINE,    // a line of the introduction (placeholders not replaced)
     HELP_LINE,       // a line of the help pages (placeholders replaced, "###" ends a page)
     SOLUTION_LINE,   // a line of the worked solution shown after the last wrong try (placeholders replaced)
+    FIGURE_LINE,     // a figure the pupil is to draw, judged with the answer (placeholders replaced)
     QUICK_ANSWER,    // an answer of a quick problem, '#' marks the right one
     QUICK_LAYOUT,    // a quick-problem layout 1-5
     TEXT_NUMBERS,    // numbers n of the screen's own Text.n separated by '|'
@@ -104,6 +105,9 @@ std::span<const char* const> ADTestResultTexts();
 // shown, a refused log-in). They are optional: without them the screens behave as before, and with only
 // some of them part of the feedback stays off.
 std::span<const char* const> ADFeedbackLanguageTexts();
+// The [Language] texts of a judged drawing (right, wrong with the figures named). Optional as well:
+// without them the drawing is judged and traced, and nothing is written about it.
+std::span<const char* const> ADDrawingLanguageTexts();
 
 // The decimal sign texts of the language use (',' in Norwegian, '.' in English), 0 when unknown.
 char ADDecimalSignOf(const std::string& language);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "ADBaseTool.h"
 #include "ADDataRules.h"
+#include "ADFigureSpec.h"
 #include "ADSectionCheck.h"
 #include "Encoding.h"
 #include "FieldOf.h"
@@ -56,6 +58,23 @@ bool LooksLikeFileName(const std::string& text) {
                        [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
+// A line with "%n%" replaced by question value n, as the game fills in its lines.
+std::string FillPlaceholders(const std::string& line, const std::string& data, int32_t questions) {
+    std::string out;
+    for (size_t at = 0; at < line.size();) {
+        const size_t close = line[at] == '%' ? line.find('%', at + 1) : std::string::npos;
+        int32_t n = 0;
+        if (close != std::string::npos && close > at + 1 &&
+            TryParseInt(line.substr(at + 1, close - at - 1), n) && n >= 1 && n <= questions) {
+            out += FieldOf(data, n - 1, '|');
+            at = close + 1;
+        } else {
+            out += line[at++];
+        }
+    }
+    return out;
+}
+
 // What a problem's counts ask of each data variant.
 struct ProblemShape {
     int32_t questions = 0;
@@ -89,6 +108,7 @@ private:
     void CheckUnreplacedPlaceholder(const ADReadKey& key);
     void CheckTools(const ADReadKey& key, bool answerSheet);
     void CheckPlaceholders(const ADReadKey& key, int32_t questions);
+    void CheckFigure(const std::string& section, const ADReadKey& key, const ProblemShape& shape);
 
     ADCheckContext& context;
     ADLanguageData& data;
@@ -208,6 +228,10 @@ void ProblemsFile::CheckProblem(const std::string& section) {
         case ADValueKind::HELP_LINE:
         case ADValueKind::SOLUTION_LINE:
             CheckPlaceholders(key, shape.questions);
+            break;
+        case ADValueKind::FIGURE_LINE:
+            CheckPlaceholders(key, shape.questions);
+            CheckFigure(section, key, shape);
             break;
         case ADValueKind::INGRESS_LINE:
         case ADValueKind::TEXT:
@@ -356,6 +380,25 @@ void ProblemsFile::CheckPlaceholders(const ADReadKey& key, int32_t questions) {
                                          "): it stays as it is");
         }
         open = close;
+    }
+}
+
+// A figure to draw, read as the game reads it: with each data variant's question values in its
+// placeholders.
+void ProblemsFile::CheckFigure(const std::string& section, const ADReadKey& key, const ProblemShape& shape) {
+    const ADIniTable& ini = file.Ini();
+    std::set<std::string> reported;
+    for (int32_t variant = 1; variant <= std::max(shape.dataCount, 1); ++variant) {
+        const std::string data = ini.ReadString(section, "Data" + std::to_string(variant), "");
+        const std::string line =
+            data.empty() ? key.value : FillPlaceholders(key.value, data, shape.questions);
+        ADFigureSpec figure;
+        std::string error;
+        if (!ADFigureSpec::Parse(line, figure, error) && reported.insert(error).second) {
+            context.Error(key.place, ADQuote(key.key) +
+                                         (shape.dataCount > 1 ? " with Data" + std::to_string(variant) : "") +
+                                         ": " + error);
+        }
     }
 }
 

@@ -31,6 +31,8 @@ private:
     void CheckGlobal();
     void CheckLanguage();
     void CheckFeedbackTexts(const std::map<std::string, int32_t>& names);
+    void CheckTextGroup(const std::map<std::string, int32_t>& names, std::span<const char* const> group,
+                        const std::string& effect);
     void CheckScreen(const std::string& screen);
     void CheckValue(const std::string& screen, int32_t type, const ADReadKey& key);
     // One check per kind of value (or per group of kinds read alike).
@@ -196,18 +198,23 @@ void ScreensFile::CheckLanguage() {
 }
 
 void ScreensFile::CheckFeedbackTexts(const std::map<std::string, int32_t>& names) {
-    const std::span<const char* const> feedback = ADFeedbackLanguageTexts();
-    const bool any = std::any_of(feedback.begin(), feedback.end(),
+    CheckTextGroup(names, ADFeedbackLanguageTexts(), "the answer feedback that uses it stays off");
+    CheckTextGroup(names, ADDrawingLanguageTexts(), "a judged drawing is not written about");
+}
+
+// Texts that go together: with one of them given, each missing one is reported.
+void ScreensFile::CheckTextGroup(const std::map<std::string, int32_t>& names,
+                                 std::span<const char* const> group, const std::string& effect) {
+    const bool any = std::any_of(group.begin(), group.end(),
                                  [&](const char* name) { return names.count(Cp1252ToLower(name)) != 0; });
     if (!any) {
         return;
     }
-    for (const char* name : feedback) {
+    for (const char* name : group) {
         if (names.count(Cp1252ToLower(name)) == 0) {
             context.Warning({file.Name(), file.SectionLine("Language")},
-                            "text " + ADQuote(name) +
-                                " is missing: the answer feedback that uses it stays off (see "
-                                "docs/writing-problems.md)");
+                            "text " + ADQuote(name) + " is missing: " + effect +
+                                " (see docs/writing-problems.md)");
         }
     }
 }

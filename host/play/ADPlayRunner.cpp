@@ -93,6 +93,16 @@ void ADPlayRunner::Execute(const ADPlayCommand& command) {
             host.MouseUp(command.x1, command.y1);
         }
         break;
+    case Kind::PRESS:
+        // Held until a release: moves in between are drags (a tool shows what it does while held).
+        host.MouseMove(command.x1, command.y1);
+        if (!gameClosed) {
+            host.MouseDown(command.x1, command.y1);
+        }
+        break;
+    case Kind::RELEASE:
+        host.MouseUp(command.x1, command.y1);
+        break;
     case Kind::DRAG: {
         host.MouseMove(command.x1, command.y1);
         if (!gameClosed) {

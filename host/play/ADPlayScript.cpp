@@ -102,8 +102,11 @@ public:
             command.kind = ADPlayCommand::Kind::TYPE;
             return TypedKeys(command, error);
         }
-        if (word == "move" || word == "click") {
-            command.kind = word == "move" ? ADPlayCommand::Kind::MOVE : ADPlayCommand::Kind::CLICK;
+        if (word == "move" || word == "click" || word == "press" || word == "release") {
+            command.kind = word == "move"    ? ADPlayCommand::Kind::MOVE
+                           : word == "click" ? ADPlayCommand::Kind::CLICK
+                           : word == "press" ? ADPlayCommand::Kind::PRESS
+                                             : ADPlayCommand::Kind::RELEASE;
             return Count(2, word + " X Y", error) && Number(1, "X", command.x1, error) &&
                    Number(2, "Y", command.y1, error);
         }
@@ -122,7 +125,7 @@ public:
             return true;
         }
         return Fail("unknown command \"" + word +
-                        "\" (wait, key, down, up, type, move, click, drag, shot, #)",
+                        "\" (wait, key, down, up, type, move, click, press, release, drag, shot, #)",
                     error);
     }
 

@@ -15,12 +15,12 @@ struct ADPlayKey {
 };
 
 struct ADPlayCommand {
-    enum class Kind { WAIT, KEY, DOWN, UP, TYPE, MOVE, CLICK, DRAG, SHOT };
+    enum class Kind { WAIT, KEY, DOWN, UP, TYPE, MOVE, CLICK, PRESS, RELEASE, DRAG, SHOT };
     Kind kind = Kind::WAIT;
     int line = 0;                // from 1, in the script file
     int32_t ms = 0;              // WAIT
     std::vector<ADPlayKey> keys; // KEY, DOWN, UP: one; TYPE: one per character
-    int32_t x1 = 0;              // MOVE, CLICK, DRAG
+    int32_t x1 = 0;              // MOVE, CLICK, PRESS, RELEASE, DRAG
     int32_t y1 = 0;
     int32_t x2 = 0; // DRAG
     int32_t y2 = 0;

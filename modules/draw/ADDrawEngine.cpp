@@ -8,6 +8,7 @@
 #include "ADDrawScript.h"
 #include "ADDrawingReader.h"
 #include "ADDrawingRunner.h"
+#include "ADFigureReport.h"
 #include "ADInputGrid.h"
 #include "ADLine.h"
 #include "ADScoreboard.h"
@@ -243,6 +244,15 @@ void ADDrawEngine::CommitLine() {
     for (ADBaseDrawObject* line : dropped) {
         Discard(line);
     }
+}
+
+std::vector<ADPupilFigure> ADDrawEngine::PupilFigures() const {
+    std::vector<ADLayerStep> drawn;
+    drawn.reserve(drawing.size());
+    for (const Entry& entry : drawing) {
+        drawn.push_back({entry.node, entry.erase});
+    }
+    return ADFigureReport::Collect(drawn, diagram.get());
 }
 
 bool ADDrawEngine::CopyDrawing(ADBaseDrawEngine* source) {

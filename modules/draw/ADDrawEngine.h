@@ -34,6 +34,7 @@ public:
     ADBaseInputGrid* GridAt(int32_t x, int32_t y) override;
     int32_t ObjectCount() const override;
     ADBaseDrawObject* ObjectAt(int32_t index) override;
+    std::vector<ADPupilFigure> PupilFigures() const override;
 
     // For the drawing commands: takes a new object and appends it to the drawing.
     ADDrawNode* Adopt(std::unique_ptr<ADDrawNode> node);

@@ -16,6 +16,8 @@ public:
 
     // Fixes the line; true when it has length (a line of one point is dropped by the engine).
     bool Commit();
+    ADPoint Start() const { return start; }
+    ADPoint End() const { return end; }
 
 private:
     ADPoint start;

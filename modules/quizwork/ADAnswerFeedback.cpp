@@ -1,5 +1,7 @@
 #include "ADAnswerFeedback.h"
 
+#include <algorithm>
+
 #include "ADBaseDrawEngine.h"
 #include "ADBaseSound.h"
 #include "ADProblems.h"
@@ -26,6 +28,19 @@ constexpr uint32_t kYellow = 0x00FFFF;
 constexpr int32_t kLoginGap = 20;
 constexpr int32_t kLoginTextSize = 18;
 constexpr int32_t kPasswordCell = 1;
+// The drawing's line may wrap once: the text about the boxes starts two lines lower.
+constexpr int32_t kDrawingTextHeight = 46;
+
+struct FigureText {
+    ADFigureKind kind;
+    const char* text;
+};
+constexpr FigureText kFigureTexts[] = {
+    {ADFigureKind::CIRCLE, kTextFigureCircle},
+    {ADFigureKind::SEGMENT, kTextFigureSegment},
+    {ADFigureKind::RECTANGLE, kTextFigureRectangle},
+    {ADFigureKind::POINTS, kTextFigurePoints},
+};
 
 bool Has(BHLanguage& language, const std::string& name) {
     return language.GetText(name) != name;
@@ -54,6 +69,47 @@ void ADAnswerFeedback::MarkCells(ADProblem& problem, const std::vector<bool>& ri
     ApplyMarks(problem);
 }
 
+void ADAnswerFeedback::MarkDrawing(ADProblem& problem, bool right) {
+    problem.drawingMark = right ? ADProblem::DrawingMark::Right : ADProblem::DrawingMark::Wrong;
+    ADTrace(right ? "mark RIGHT DRAWING" : "mark WRONG DRAWING");
+    ShowDrawingText(problem);
+}
+
+void ADAnswerFeedback::ShowDrawingText(const ADProblem& problem) {
+    Discard(drawingText);
+    const bool right = problem.drawingMark == ADProblem::DrawingMark::Right;
+    drawingText = MakeText(problem.form.Bottom() + kGap, DrawingText(problem), right ? kDarkGreen : kDarkRed,
+                           kTextSize);
+}
+
+// The drawing's line: right, or wrong with each asked figure named; empty without the language texts.
+std::string ADAnswerFeedback::DrawingText(const ADProblem& problem) {
+    BHLanguage& language = context.Language();
+    if (problem.drawingMark == ADProblem::DrawingMark::None) {
+        return {};
+    }
+    if (problem.drawingMark == ADProblem::DrawingMark::Right) {
+        return Has(language, kTextDrawingRight) ? language.GetText(kTextDrawingRight) : std::string();
+    }
+    if (!Has(language, kTextDrawingWrong)) {
+        return {};
+    }
+    std::string figures;
+    for (const ADFigureSpec& figure : problem.AskedFigures()) {
+        for (const FigureText& name : kFigureTexts) {
+            if (name.kind == figure.kind && Has(language, name.text)) {
+                figures += (figures.empty() ? "" : ", ") +
+                           ADReplaceAll(language.GetText(name.text), "%1%", figure.sizeText);
+            }
+        }
+    }
+    return ADReplaceAll(language.GetText(kTextDrawingWrong), "%1%", figures);
+}
+
+int32_t ADAnswerFeedback::TextTop(const ADProblem& problem) {
+    return problem.form.Bottom() + kGap + (drawingText != nullptr ? kDrawingTextHeight : 0);
+}
+
 void ADAnswerFeedback::ApplyMarks(ADProblem& problem) {
     for (size_t j = 0; j < problem.marks.size(); ++j) {
         problem.form.MarkCell(static_cast<int32_t>(j), problem.marks[j]);
@@ -62,7 +118,7 @@ void ADAnswerFeedback::ApplyMarks(ADProblem& problem) {
 
 void ADAnswerFeedback::OfferTry(ADProblem& problem, int32_t points) {
     PlaySound(kWrongSound);
-    ShowText(problem.form.Bottom() + kGap, TryText(points), kDarkRed, kTextSize);
+    ShowText(TextTop(problem), TryText(problem, points), kDarkRed, kTextSize);
 }
 
 void ADAnswerFeedback::Reveal(ADProblem& problem) {
@@ -80,24 +136,30 @@ void ADAnswerFeedback::Reveal(ADProblem& problem) {
     }
     ApplyMarks(problem);
     PlaySound(kWrongSound);
-    ShowText(problem.form.Bottom() + kGap, RevealText(problem), kDarkGreen, kTextSize);
+    ShowText(TextTop(problem), RevealText(problem), kDarkGreen, kTextSize);
 }
 
 void ADAnswerFeedback::ShowAgain(ADProblem& problem, int32_t points) {
     ApplyMarks(problem);
+    ShowDrawingText(problem);
     if (problem.revealed) {
-        ShowText(problem.form.Bottom() + kGap, RevealText(problem), kDarkGreen, kTextSize);
+        ShowText(TextTop(problem), RevealText(problem), kDarkGreen, kTextSize);
     } else if (problem.wrongTries > 0) {
-        ShowText(problem.form.Bottom() + kGap, TryText(points), kDarkRed, kTextSize);
+        ShowText(TextTop(problem), TryText(problem, points), kDarkRed, kTextSize);
     }
 }
 
 void ADAnswerFeedback::Hide() {
-    if (text != nullptr) {
+    Discard(text);
+    Discard(drawingText);
+}
+
+void ADAnswerFeedback::Discard(ADBaseDrawText*& shown) {
+    if (shown != nullptr) {
         if (ADBaseDrawEngine* engine = context.DrawEngine()) {
-            engine->Discard(text);
+            engine->Discard(shown);
         }
-        text = nullptr;
+        shown = nullptr;
     }
 }
 
@@ -119,23 +181,34 @@ void ADAnswerFeedback::AskPassword(ADScreenTextInput& form) {
 }
 
 void ADAnswerFeedback::ShowText(int32_t y, const std::string& shown, uint32_t colour, int32_t size) {
-    Hide();
-    ADBaseDrawEngine* engine = context.DrawEngine();
-    if (engine == nullptr || shown.empty()) {
-        return;
-    }
-    text = engine->MakeText();
-    if (text == nullptr) {
-        return;
-    }
-    text->SetTextStyled(kTextX, y, context.Files(), shown, size, colour);
-    text->SetWrapWidth(kWrap);
-    engine->Add(text);
+    Discard(text);
+    text = MakeText(y, shown, colour, size);
 }
 
-std::string ADAnswerFeedback::TryText(int32_t points) {
+ADBaseDrawText* ADAnswerFeedback::MakeText(int32_t y, const std::string& shown, uint32_t colour,
+                                           int32_t size) {
+    ADBaseDrawEngine* engine = context.DrawEngine();
+    if (engine == nullptr || shown.empty()) {
+        return nullptr;
+    }
+    ADBaseDrawText* made = engine->MakeText();
+    if (made == nullptr) {
+        return nullptr;
+    }
+    made->SetTextStyled(kTextX, y, context.Files(), shown, size, colour);
+    made->SetWrapWidth(kWrap);
+    engine->Add(made);
+    return made;
+}
+
+std::string ADAnswerFeedback::TryText(const ADProblem& problem, int32_t points) {
     BHLanguage& language = context.Language();
-    std::string shown = language.GetText(kTextTryAgain);
+    // Every box right: only the drawing is to be mended.
+    const bool onlyDrawing = problem.drawingMark == ADProblem::DrawingMark::Wrong &&
+                             std::all_of(problem.marks.begin(), problem.marks.end(),
+                                         [](ADCellMark m) { return m == ADCellMark::Right; });
+    std::string shown = language.GetText(
+        onlyDrawing && Has(language, kTextTryAgainDrawing) ? kTextTryAgainDrawing : kTextTryAgain);
     if (points > 0 && Has(language, kTextTryAgainPoints)) {
         shown += " " + ADReplaceAll(language.GetText(kTextTryAgainPoints), "%1%", std::to_string(points));
     }

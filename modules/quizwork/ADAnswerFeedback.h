@@ -2,7 +2,9 @@
 // What a problem screen shows about a judged answer: each answer cell green or red, the right or wrong
 // sound, and, with the screens file's feedback texts, one more try after a wrong answer and then the
 // expected answers with the worked solution. Screens files without those texts go on as before: a
-// wrong answer leaves the screen at once.
+// wrong answer leaves the screen at once. A problem that asks for a drawing has it judged with the
+// boxes: a line under the form says, in green, that the drawing is right, or, in red, what was to be
+// drawn.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +33,8 @@ public:
 
     // Colours each cell by whether its answer is right (and remembers it with the problem).
     void MarkCells(ADProblem& problem, const std::vector<bool>& right);
+    // Says whether the drawing is right (and remembers it with the problem).
+    void MarkDrawing(ADProblem& problem, bool right);
     // A wrong answer with a try left: the wrong sound and what the pupil can win now.
     void OfferTry(ADProblem& problem, int32_t points);
     // After the last wrong try: the expected answers in the wrong cells, the worked solution below.
@@ -46,16 +50,26 @@ public:
     // Takes the feedback text out of the drawing (before the drawing is kept).
     void Hide();
     // The draw engine was cleared: its objects are gone.
-    void Forget() { text = nullptr; }
+    void Forget() {
+        text = nullptr;
+        drawingText = nullptr;
+    }
 
 private:
     void ApplyMarks(ADProblem& problem);
     void ShowText(int32_t y, const std::string& shown, uint32_t colour, int32_t size);
-    std::string TryText(int32_t points);
+    void ShowDrawingText(const ADProblem& problem);
+    // Where the text about the boxes starts: under the form, and under the drawing's line when shown.
+    int32_t TextTop(const ADProblem& problem);
+    std::string DrawingText(const ADProblem& problem);
+    ADBaseDrawText* MakeText(int32_t y, const std::string& shown, uint32_t colour, int32_t size);
+    void Discard(ADBaseDrawText*& shown);
+    std::string TryText(const ADProblem& problem, int32_t points);
     std::string RevealText(const ADProblem& problem);
     void PlaySound(const std::string& file);
 
     ADQuizContext& context;
     ADBaseDrawText* text = nullptr;
+    ADBaseDrawText* drawingText = nullptr;
     int32_t soundId = -1; // the feedback sound's id, freed before the next one
 };

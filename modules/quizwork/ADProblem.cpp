@@ -8,6 +8,7 @@
 #include "FieldOf.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 constexpr const char* kEmptyLine = "#EMPTY#";
@@ -104,6 +105,7 @@ ADProblem::ADProblem(const ADIniTable& table, int32_t setNumber, int32_t problem
     ingressLines = ReadLines(table, section, "Ingress");
     helpPages = GroupPages(ReadLines(table, section, "Help"));
     solutionLines = ReadLines(table, section, "Solution");
+    figureLines = ReadLines(table, section, "Figure");
     seen.assign(helpPages.size(), false);
     name = std::to_string(set) + std::to_string(number) + std::to_string(difficulty) + "-" +
            std::to_string(variant);
@@ -131,6 +133,21 @@ std::string ADProblem::QuestionText() const {
 
 std::string ADProblem::SolutionText() const {
     return ReplacePlaceholders(JoinLines(solutionLines));
+}
+
+std::vector<ADFigureSpec> ADProblem::AskedFigures() const {
+    std::vector<ADFigureSpec> figures;
+    for (const std::string& line : figureLines) {
+        ADFigureSpec spec;
+        std::string error;
+        if (ADFigureSpec::Parse(ReplacePlaceholders(line), spec, error)) {
+            figures.push_back(spec);
+        } else {
+            std::fprintf(stderr, "Problem %s: figure \"%s\" not read: %s\n", name.c_str(), line.c_str(),
+                         error.c_str());
+        }
+    }
+    return figures;
 }
 
 std::vector<std::string> ADProblem::Drawings() const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ADFigureSpec.h"
 #include "ADScreenTextInput.h"
 
 class ADBaseDrawEngine;
@@ -31,6 +32,10 @@ public:
     std::string QuestionText() const;
     // The worked solution's lines joined the same way; empty when the problem has none.
     std::string SolutionText() const;
+    // The figures the pupil is to draw ("Figure" lines, placeholders replaced); a line that cannot be
+    // read is left out and reported on standard error.
+    std::vector<ADFigureSpec> AskedFigures() const;
+    bool AsksDrawing() const { return !figureLines.empty(); }
     // Drawing texts of the problem screen and of the answer sheet.
     std::vector<std::string> Drawings() const;
     std::vector<std::string> SheetDrawings() const;
@@ -76,6 +81,7 @@ public:
     std::vector<std::string> ingressLines;
     std::vector<std::string> helpPages;
     std::vector<std::string> solutionLines; // the worked solution, shown after the last wrong try
+    std::vector<std::string> figureLines;   // the figures to draw, judged with the answer
     int32_t textX = 0;
     int32_t textY = 0;
     std::string title;
@@ -95,6 +101,9 @@ public:
     int32_t wrongTries = 0;        // wrong answers given to this problem so far
     bool revealed = false;         // the expected answers are shown: Enter goes on
     std::vector<ADCellMark> marks; // how the last judged answer coloured each cell
+    // How the last judged answer found the drawing: not judged (the problem asks none), right, wrong.
+    enum class DrawingMark { None, Right, Wrong };
+    DrawingMark drawingMark = DrawingMark::None;
     ADScreenTextInput form;
 
 private:

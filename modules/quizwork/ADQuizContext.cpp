@@ -138,3 +138,19 @@ void ADQuizContext::ForgetTableGrid() {
 void ADQuizContext::LoadSpreadsheet(ADProblem& problem) {
     problem.SpreadsheetData(quiz.spreadsheetTool);
 }
+
+std::vector<ADPupilFigure> ADQuizContext::PupilFigures() const {
+    std::vector<ADPupilFigure> drawn;
+    const auto add = [&drawn](const ADBaseDrawEngine* engine) {
+        if (engine != nullptr) {
+            const std::vector<ADPupilFigure> figures = engine->PupilFigures();
+            drawn.insert(drawn.end(), figures.begin(), figures.end());
+        }
+    };
+    add(quiz.drawEngine);
+    // The work sheet's drawing waits in its screen's copy while the problem screen is shown.
+    if (quiz.lastSheetScreen != nullptr && quiz.lastSheetScreen != quiz.current) {
+        add(quiz.lastSheetScreen->savedDrawing);
+    }
+    return drawn;
+}

@@ -5,6 +5,9 @@
 // only through the operations below.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "ADBaseDrawEngine.h"
 
 struct ADTeacherChoices;
 class ADBaseAnimations;
@@ -66,6 +69,8 @@ public:
     // The table tool writes into the answer grid under the pointer, or into none.
     void PointTableAt(int32_t x, int32_t y);
     void ForgetTableGrid();
+    // What the pupil drew for the current problem: on the screen shown and on its work sheet.
+    std::vector<ADPupilFigure> PupilFigures() const;
     // The spreadsheet loads the file the problem's work sheet names.
     void LoadSpreadsheet(ADProblem& problem);
 

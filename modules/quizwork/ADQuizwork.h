@@ -120,6 +120,7 @@ private:
     void PressAction(int32_t code, int32_t x, int32_t y);
     void MoveAction(int32_t code, int32_t x, int32_t y);
     void EraseAtTip();
+    void StartArc();
 
     // Collaborators, borrowed from the host.
     void* hostContext = nullptr;
@@ -161,6 +162,8 @@ private:
     std::vector<std::unique_ptr<ADScreen>> screens;
     ADScreen* current = nullptr;
     ADBaseDrawStroke* strokeInProgress = nullptr;
+    // The compass's arc, apart from a pen's stroke that the same press may have started.
+    ADBaseDrawStroke* arcInProgress = nullptr;
     ADBaseDrawLine* lineInProgress = nullptr;
     uint32_t lastTick = 0;
     bool ticked = false;

@@ -79,19 +79,25 @@ void ADQuizwork::PressAction(int32_t code, int32_t x, int32_t y) {
         toolBusy = false;
         break;
     case TA_ARC:
-        if (ADBaseDrawStroke* stroke = drawEngine->MakeStroke()) {
-            if (compassTool != nullptr) {
-                stroke->AddPoint(compassTool->tip.x, compassTool->tip.y);
-            }
-            drawEngine->Add(stroke);
-            strokeInProgress = stroke;
-        }
+        StartArc();
         break;
     case TA_ERASE:
         EraseAtTip();
         break;
     default:
         break;
+    }
+}
+
+// The compass's pencil starts an arc around its needle at the pencil's tip.
+void ADQuizwork::StartArc() {
+    if (ADBaseDrawStroke* stroke = drawEngine != nullptr ? drawEngine->MakeStroke() : nullptr) {
+        if (compassTool != nullptr) {
+            stroke->SetCentre(compassTool->centre.x, compassTool->centre.y);
+            stroke->AddPoint(compassTool->tip.x, compassTool->tip.y);
+        }
+        drawEngine->Add(stroke);
+        arcInProgress = stroke;
     }
 }
 
@@ -171,8 +177,11 @@ void ADQuizwork::MoveAction(int32_t code, int32_t x, int32_t y) {
         SetCursor(CURSOR_CROSS);
         break;
     case TA_ARC:
-        if (strokeInProgress != nullptr && compassTool != nullptr) {
-            strokeInProgress->AddPoint(compassTool->tip.x, compassTool->tip.y);
+        // A compass held by its leg starts drawing only once it is swung around the needle.
+        if (arcInProgress == nullptr) {
+            StartArc();
+        } else if (compassTool != nullptr) {
+            arcInProgress->AddPoint(compassTool->tip.x, compassTool->tip.y);
         }
         break;
     case TA_TEXT_CURSOR:
@@ -201,6 +210,7 @@ void ADQuizwork::MouseUp(int32_t x, int32_t y) {
         SetCursor(CURSOR_DEFAULT);
     }
     strokeInProgress = nullptr;
+    arcInProgress = nullptr;
     if (lineInProgress != nullptr && drawEngine != nullptr) {
         drawEngine->CommitLine();
     }

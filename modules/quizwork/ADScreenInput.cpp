@@ -5,6 +5,7 @@
 #include "ADBaseGEObject.h"
 #include "ADBaseImageCache.h"
 #include "ADBaseUsers.h"
+#include "ADDrawingJudge.h"
 #include "ADKeyState.h"
 #include "ADProblems.h"
 #include "ADQuizContext.h"
@@ -46,8 +47,14 @@ void ADScreen::AnswerProblem() {
     if (result == -1) {
         return;
     }
-    const bool right = result == 1;
+    bool right = result == 1;
     feedback.MarkCells(*problem, problem->CheckEach(given));
+    const std::vector<ADFigureSpec> figures = problem->AskedFigures();
+    if (!figures.empty()) {
+        const bool drawingRight = ADDrawingJudge::Judge(figures, context.PupilFigures());
+        feedback.MarkDrawing(*problem, drawingRight);
+        right = right && drawingRight;
+    }
     if (!right) {
         ++problem->wrongTries;
         if (feedback.TryLeft(problems, *problem)) {

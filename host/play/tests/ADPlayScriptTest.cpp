@@ -32,6 +32,10 @@ std::string Describe(const ADPlayCommand& c) {
         return at + "move" + xy(c.x1, c.y1);
     case ADPlayCommand::Kind::CLICK:
         return at + "click" + xy(c.x1, c.y1);
+    case ADPlayCommand::Kind::PRESS:
+        return at + "press" + xy(c.x1, c.y1);
+    case ADPlayCommand::Kind::RELEASE:
+        return at + "release" + xy(c.x1, c.y1);
     case ADPlayCommand::Kind::DRAG:
         return at + "drag" + xy(c.x1, c.y1) + xy(c.x2, c.y2);
     case ADPlayCommand::Kind::SHOT:
@@ -68,7 +72,9 @@ TEST(ADPlayScript, EveryCommandWithItsLineNumber) {
                                "drag 1 2 300 4\n"
                                "shot shots/after menu.png  \n"
                                "wait 0\n"
-                               "key KP_Add";
+                               "key KP_Add\n"
+                               "press 5 6\n"
+                               "release 7 8";
     const std::vector<std::string> expected = {
         "2: wait 100",
         "5: key 13/13",
@@ -82,6 +88,8 @@ TEST(ADPlayScript, EveryCommandWithItsLineNumber) {
         "13: shot [shots/after menu.png]",
         "14: wait 0",
         "15: key 107/43",
+        "16: press 5,6",
+        "17: release 7,8",
     };
     EXPECT_EQ(DescribeAll(script), expected);
     EXPECT_TRUE(DescribeAll("").empty());

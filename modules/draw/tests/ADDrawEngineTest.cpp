@@ -2,6 +2,8 @@
 // texts and scripts on the game clock.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ADDrawEngine.h"
 #include "ADDrawingReader.h"
 #include "ADTicks.h"
@@ -277,3 +279,96 @@ TEST_F(DrawEngineTest, ScriptWithoutTickerIsDoneAtOnceAndClearStopsIt) {
 }
 
 } // namespace
+
+namespace {
+
+// A compass arc around (cx, cy) from one angle to another (degrees, y down), a point every step
+// degrees: the stroke joins them along the circle.
+ADBaseDrawStroke* CompassArc(ADDrawEngine& engine, int32_t cx, int32_t cy, int32_t r, int from, int to,
+                             int step = 30) {
+    ADBaseDrawStroke* arc = engine.MakeStroke();
+    arc->SetCentre(cx, cy);
+    for (int a = from; a <= to; a += step) {
+        const double rad = a * 3.14159265358979323846 / 180.0;
+        arc->AddPoint(cx + static_cast<int32_t>(std::lround(r * std::cos(rad))),
+                      cy + static_cast<int32_t>(std::lround(r * std::sin(rad))));
+    }
+    engine.Add(arc);
+    return arc;
+}
+
+std::vector<ADPupilFigure> OfKind(const std::vector<ADPupilFigure>& all, ADPupilFigureKind kind) {
+    std::vector<ADPupilFigure> out;
+    for (const ADPupilFigure& f : all) {
+        if (f.kind == kind) {
+            out.push_back(f);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(DrawEngineTest, ReportsCompassArcsJoinedByCentreAndRadius) {
+    // A circle in four quarters, as a pupil swings the compass four times, and an arc of another size.
+    for (int q = 0; q < 4; ++q) {
+        CompassArc(engine, 300, 240, 52, q * 90, q * 90 + 90, 90);
+    }
+    CompassArc(engine, 300, 240, 100, 0, 60);
+    Stroke({{10, 10}, {60, 60}}); // freehand: not reported
+    const std::vector<ADPupilFigure> arcs = OfKind(engine.PupilFigures(), ADPupilFigureKind::ARC);
+    ASSERT_EQ(arcs.size(), 2u);
+    EXPECT_DOUBLE_EQ(arcs[0].x1, 300);
+    EXPECT_DOUBLE_EQ(arcs[0].y1, 240);
+    EXPECT_NEAR(arcs[0].radius, 52, 0.7);
+    EXPECT_DOUBLE_EQ(arcs[0].degrees, 360);
+    EXPECT_NEAR(arcs[1].degrees, 61, 1);
+    // A quarter given by its two ends is joined along the circle, not by a chord: at 45 degrees the
+    // ink is on the circle (37 pixels right and down), none where the chord would pass (26).
+    engine.Draw(frame.dc.get(), 0, 0);
+    EXPECT_EQ(frame.Inked(323, 263, 330, 270), 0) << "no chord inside the circle";
+    EXPECT_GT(frame.Inked(334, 274, 341, 281), 0);
+}
+
+TEST_F(DrawEngineTest, ReportsWhatTheEraserLeft) {
+    for (int q = 0; q < 4; ++q) {
+        CompassArc(engine, 300, 240, 52, q * 90, q * 90 + 90);
+    }
+    ADBaseDrawLine* line = engine.MakeLine();
+    line->SetLine(100, 400, 230, 400);
+    engine.Add(line);
+    engine.CommitLine();
+    ADBaseDrawLine* kept = engine.MakeLine();
+    kept->SetLine(100, 420, 230, 420);
+    engine.Add(kept);
+    engine.CommitLine();
+    engine.EraseRect(345, 230, 15, 20); // a piece of the circle on the right
+    engine.EraseRect(150, 395, 15, 10); // the middle of the first line
+    const std::vector<ADPupilFigure> all = engine.PupilFigures();
+    const std::vector<ADPupilFigure> arcs = OfKind(all, ADPupilFigureKind::ARC);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_LT(arcs[0].degrees, 345);
+    EXPECT_GT(arcs[0].degrees, 300);
+    const std::vector<ADPupilFigure> lines = OfKind(all, ADPupilFigureKind::SEGMENT);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(lines[0].y1, 420);
+    EXPECT_DOUBLE_EQ(lines[0].x2, 230);
+    // An arc drawn after the erasure is whole again.
+    CompassArc(engine, 300, 240, 52, -30, 30);
+    EXPECT_DOUBLE_EQ(OfKind(engine.PupilFigures(), ADPupilFigureKind::ARC)[0].degrees, 360);
+}
+
+TEST_F(DrawEngineTest, ReportsMarkedGridPointsAndKeepsThemInACopy) {
+    ASSERT_TRUE(engine.RunDrawing(&files, "diagram 2 3 20 10 5 5 1"));
+    ADBaseDiagramGrid* grid = engine.DiagramGrid();
+    int32_t x = 13 * 9;
+    int32_t y = 13 * 6;
+    grid->Snap(x, y);
+    grid->Act(x, y);
+    ADDrawEngine copy;
+    copy.CopyDrawing(&engine);
+    const std::vector<ADPupilFigure> points = OfKind(copy.PupilFigures(), ADPupilFigureKind::GRID_POINT);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_DOUBLE_EQ(points[0].x1, 2);
+    EXPECT_DOUBLE_EQ(points[0].y1, 2);
+}

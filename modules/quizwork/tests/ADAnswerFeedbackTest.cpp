@@ -96,7 +96,11 @@ class FeedbackTest : public QuizFixture {
 protected:
     void SetUp() override {
         QuizFixture::SetUp();
-        Start(kScreens, kProblems);
+        StartWith(kScreens, kProblems);
+    }
+    // The game on its first screen with the answer table and a pupil.
+    void StartWith(const std::string& screens, const std::string& problems) {
+        Start(screens, problems);
         quiz.SetTools(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                       nullptr, &table);
         user = users.Make("Pupil");
@@ -339,6 +343,92 @@ TEST_F(QuickFeedbackTest, ARightChoiceTurnsGreenForAMomentBeforeTheLevelGoesOn) 
     EXPECT_TRUE(quiz.quick.Running());
     Step(3);
     EXPECT_FALSE(quiz.quick.Running());
+}
+
+} // namespace
+
+namespace {
+
+const char* kDrawingTexts = R"(DrawingRight|Drawing right.
+DrawingWrong|Draw %1%.
+TryAgainDrawing|Mend the drawing.
+FigureCircle|a circle of %1%
+FigureSegment|a line of %1%
+FigureRectangle|a rectangle of %1%
+FigurePoints|the points %1%
+)";
+
+// A circle problem: radius %1% to draw, its diameter typed.
+const char* kCircleProblem = R"([Problem.111]
+Questions=1
+Answers=1
+Type=0
+TextInputX=200
+TextInputY=250
+DataCount=1
+Data1=2|4
+Figure1=circle %1% cm +-0,2
+Text1=Draw a circle of %1% cm. Its diameter?
+)";
+
+ADPupilFigure CompassCircle(double radiusPixels) {
+    ADPupilFigure circle;
+    circle.kind = ADPupilFigureKind::ARC;
+    circle.x1 = 300;
+    circle.y1 = 240;
+    circle.radius = radiusPixels;
+    circle.degrees = 360;
+    return circle;
+}
+
+class DrawingFeedbackTest : public FeedbackTest {
+protected:
+    void SetUp() override { QuizFixture::SetUp(); }
+    // The circle problem on its screen, with or without the drawing's texts in the screens file.
+    void Begin(bool texts) {
+        std::string screens = kScreens;
+        if (texts) {
+            screens.insert(screens.find("[Menu]"), kDrawingTexts);
+        }
+        StartWith(screens, kCircleProblem);
+        Go("Ingress");
+        Go("Problem 1");
+    }
+    std::string Enter(const std::string& typed) {
+        testing::internal::CaptureStderr();
+        Answer({typed});
+        return testing::internal::GetCapturedStderr();
+    }
+};
+
+TEST_F(DrawingFeedbackTest, ARightBoxWithNothingDrawnIsWrongAndSaysWhatToDraw) {
+    Begin(true);
+    EXPECT_EQ(Enter("4"), "mark RIGHT 1\nmark WRONG DRAWING\n");
+    EXPECT_EQ(ScreenName(), "Problem 1");
+    EXPECT_TRUE(Shows("Draw a circle of 2 cm.")) << testing::PrintToString(draw.Texts());
+    EXPECT_TRUE(Shows("Mend the drawing. Now 250 points."));
+    // A circle of the wrong size is no better; the answer counts wrong and the statistics say so.
+    draw.figures = {CompassCircle(3 * 26)};
+    EXPECT_EQ(Enter("4"), "mark RIGHT 1\nmark WRONG DRAWING\nanswer WRONG 0\n");
+    ASSERT_EQ(user->results.size(), 1u);
+    EXPECT_NE(user->results[0].find(";No"), std::string::npos) << user->results[0];
+}
+
+TEST_F(DrawingFeedbackTest, TheRightCircleCountsLikeARightBox) {
+    Begin(true);
+    draw.figures = {CompassCircle(2 * 26)};
+    EXPECT_EQ(Enter("5"), "mark WRONG 1\nmark RIGHT DRAWING\n");
+    EXPECT_TRUE(Shows("Drawing right."));
+    EXPECT_TRUE(Shows("Try again. Now 250 points.")) << "a wrong box speaks of the boxes";
+    EXPECT_EQ(Enter("4"), "mark RIGHT 1\nmark RIGHT DRAWING\nanswer RIGHT 250\nscreen Right\n");
+    EXPECT_EQ(ScreenName(), "Right");
+}
+
+TEST_F(DrawingFeedbackTest, WithoutTheDrawingTextsTheDrawingIsStillJudged) {
+    Begin(false);
+    EXPECT_EQ(Enter("4"), "mark RIGHT 1\nmark WRONG DRAWING\n");
+    EXPECT_FALSE(Shows("Draw a circle of 2 cm."));
+    EXPECT_TRUE(Shows("Try again. Now 250 points."));
 }
 
 } // namespace

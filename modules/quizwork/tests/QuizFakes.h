@@ -236,6 +236,7 @@ public:
     }
     void Discard(ADBaseDrawObject* object) override { Remove(object); }
     void Draw(ADDeviceContext*, int32_t, int32_t) override { ++draws; }
+    std::vector<ADPupilFigure> PupilFigures() const override { return figures; }
     void EraseRect(int32_t x, int32_t y, int32_t w, int32_t h) override { erased.push_back({x, y, w, h}); }
     void CommitLine() override {
         for (auto& o : owned) {
@@ -306,6 +307,7 @@ public:
     std::vector<std::unique_ptr<ADBaseDrawObject>> owned;
     std::vector<ADBaseDrawObject*> drawing;
     std::vector<std::vector<int32_t>> erased;
+    std::vector<ADPupilFigure> figures; // what PupilFigures reports
     std::vector<std::string> drawings;
     std::vector<std::string> scripts;
     FakeScript* script = nullptr;

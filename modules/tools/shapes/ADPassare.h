@@ -1,8 +1,11 @@
 #pragma once
 // The compass (type 5501): a needle leg and a pencil leg of 140 pixels joined at a hinge. The pupil
 // moves it by its handle or needle, draws arcs with the pencil, turns it about the needle by the hinge
-// and opens or closes it by the middle of the pencil leg. Points are relative to the tool's x, y.
+// and opens or closes it by the pencil leg: a leg pulled away from the needle or towards it opens or
+// closes the compass, a leg swung around the needle draws. While it is opened or draws, it shows its
+// radius in centimetres. Points are relative to the tool's x, y.
 #include <cstdint>
+#include <string>
 
 #include "ADBasePassare.h"
 #include "ADRotateShape.h"
@@ -13,7 +16,32 @@ public:
     static constexpr int32_t kLegLength = 140;
     static constexpr int32_t kMaxOpening = 280;
 
-    enum Mode : int32_t { MODE_NONE = 0, MODE_MOVE = 1, MODE_DRAW = 2, MODE_TURN = 3, MODE_OPEN = 4 };
+    // The ruler's scale: the radius is shown in centimetres of 26 pixels.
+    static constexpr double kPixelsPerCm = 26.0;
+    // A press this close to the pencil leg takes hold of it.
+    static constexpr double kLegReach = 8.0;
+    // A leg taken hold of decides between opening and drawing once the pointer has moved this far.
+    static constexpr double kDecideDistance = 4.0;
+
+    // MODE_LEG: the pencil leg is held and the pointer has not yet shown whether it opens or draws.
+    enum Mode : int32_t {
+        MODE_NONE = 0,
+        MODE_MOVE = 1,
+        MODE_DRAW = 2,
+        MODE_TURN = 3,
+        MODE_OPEN = 4,
+        MODE_LEG = 5
+    };
+    // The zones a press can hit, in the order they are tested.
+    enum Zone : int32_t {
+        ZONE_NONE = 0,
+        ZONE_HANDLE,
+        ZONE_NEEDLE,
+        ZONE_PENCIL,
+        ZONE_HINGE,
+        ZONE_LEG_MIDDLE,
+        ZONE_LEG
+    };
 
     ADPassare();
 
@@ -42,10 +70,19 @@ public:
     double radius = 0;
     double pencilAngle = 0;
     double hingeAngle = 0;
+    // Drawing by the leg: the turn from the pointer's direction to the pencil's, seen from the needle.
+    double drawTurn = 0;
+
+    // The radius as the read-out shows it: centimetres with at most one decimal, and the unit.
+    std::string RadiusText() const;
 
 private:
     void UpdateLegMiddle();
-    // The zone a relative point lies in: 1 handle, 2 needle, 3 pencil, 4 hinge, 5 leg middle, 0 none.
-    int32_t ZoneAt(ADToolPoint p) const;
+    Zone ZoneAt(ADToolPoint p) const;
+    bool OnPencilLeg(ADToolPoint p) const;
     void SetTipToPencil();
+    // The held leg's first moves: pulled along the needle-pencil line it opens, swung across it draws.
+    int32_t DecideLegMove(ADToolPoint p);
+    int32_t MoveOpen(ADToolPoint p);
+    int32_t MoveDraw(ADToolPoint p);
 };

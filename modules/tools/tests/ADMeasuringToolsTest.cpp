@@ -95,7 +95,12 @@ TEST_F(MeasuringTools, CompassZonesGiveTheirModes) {
          [](const ADPassare& c) {
              return ADToolPoint{c.legMiddle.x + 14, c.legMiddle.y};
          },
-         4, 0},
+         ADPassare::MODE_LEG, 0},
+        {"pencil leg",
+         [](const ADPassare& c) {
+             return ADToolPoint{(c.pencil.x * 3 + c.hinge.x) / 4, (c.pencil.y * 3 + c.hinge.y) / 4};
+         },
+         ADPassare::MODE_LEG, 0},
         {"needle edge",
          [](const ADPassare& c) {
              return ADToolPoint{c.needle.x + 5, c.needle.y};
@@ -111,7 +116,9 @@ TEST_F(MeasuringTools, CompassZonesGiveTheirModes) {
         EXPECT_EQ(compass.MouseDown(p.x + 10, p.y + 20), c.answer) << c.zone;
         EXPECT_EQ(compass.mode, c.mode) << c.zone;
         EXPECT_EQ(compass.active, c.mode != 0) << c.zone;
-        EXPECT_EQ(compass.showRadius, c.mode == 4) << c.zone;
+        // The radius shows while the pencil leg is held: to open the compass or to draw.
+        EXPECT_EQ(compass.showRadius, c.mode == ADPassare::MODE_LEG || c.mode == ADPassare::MODE_DRAW)
+            << c.zone;
         compass.MouseUp(0, 0);
         EXPECT_FALSE(compass.active);
         EXPECT_FALSE(compass.showRadius);
@@ -137,8 +144,10 @@ TEST_F(MeasuringTools, CompassOpensToAtMost280Pixels) {
     ADPassare compass;
     const ADToolPoint middle = compass.legMiddle;
     ASSERT_EQ(compass.MouseDown(middle.x, middle.y), 0);
-    ASSERT_EQ(compass.mode, ADPassare::MODE_OPEN);
+    ASSERT_EQ(compass.mode, ADPassare::MODE_LEG);
+    // Pulled away from the needle: the compass opens.
     EXPECT_EQ(compass.MouseMove(900, 100), TA_FREEHAND);
+    ASSERT_EQ(compass.mode, ADPassare::MODE_OPEN);
     EXPECT_LE(compass.radius, 282.0);
     EXPECT_GT(compass.radius, 150.0);
     EXPECT_NEAR(Distance(compass.hinge, compass.pencil), 140, 1.5);
@@ -150,6 +159,42 @@ TEST_F(MeasuringTools, CompassOpensToAtMost280Pixels) {
     compass.MouseMove(100, 400);
     EXPECT_NEAR(Distance(compass.needle, compass.pencil), opened, 2.0);
     EXPECT_GT(compass.pencil.y, 100); // swung downwards
+}
+
+TEST_F(MeasuringTools, CompassLegSwungAroundTheNeedleDraws) {
+    ADPassare compass;
+    compass.x = 50;
+    compass.y = 60;
+    const double radius = compass.radius;
+    const ADToolPoint held{compass.legMiddle.x + 50, compass.legMiddle.y + 60};
+    ASSERT_EQ(compass.MouseDown(held.x, held.y), TA_NONE);
+    // A small wobble decides nothing yet.
+    EXPECT_EQ(compass.MouseMove(held.x + 1, held.y + 2), TA_FREEHAND);
+    EXPECT_EQ(compass.mode, ADPassare::MODE_LEG);
+    // Across the needle-pencil line (the legs lie left to right): the pencil goes round and draws.
+    const ADToolPoint before = compass.pencil;
+    EXPECT_EQ(compass.MouseMove(held.x - 10, held.y + 40), TA_ARC);
+    EXPECT_EQ(compass.mode, ADPassare::MODE_DRAW);
+    EXPECT_NE(compass.pencil, before);
+    EXPECT_NEAR(Distance(compass.needle, compass.pencil), radius, 1.5);
+    EXPECT_EQ(compass.tip, (ADToolPoint{compass.pencil.x + 50, compass.pencil.y + 60}));
+    EXPECT_EQ(compass.centre, (ADToolPoint{compass.needle.x + 50, compass.needle.y + 60}));
+    EXPECT_TRUE(compass.showRadius);
+    for (const ADToolPoint& p : {ADToolPoint{0, 300}, ADToolPoint{-100, 100}, ADToolPoint{150, -50}}) {
+        EXPECT_EQ(compass.MouseMove(p.x, p.y), TA_ARC);
+        EXPECT_NEAR(Distance(compass.needle, compass.pencil), radius, 1.5);
+    }
+    EXPECT_EQ(compass.needle, (ADToolPoint{100, 100}));
+    compass.MouseUp(0, 0);
+    EXPECT_FALSE(compass.showRadius);
+}
+
+TEST_F(MeasuringTools, CompassRadiusReadsInCentimetres) {
+    ADPassare compass;
+    compass.radius = 52;
+    EXPECT_EQ(compass.RadiusText(), ADReadout::OneDecimal(2.0) + " cm");
+    compass.radius = 91;
+    EXPECT_EQ(compass.RadiusText(), ADReadout::OneDecimal(3.5) + " cm");
 }
 
 TEST_F(MeasuringTools, CompassMovesAsAWholeAndShowsItsRadius) {
