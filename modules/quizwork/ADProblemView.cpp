@@ -5,6 +5,8 @@
 #include "ADBaseDrawEngine.h"
 #include "ADBaseExcel.h"
 #include "ADQuizContext.h"
+#include "ADQuizOrder.h"
+#include "ADSheetLayout.h"
 
 #include <algorithm>
 
@@ -60,8 +62,14 @@ void ADProblem::ShowProblem(ADBaseDrawEngine* engine, ADBaseFileSystem* files, A
     }
     RunDrawings(Drawings(), engine, files, context);
     shownQuestion = QuestionText();
-    AddText(engine, files, textX, textY + 40, shownQuestion, ADBaseDrawText::kDefaultSize, kBlack);
-    AddText(engine, files, 20, 110, name, ADBaseDrawText::kDefaultSize, kBlack);
+    if (ADBaseDrawText* question =
+            AddText(engine, files, textX, textY + 40, shownQuestion, ADSheetLayout::kQuestionSize, kBlack)) {
+        question->SetWrapWidth(std::max(ADSheetLayout::kMinQuestionWidth, ADSheetLayout::kQuestionRight - textX));
+    }
+    // The problem's name ("131-3") means something to a teacher checking the order, not to a pupil.
+    if (ADQuizOrder::sequentialProblems) {
+        AddText(engine, files, 20, 110, name, ADBaseDrawText::kDefaultSize, kBlack);
+    }
     AddText(engine, files, 140, 35, title, 25, kBlack);
 }
 

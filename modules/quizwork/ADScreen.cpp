@@ -26,6 +26,26 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kMenuSelected = 255;
 constexpr int32_t kToolButtonY = 400;
+
+// A button a screen shows of itself: its picture's top-left corner is the area's.
+struct ButtonPlace {
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+    const char* target;
+
+    ADScreenMouse Area() const { return {left, top, right, bottom, target}; }
+};
+// The help pages' arrows, and the cost of the next page in the forward arrow's label.
+constexpr ButtonPlace kHelpForwardArea{440, 380, 512, 435, kTargetHelpForward};
+constexpr ButtonPlace kHelpBackArea{200, 390, 280, 445, kTargetHelpBack};
+constexpr int32_t kHelpCostY = 410;
+constexpr int32_t kHelpCostSize = 16;
+// A book page's buttons, in a row at the foot of the right-hand page.
+constexpr ButtonPlace kPageBackArea{345, 368, 395, 408, kTargetPageBack};
+constexpr ButtonPlace kPageContentsArea{437, 368, 487, 408, kBookContents};
+constexpr ButtonPlace kPageForwardArea{530, 368, 580, 408, kTargetPageForward};
 // The list of a test's questions: two columns of five.
 constexpr int32_t kTestAnswersPerColumn = 5;
 constexpr int32_t kTestAnswerColumnWidth = 230;
@@ -66,7 +86,8 @@ void ADScreen::Finish(const std::string& target) {
     finished = true;
 }
 
-void ADScreen::AddText(int32_t x, int32_t y, const std::string& text, int32_t size, uint32_t colour) {
+void ADScreen::AddText(int32_t x, int32_t y, const std::string& text, int32_t size, uint32_t colour,
+                       int32_t display) {
     ADBaseDrawEngine* engine = context.DrawEngine();
     if (engine == nullptr) {
         return;
@@ -74,6 +95,9 @@ void ADScreen::AddText(int32_t x, int32_t y, const std::string& text, int32_t si
     if (ADBaseDrawText* object = engine->MakeText()) {
         engine->Add(object);
         object->SetTextStyled(x, y, context.Files(), text, size, colour);
+        if (display != TD_PLAIN) {
+            object->SetDisplaySetting(display);
+        }
     }
 }
 
@@ -189,6 +213,9 @@ bool ADScreen::EnterByType() {
         return true;
     case SCREEN_HELP:
         return EnterHelp();
+    case SCREEN_BOOK:
+        AddPageButtons();
+        return true;
     case SCREEN_SCOREBOARD:
         EnterScoreboard();
         return true;
@@ -425,25 +452,15 @@ bool ADScreen::EnterHelp() {
         }
     }
     if (problem->helpPage == 0 || problem->helpPage != problem->HelpPageCount()) {
-        ADScreenImage forward;
-        forward.imageId = kHelpForwardImage;
-        forward.x.start = 440;
-        forward.y.start = 380;
-        forward.cache = context.ImageCache();
-        toolButtons.push_back(forward);
-        toolButtonAreas.push_back({440, 380, 480, 435, "HelpForward"});
+        AddOwnButton(kHelpForwardImage, kHelpForwardArea.Area());
         if (!practiceMode) {
-            AddText(435, 410, "-" + std::to_string(problem->NextPageCost()) + " p", 18, kBlack);
+            // The cost stands centred in the label under the arrow, which is wide enough for "-750 p".
+            AddText((kHelpForwardArea.left + kHelpForwardArea.right) / 2, kHelpCostY,
+                    "-" + std::to_string(problem->NextPageCost()) + " p", kHelpCostSize, kBlack, TD_CENTRED);
         }
     }
     if (problem->helpPage != 0) {
-        ADScreenImage back;
-        back.imageId = kHelpBackImage;
-        back.x.start = 200;
-        back.y.start = 390;
-        back.cache = context.ImageCache();
-        toolButtons.push_back(back);
-        toolButtonAreas.push_back({200, 390, 280, 445, "HelpBack"});
+        AddOwnButton(kHelpBackImage, kHelpBackArea.Area());
     }
     ADBaseScreen* screen = context.Screen();
     ADDeviceContext* dc = screen != nullptr ? screen->GetDC() : nullptr;
@@ -452,6 +469,31 @@ bool ADScreen::EnterHelp() {
         screen->ReleaseDC(dc);
     }
     return true;
+}
+
+void ADScreen::AddPageButtons() {
+    if (!pageButtons) {
+        return;
+    }
+    if (!previous.empty()) {
+        AddOwnButton(kBookBackImage, kPageBackArea.Area());
+    }
+    if (name != kBookContents) {
+        AddOwnButton(kBookContentsImage, kPageContentsArea.Area());
+    }
+    if (!defaultNext.empty()) {
+        AddOwnButton(kBookForwardImage, kPageForwardArea.Area());
+    }
+}
+
+void ADScreen::AddOwnButton(int32_t imageId, ADScreenMouse area) {
+    ADScreenImage button;
+    button.imageId = imageId;
+    button.x.start = area.left;
+    button.y.start = area.top;
+    button.cache = context.ImageCache();
+    toolButtons.push_back(button);
+    toolButtonAreas.push_back(area);
 }
 
 ADScoreCount ADScreen::ScoreOf(const ADBaseUser& user) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ADAnswerFeedback.h"
+#include "ADBaseDrawText.h"
 #include "ADQuickProblems.h"
 #include "ADScoreCount.h"
 #include "ADScreenItems.h"
@@ -74,6 +75,7 @@ public:
     std::vector<ADScreenText> texts;
     bool practiceHideGiven = false;
     bool testResultsGiven = false;
+    bool pageButtons = false; // a book page shows buttons for the next and previous page and the contents
     int32_t testResultsX = 0;
     int32_t testResultsY = 0;
     std::string menuText;
@@ -129,6 +131,9 @@ private:
     bool EnterProblemSheet();
     void EnterIngress();
     bool EnterHelp();
+    void AddPageButtons();
+    // A picture the screen shows of itself, clicked in (x, y)-(right, bottom) for target.
+    void AddOwnButton(int32_t imageId, ADScreenMouse area);
     void EnterScoreboard();
     ADScoreCount ScoreOf(const ADBaseUser& user) const;
     // A text of the screens file's [Language] that may be missing: empty then.
@@ -136,7 +141,8 @@ private:
     void EnterHighscore();
     void ApplyEntryAction();
     void AddToolButton(int32_t index, int32_t imageId, const std::string& target);
-    void AddText(int32_t x, int32_t y, const std::string& text, int32_t size, uint32_t colour);
+    void AddText(int32_t x, int32_t y, const std::string& text, int32_t size, uint32_t colour,
+                 int32_t display = TD_PLAIN);
     void EnterKey();
     void AnswerProblem();
     // The answer's points and the screen's next step once the problem's last try is judged.

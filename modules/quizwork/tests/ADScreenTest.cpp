@@ -2,6 +2,7 @@
 #include "QuizFixture.h"
 
 #include "ADIniTable.h"
+#include "ADQuizOrder.h"
 #include "ADTrace.h"
 
 namespace {
@@ -280,7 +281,14 @@ TEST_F(ProblemScreenTest, AProblemScreenShowsItsQuestionFormAndToolButtons) {
     Go("Problem 1");
     const std::vector<std::string> texts = draw.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "What is 3 + 4?\r\n"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "111-1"), texts.end());
+    // The problem's name is for the teacher's cheat order only.
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "111-1"), texts.end());
+    const auto question = std::find_if(draw.drawing.begin(), draw.drawing.end(), [](ADBaseDrawObject* o) {
+        return o->Kind() == DK_TEXT && static_cast<FakeText*>(o)->text == "What is 3 + 4?\r\n";
+    });
+    ASSERT_NE(question, draw.drawing.end());
+    EXPECT_GE(static_cast<FakeText*>(*question)->size, 18);
+    EXPECT_GT(static_cast<FakeText*>(*question)->WrapWidth(), 0);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Adding"), texts.end());
     const auto grids = draw.Objects<FakeGrid>(DK_GRID);
     ASSERT_EQ(grids.size(), 1u);
@@ -296,6 +304,14 @@ TEST_F(ProblemScreenTest, AProblemScreenShowsItsQuestionFormAndToolButtons) {
     EXPECT_EQ(s->toolButtonAreas[1].left, 90);
     quiz.MouseDown(95, 420); // the calculator's button
     EXPECT_TRUE(s->Tools().IsToolOn(TOOL_CALCULATOR));
+}
+
+TEST_F(ProblemScreenTest, TheProblemsNameShowsOnlyInTheCheatOrder) {
+    ADQuizOrder::sequentialProblems = true;
+    Go("Problem 1");
+    ADQuizOrder::Reset();
+    const std::vector<std::string> texts = draw.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "111-1"), texts.end());
 }
 
 TEST_F(ProblemScreenTest, EnterJudgesTheAnswerCountsPointsAndSendsOneStatisticsLine) {
