@@ -6,6 +6,7 @@
 #include "ADQuizContext.h"
 #include "ADQuizText.h"
 #include "ADScreenVocabulary.h"
+#include "ADTextColours.h"
 #include "ADTrace.h"
 #include "BHLanguage.h"
 
@@ -20,9 +21,6 @@ constexpr int32_t kTextX = 130;
 constexpr int32_t kGap = 12;
 constexpr int32_t kTextSize = 16;
 constexpr int32_t kWrap = 460;
-constexpr uint32_t kDarkRed = 0x0000A0;
-constexpr uint32_t kDarkGreen = 0x006000;
-constexpr uint32_t kYellow = 0x00FFFF;
 constexpr int32_t kLoginGap = 20;
 constexpr int32_t kLoginTextSize = 18;
 constexpr int32_t kPasswordCell = 1;
@@ -62,7 +60,7 @@ void ADAnswerFeedback::ApplyMarks(ADProblem& problem) {
 
 void ADAnswerFeedback::OfferTry(ADProblem& problem, int32_t points) {
     PlaySound(kWrongSound);
-    ShowText(problem.form.Bottom() + kGap, TryText(points), kDarkRed, kTextSize);
+    ShowText(problem.form.Bottom() + kGap, TryText(points), kFeedbackWrongColour, kTextSize);
 }
 
 void ADAnswerFeedback::Reveal(ADProblem& problem) {
@@ -80,15 +78,15 @@ void ADAnswerFeedback::Reveal(ADProblem& problem) {
     }
     ApplyMarks(problem);
     PlaySound(kWrongSound);
-    ShowText(problem.form.Bottom() + kGap, RevealText(problem), kDarkGreen, kTextSize);
+    ShowText(problem.form.Bottom() + kGap, RevealText(problem), kFeedbackRightColour, kTextSize);
 }
 
 void ADAnswerFeedback::ShowAgain(ADProblem& problem, int32_t points) {
     ApplyMarks(problem);
     if (problem.revealed) {
-        ShowText(problem.form.Bottom() + kGap, RevealText(problem), kDarkGreen, kTextSize);
+        ShowText(problem.form.Bottom() + kGap, RevealText(problem), kFeedbackRightColour, kTextSize);
     } else if (problem.wrongTries > 0) {
-        ShowText(problem.form.Bottom() + kGap, TryText(points), kDarkRed, kTextSize);
+        ShowText(problem.form.Bottom() + kGap, TryText(points), kFeedbackWrongColour, kTextSize);
     }
 }
 
@@ -107,7 +105,7 @@ void ADAnswerFeedback::RefuseLogin(ADScreenTextInput& form) {
         return;
     }
     form.SetAnswer(kPasswordCell, std::string());
-    ShowText(form.Bottom() + kLoginGap, language.GetText(kTextLoginFailed), kYellow, kLoginTextSize);
+    ShowText(form.Bottom() + kLoginGap, language.GetText(kTextLoginFailed), kLoginRefusedColour, kLoginTextSize);
 }
 
 void ADAnswerFeedback::ShowText(int32_t y, const std::string& shown, uint32_t colour, int32_t size) {

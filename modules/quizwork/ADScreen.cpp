@@ -13,6 +13,7 @@
 #include "ADProblems.h"
 #include "ADQuizContext.h"
 #include "ADQuizText.h"
+#include "ADTextColours.h"
 #include "ADTicks.h"
 #include "ADToolCatalogue.h"
 #include "ADTrace.h"
@@ -22,9 +23,8 @@
 #include <algorithm>
 
 namespace {
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kMenuSelected = 255;
+constexpr uint32_t kWhite = kTextWhite;
+constexpr uint32_t kBlack = kTextBlack;
 constexpr int32_t kToolButtonY = 400;
 
 // A button a screen shows of itself: its picture's top-left corner is the area's.
@@ -231,7 +231,7 @@ void ADScreen::AddMenu() {
     }
     if (ADBaseSelectionList* list = engine->MakeList()) {
         engine->Add(list);
-        list->SetUpList(menuX, menuY, menuB, menuA, kWhite, kMenuSelected, menuText);
+        list->SetUpList(menuX, menuY, menuB, menuA, kMenuLineColour, kMenuSelectedColour, menuText);
         menuObject = list;
     }
 }

@@ -131,6 +131,54 @@ TEST_F(ScreenTest, TheKeyTable) {
     }
 }
 
+TEST_F(ScreenTest, BookPagesWithButtonsTurnAndOpenTheContentsByClick) {
+    Start("[Global]\nStart=P\n[Book Index]\nType=book\n"
+          "[P]\nType=book\nPageButtons=1\nNext=N\nPrev=Book Index\n"
+          "[N]\nType=book\nPageButtons=1\nPrev=P\n[Plain]\nType=book\nNext=N\n");
+    Step();
+    const auto images = [this] {
+        std::vector<int32_t> ids;
+        for (const ADScreenImage& button : quiz.CurrentScreen()->toolButtons) {
+            ids.push_back(button.imageId);
+        }
+        return ids;
+    };
+    const auto click = [this](int32_t imageId) {
+        const ADScreen* s = quiz.CurrentScreen();
+        for (size_t i = 0; i < s->toolButtons.size(); ++i) {
+            if (s->toolButtons[i].imageId == imageId) {
+                const ADScreenMouse& area = s->toolButtonAreas[i];
+                quiz.MouseDown((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+                Step();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << imageId;
+    };
+    EXPECT_EQ(images(), (std::vector<int32_t>{kBookBackImage, kBookContentsImage, kBookForwardImage}));
+    click(kBookForwardImage);
+    EXPECT_EQ(ScreenName(), "N");
+    // The last page has no next page: no button, and numeric-pad + stays.
+    EXPECT_EQ(images(), (std::vector<int32_t>{kBookBackImage, kBookContentsImage}));
+    Key(VK_ADD);
+    Step();
+    EXPECT_EQ(ScreenName(), "N");
+    click(kBookBackImage);
+    EXPECT_EQ(ScreenName(), "P");
+    Key(VK_ADD);
+    Step();
+    EXPECT_EQ(ScreenName(), "N");
+    Key(VK_SUBTRACT);
+    Step();
+    EXPECT_EQ(ScreenName(), "P");
+    click(kBookContentsImage);
+    EXPECT_EQ(ScreenName(), "Book Index");
+    // Without the key a book page shows no buttons.
+    EXPECT_TRUE(images().empty());
+    Go("Plain");
+    EXPECT_TRUE(images().empty());
+}
+
 TEST_F(ScreenTest, F7SwitchesTheProblemOrderBackAndForthButNotFromACheatScreen) {
     Start("[Global]\nStart=S\n[S]\n[Cheat On]\nNext=ReturnToSender\n[Cheat Off]\nNext=ReturnToSender\n");
     Step();
@@ -407,6 +455,14 @@ TEST_F(ProblemScreenTest, HelpPagesCostOnceAndTheButtonsFollowThePage) {
     EXPECT_EQ(help->toolButtons[0].imageId, 402);
     const std::vector<std::string> texts = draw.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "-187 p"), texts.end());
+    // The cost stands centred in the arrow's label.
+    for (FakeText* text : draw.Objects<FakeText>(DK_TEXT)) {
+        if (text->text == "-187 p") {
+            const ADScreenMouse& area = help->toolButtonAreas[0];
+            EXPECT_EQ(text->px, (area.left + area.right) / 2);
+            EXPECT_NE(text->DisplaySetting() & TD_CENTRED, 0);
+        }
+    }
     quiz.MouseDown(450, 400);
     Step();
     EXPECT_EQ(ScreenName(), "Help Page");
