@@ -2,17 +2,20 @@
 # Makes the pictures of docs/screens/: builds what is missing (scripts/build.sh; scripts/setup.sh
 # installs what the build needs), plays the whole game in Norwegian as its play test does
 # (host/tests/play/game/, `ctest -R play.game_norwegian`) with the answer feedback's and the quick
-# problem's walks (modules/quizwork/play/), and copies their shots into docs/screens/ under the names
+# problem's walks (modules/quizwork/play/) and the screens' walk in both languages
+# (datatools/gamedata/play/screens.txt), and copies their shots into docs/screens/ under the names
 # docs/screens/README.md describes. Fails, copying nothing, when a walk does not go as its test expects.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh -DVOLLO_BUILD_TESTS=ON
-SDL_AUDIODRIVER=dummy ctest --test-dir build -R '^play\.(game_norwegian|quizwork_feedback_norwegian|quizwork_quick)$' \
+SDL_AUDIODRIVER=dummy ctest --test-dir build -R '^play\.(game_norwegian|quizwork_feedback_norwegian|quizwork_quick|gamedata_screens|gamedata_screens_english)$' \
     --output-on-failure --no-tests=error
 
 walk=build/tests/play/game_norwegian
 feedback=build/tests/play/quizwork_feedback_norwegian
 quick=build/tests/play/quizwork_quick
+screens=build/tests/play/gamedata_screens
+english=build/tests/play/gamedata_screens_english
 # picture in docs/screens  <-  shot of a walk
 pictures=(
     01-title.png:$walk/no_01_title.png
@@ -34,6 +37,14 @@ pictures=(
     17-test-item-wrong.png:$feedback/feedback_06_test_item_wrong.png
     18-quick-wrong.png:$feedback/feedback_08_quick_wrong.png
     19-quick-right.png:$quick/quick_02_right.png
+    20-book-contents.png:$screens/screens_04_book_contents.png
+    21-book-buttons.png:$screens/screens_06_book_1_2.png
+    22-problem-beside-calculator.png:$screens/screens_11_problem_calculator.png
+    23-help-cost.png:$screens/screens_12_help.png
+    24-book-contents-english.png:$english/screens_04_book_contents.png
+    25-book-buttons-english.png:$english/screens_06_book_1_2.png
+    26-problem-beside-calculator-english.png:$english/screens_11_problem_calculator.png
+    27-help-cost-english.png:$english/screens_12_help.png
 )
 for pair in "${pictures[@]}"; do
     if [ ! -s "${pair#*:}" ]; then
