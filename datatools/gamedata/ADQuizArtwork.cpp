@@ -405,18 +405,19 @@ bool ADQuizArtwork::DrawAll(const ADGamePalette& palette, ADGameFiles& files, st
         Add(palette, files, "Images/Quiz/Tool" + std::to_string(id) + ".bmp",
             ADArtPaint(palette, 40, 50, true, [id](cairo_t* cr) { ToolButton(cr, id); }));
     }
-    Add(palette, files, "Images/Quiz/HelpForward.bmp", ADArtPaint(palette, kHelpForwardWidth, 55, true, [](cairo_t* cr) {
-            Arrow(cr, 40, true, kHelpForwardWidth);
-        }));
+    Add(palette, files, "Images/Quiz/HelpForward.bmp",
+        ADArtPaint(palette, kHelpForwardWidth, 55, true,
+                   [](cairo_t* cr) { Arrow(cr, 40, true, kHelpForwardWidth); }));
     Add(palette, files, "Images/Quiz/HelpBack.bmp",
         ADArtPaint(palette, 80, 55, true, [](cairo_t* cr) { Arrow(cr, 80, false); }));
-    const std::pair<const char*, PageButton> pageButtons[] = {{"Images/Quiz/PageForward.bmp", PageButton::FORWARD},
-                                                              {"Images/Quiz/PageBack.bmp", PageButton::BACK},
-                                                              {"Images/Quiz/PageContents.bmp", PageButton::CONTENTS}};
+    const std::pair<const char*, PageButton> pageButtons[] = {
+        {"Images/Quiz/PageForward.bmp", PageButton::FORWARD},
+        {"Images/Quiz/PageBack.bmp", PageButton::BACK},
+        {"Images/Quiz/PageContents.bmp", PageButton::CONTENTS}};
     for (const auto& [file, kind] : pageButtons) {
-        Add(palette, files, file, ADArtPaint(palette, kPageButtonWidth, kPageButtonHeight, true, [kind](cairo_t* cr) {
-                PageButtonArt(cr, kind);
-            }));
+        Add(palette, files, file,
+            ADArtPaint(palette, kPageButtonWidth, kPageButtonHeight, true,
+                       [kind](cairo_t* cr) { PageButtonArt(cr, kind); }));
     }
     Add(palette, files, "Images/Quiz/QuickPanel.bmp", ADArtPaint(palette, 332, 234, true, QuickPanel));
     for (int frame = 0; frame < kTimerFrames; ++frame) {

@@ -105,7 +105,8 @@ void ADAnswerFeedback::RefuseLogin(ADScreenTextInput& form) {
         return;
     }
     form.SetAnswer(kPasswordCell, std::string());
-    ShowText(form.Bottom() + kLoginGap, language.GetText(kTextLoginFailed), kLoginRefusedColour, kLoginTextSize);
+    ShowText(form.Bottom() + kLoginGap, language.GetText(kTextLoginFailed), kLoginRefusedColour,
+             kLoginTextSize);
 }
 
 void ADAnswerFeedback::ShowText(int32_t y, const std::string& shown, uint32_t colour, int32_t size) {

@@ -64,7 +64,8 @@ void ADProblem::ShowProblem(ADBaseDrawEngine* engine, ADBaseFileSystem* files, A
     shownQuestion = QuestionText();
     if (ADBaseDrawText* question =
             AddText(engine, files, textX, textY + 40, shownQuestion, ADSheetLayout::kQuestionSize, kBlack)) {
-        question->SetWrapWidth(std::max(ADSheetLayout::kMinQuestionWidth, ADSheetLayout::kQuestionRight - textX));
+        question->SetWrapWidth(
+            std::max(ADSheetLayout::kMinQuestionWidth, ADSheetLayout::kQuestionRight - textX));
     }
     // The problem's name ("131-3") means something to a teacher checking the order, not to a pupil.
     if (ADQuizOrder::sequentialProblems) {

@@ -40,7 +40,9 @@ double Linear(uint8_t channel) {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-double Luminance(const ADRgb& c) { return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b); }
+double Luminance(const ADRgb& c) {
+    return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
+}
 
 // A device-context colour 0x00BBGGRR.
 ADRgb FromColourRef(uint32_t colour) {
@@ -48,7 +50,9 @@ ADRgb FromColourRef(uint32_t colour) {
             static_cast<uint8_t>((colour >> 16) & 0xFF)};
 }
 
-double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+double Contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 uint32_t Le32(const std::vector<uint8_t>& bytes, size_t at) {
     return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
@@ -90,8 +94,8 @@ std::string Source(const std::string& name) {
 }
 
 int Utf8Length(const std::string& text) {
-    return static_cast<int>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<int>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 class GameDataContrastTest : public GameDataTest, public ::testing::WithParamInterface<const char*> {
@@ -179,18 +183,20 @@ protected:
     }
 
     // Checks one text's colour against the mean luminance of the area it covers.
-    void ExpectReadable(const std::vector<double>& canvas, const std::string& what, uint32_t colour, int x, int y,
-                        int width, int height) {
-        const double ratio = Contrast(Luminance(FromColourRef(colour)), MeanLuminance(canvas, x, y, width, height));
-        EXPECT_GE(ratio, kMinContrast) << language << ": " << what << " at " << x << ", " << y << " reads "
-                                       << ratio << ":1";
+    void ExpectReadable(const std::vector<double>& canvas, const std::string& what, uint32_t colour, int x,
+                        int y, int width, int height) {
+        const double ratio =
+            Contrast(Luminance(FromColourRef(colour)), MeanLuminance(canvas, x, y, width, height));
+        EXPECT_GE(ratio, kMinContrast)
+            << language << ": " << what << " at " << x << ", " << y << " reads " << ratio << ":1";
         ++checked;
     }
 
-    void ExpectTextReadable(const std::vector<double>& canvas, const std::string& what, const std::string& text,
-                            uint32_t colour, int x, int y, int size) {
+    void ExpectTextReadable(const std::vector<double>& canvas, const std::string& what,
+                            const std::string& text, uint32_t colour, int x, int y, int size) {
         ExpectReadable(canvas, what + " \"" + text + "\"", colour, x, y,
-                       static_cast<int>(Utf8Length(text) * size * kCharWidth), static_cast<int>(size * kLineHeight));
+                       static_cast<int>(Utf8Length(text) * size * kCharWidth),
+                       static_cast<int>(size * kLineHeight));
     }
 
     std::string language;
@@ -212,19 +218,21 @@ TEST_P(GameDataContrastTest, EveryScreenTextAndMenuLineStandsOutFromItsBackgroun
                 break;
             }
             const uint32_t colour = ParseInt(FieldOf(item, 4, '|'), 0) == 1 ? kTextWhite : kTextBlack;
-            ExpectTextReadable(canvas, "[" + screen + "] Text." + std::to_string(n), FieldOf(item, 0, '|'), colour,
-                               ParseInt(FieldOf(item, 1, '|'), 0), ParseInt(FieldOf(item, 2, '|'), 0),
+            ExpectTextReadable(canvas, "[" + screen + "] Text." + std::to_string(n), FieldOf(item, 0, '|'),
+                               colour, ParseInt(FieldOf(item, 1, '|'), 0), ParseInt(FieldOf(item, 2, '|'), 0),
                                ParseInt(FieldOf(item, 3, '|'), 0));
         }
         const std::string menu = screens.ReadString(screen, "Menu", "");
         if (menu.empty()) {
             continue;
         }
-        const int size = ParseInt(FieldOf(menu, 0, '|'), 0) > 0 ? ParseInt(FieldOf(menu, 0, '|'), 0) : kMenuDefaultSize;
+        const int size =
+            ParseInt(FieldOf(menu, 0, '|'), 0) > 0 ? ParseInt(FieldOf(menu, 0, '|'), 0) : kMenuDefaultSize;
         const int x = ParseInt(FieldOf(menu, 2, '|'), 0);
         const int y = ParseInt(FieldOf(menu, 3, '|'), 0);
         for (int n = 1;; ++n) {
-            const std::string line = FieldOf(screens.ReadString(screen, "Menu." + std::to_string(n), ""), 0, '|');
+            const std::string line =
+                FieldOf(screens.ReadString(screen, "Menu." + std::to_string(n), ""), 0, '|');
             if (line.empty()) {
                 break;
             }
@@ -265,7 +273,8 @@ TEST_P(GameDataContrastTest, TheTextsTheGameWritesItselfStandOut) {
         const std::string results = screens.ReadString(screen, "TestResults", "");
         if (!results.empty()) {
             ExpectReadable(Compose(screen), "[" + screen + "] test results", kTextWhite,
-                           ParseInt(FieldOf(results, 0, '|'), 0), ParseInt(FieldOf(results, 1, '|'), 0), 460, 140);
+                           ParseInt(FieldOf(results, 0, '|'), 0), ParseInt(FieldOf(results, 1, '|'), 0), 460,
+                           140);
         }
     }
 }
