@@ -414,8 +414,9 @@ bool ADQuizArtwork::DrawAll(const ADGamePalette& palette, ADGameFiles& files, st
         {"Images/Quiz/PageForward.bmp", PageButton::FORWARD},
         {"Images/Quiz/PageBack.bmp", PageButton::BACK},
         {"Images/Quiz/PageContents.bmp", PageButton::CONTENTS}};
-    for (const auto& [file, kind] : pageButtons) {
-        Add(palette, files, file,
+    for (const auto& button : pageButtons) {
+        const PageButton kind = button.second;
+        Add(palette, files, button.first,
             ADArtPaint(palette, kPageButtonWidth, kPageButtonHeight, true,
                        [kind](cairo_t* cr) { PageButtonArt(cr, kind); }));
     }
