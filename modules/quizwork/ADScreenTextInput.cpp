@@ -196,6 +196,10 @@ void ADScreenTextInput::SetAnswer(int32_t i, const std::string& text) {
 }
 
 int32_t ADScreenTextInput::Bottom() const {
-    const FormLayout* layout = LayoutOf(type);
-    return y + (layout != nullptr ? layout->height : 0);
+    return y + HeightOf(type);
+}
+
+int32_t ADScreenTextInput::HeightOf(int32_t formType) {
+    const FormLayout* layout = LayoutOf(formType);
+    return layout != nullptr ? layout->height : 0;
 }

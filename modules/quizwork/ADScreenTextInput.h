@@ -44,6 +44,8 @@ public:
     void SetAnswer(int32_t i, const std::string& text);
     // The bottom edge of the form's grid as laid out (its y when the type is unknown).
     int32_t Bottom() const;
+    // The height of a form of that type as laid out (0 for an unknown type).
+    static int32_t HeightOf(int32_t formType);
     // The draw engine's objects are gone (it was cleared): forget the grid without touching it.
     void Forget();
     bool Shown() const { return grid != nullptr; }

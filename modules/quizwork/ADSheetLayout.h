@@ -6,6 +6,11 @@
 
 namespace ADSheetLayout {
 inline constexpr int32_t kQuestionSize = 20;
+// A long question gets smaller, down to this, before the answer form below it would leave the sheet.
+inline constexpr int32_t kMinQuestionSize = 18;
+inline constexpr int32_t kSheetBottom = 440;
+// The answer form stands at least this far under the question.
+inline constexpr int32_t kFormGap = 16;
 // The question wraps before this x (but is never narrower than kMinQuestionWidth).
 inline constexpr int32_t kQuestionRight = 455;
 inline constexpr int32_t kMinQuestionWidth = 200;
