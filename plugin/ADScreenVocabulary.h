@@ -83,6 +83,17 @@ inline constexpr int32_t kQuickProblemBackground = 7999;
 inline constexpr int32_t kQuickProblemTimer = 10; // an animation id
 inline constexpr int32_t kHelpForwardImage = 402;
 inline constexpr int32_t kHelpBackImage = 403;
+// The buttons of a book page with "PageButtons=1": the next page, the previous page, the contents
+// (they lead where numeric-pad +, numeric-pad - and 0 do).
+inline constexpr int32_t kBookForwardImage = 404;
+inline constexpr int32_t kBookBackImage = 405;
+inline constexpr int32_t kBookContentsImage = 406;
+inline constexpr const char* kBookContents = "Book Index";
+// Click targets of the pictures screens show of themselves.
+inline constexpr const char* kTargetHelpForward = "HelpForward";
+inline constexpr const char* kTargetHelpBack = "HelpBack";
+inline constexpr const char* kTargetPageForward = "PageForward";
+inline constexpr const char* kTargetPageBack = "PageBack";
 inline constexpr int32_t kCutSceneImage = 310;
 // The pictures a "Character:" target gives kCutSceneImage: Vollo's and Guda's cut scene.
 inline constexpr const char* kCutSceneVolloFile = "Graphics\\cutscene\\cs_vollo.tif";

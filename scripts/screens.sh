@@ -2,12 +2,13 @@
 # Makes the pictures of docs/screens/: builds what is missing (scripts/build.sh; scripts/setup.sh
 # installs what the build needs), plays the whole game in Norwegian as its play test does
 # (host/tests/play/game/, `ctest -R play.game_norwegian`) with the answer feedback's and the quick
-# problem's walks (modules/quizwork/play/), and copies their shots into docs/screens/ under the names
+# problem's walks (modules/quizwork/play/) and the screens' walk in both languages
+# (datatools/gamedata/play/screens.txt), and copies their shots into docs/screens/ under the names
 # docs/screens/README.md describes. Fails, copying nothing, when a walk does not go as its test expects.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh -DVOLLO_BUILD_TESTS=ON
-SDL_AUDIODRIVER=dummy ctest --test-dir build -R '^play\.(game_norwegian|quizwork_feedback_norwegian|quizwork_quick|quizwork_login_names_norwegian|quizwork_drawing_norwegian)$' \
+SDL_AUDIODRIVER=dummy ctest --test-dir build -R '^play\.(game_norwegian|quizwork_feedback_norwegian|quizwork_quick|quizwork_login_names_norwegian|quizwork_drawing_norwegian|gamedata_screens|gamedata_screens_english)$' \
     --output-on-failure --no-tests=error
 
 walk=build/tests/play/game_norwegian
@@ -15,6 +16,8 @@ feedback=build/tests/play/quizwork_feedback_norwegian
 quick=build/tests/play/quizwork_quick
 names=build/tests/play/quizwork_login_names_norwegian
 drawing=build/tests/play/quizwork_drawing_norwegian
+screens=build/tests/play/gamedata_screens
+english=build/tests/play/gamedata_screens_english
 # picture in docs/screens  <-  shot of a walk
 pictures=(
     01-title.png:$walk/no_01_title.png
@@ -41,6 +44,14 @@ pictures=(
     22-drawing-wrong.png:$drawing/drawing_06_nothing_drawn.png
     23-drawing-wrong-shown.png:$drawing/drawing_08_wrong_circle_revealed.png
     24-login-names.png:$names/login_names_01_list.png
+    25-book-contents.png:$screens/screens_04_book_contents.png
+    26-book-buttons.png:$screens/screens_06_book_1_2.png
+    27-problem-beside-calculator.png:$screens/screens_11_problem_calculator.png
+    28-help-cost.png:$screens/screens_12_help.png
+    29-book-contents-english.png:$english/screens_04_book_contents.png
+    30-book-buttons-english.png:$english/screens_06_book_1_2.png
+    31-problem-beside-calculator-english.png:$english/screens_11_problem_calculator.png
+    32-help-cost-english.png:$english/screens_12_help.png
 )
 for pair in "${pictures[@]}"; do
     if [ ! -s "${pair#*:}" ]; then

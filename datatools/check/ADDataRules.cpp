@@ -39,6 +39,7 @@ const ADKeyRule kScreenKeys[] = {
     {"StatusBar", K::TEXT, L::NONE, nullptr, 0, true},
     {"PracticeHide", K::TEXT_NUMBERS},
     {"TestResults", K::POSITION},
+    {"PageButtons", K::INTEGER},
 };
 
 // Keys of a problem section ("Problem." + set + number + difficulty).

@@ -289,6 +289,12 @@ void ScreensFile::CheckImplicitTargets(const std::string& screen, int32_t type) 
     if (problemScreen) {
         RequireScreen(header, "Help", "F2 leads to ", false);
     }
+    if (type == SCREEN_BOOK && file.Ini().ReadInteger(screen, "PageButtons", 0) != 0) {
+        RequireImage(header, kBookForwardImage, " (the book page's next-page button)");
+        RequireImage(header, kBookBackImage, " (the book page's previous-page button)");
+        RequireImage(header, kBookContentsImage, " (the book page's contents button)");
+        RequireScreen(header, kBookContents, "the book page's contents button leads to ", false);
+    }
     if (type == SCREEN_HELP) {
         RequireImage(header, kHelpForwardImage, " (the help pages' forward arrow)");
         RequireImage(header, kHelpBackImage, " (the help pages' back arrow)");

@@ -5,12 +5,18 @@
 #include "ADGamePalette.h"
 #include "ADLevelArtwork.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+// The help pages' forward arrow is as wide as its label, which holds the next page's cost ("-750 p").
+constexpr int kHelpForwardWidth = 72;
+constexpr int kPageButtonWidth = 50;
+constexpr int kPageButtonHeight = 40;
 
 constexpr ADArtColour kPaper = ADArtRgb(255, 250, 235);
 constexpr ADArtColour kGridLine = ADArtRgb(200, 220, 240);
@@ -210,10 +216,12 @@ void ToolButton(cairo_t* cr, int tool) {
 
 // The help pages' forward arrow (40 x 55) and back arrow (80 x 55). The forward arrow is short and
 // stands on a light tag: the screen writes the next page's cost in black over the tag's place.
-void Arrow(cairo_t* cr, double width, bool forward) {
+// The help pages' arrows. The forward arrow stands on a label as wide as the picture (labelWidth), in
+// which the game writes the cost of the next page; the arrow itself keeps the width given.
+void Arrow(cairo_t* cr, double width, bool forward, double labelWidth = 0) {
     const double h = forward ? 30 : 55;
     if (forward) {
-        ADArtRoundedBox(cr, 1.5, 27.5, width - 3, 26, 5);
+        ADArtRoundedBox(cr, 1.5, 27.5, std::max(width, labelWidth) - 3, 26, 5);
         ADArtSet(cr, kPaper);
         cairo_fill_preserve(cr);
         ADArtSet(cr, kInk);
@@ -221,6 +229,8 @@ void Arrow(cairo_t* cr, double width, bool forward) {
         cairo_stroke(cr);
     }
     cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, std::max(0.0, (labelWidth - width) / 2), 0);
     if (forward) {
         cairo_move_to(cr, 2, 9);
         cairo_line_to(cr, width * 0.5, 9);
@@ -245,6 +255,48 @@ void Arrow(cairo_t* cr, double width, bool forward) {
     cairo_set_line_width(cr, 3);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A book page's button: an orange key with an arrow to the next or previous page, or the lines of a
+// contents list.
+enum class PageButton { FORWARD, BACK, CONTENTS };
+
+void PageButtonArt(cairo_t* cr, PageButton kind) {
+    constexpr double kW = kPageButtonWidth;
+    constexpr double kH = kPageButtonHeight;
+    ADArtRoundedBox(cr, 1.5, 1.5, kW - 3, kH - 3, 8);
+    ADArtSet(cr, kOrange);
+    cairo_fill_preserve(cr);
+    ADArtSet(cr, kInk);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    ADArtSet(cr, kInk);
+    if (kind == PageButton::CONTENTS) {
+        cairo_set_line_width(cr, 3);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (int line = 0; line < 3; ++line) {
+            const double y = 11 + line * 9;
+            cairo_arc(cr, 15, y, 2.2, 0, 2 * kPi);
+            cairo_fill(cr);
+            cairo_move_to(cr, 21, y);
+            cairo_line_to(cr, kW - 12, y);
+            cairo_stroke(cr);
+        }
+        return;
+    }
+    const double tip = kind == PageButton::FORWARD ? kW - 12 : 12;
+    const double back = kind == PageButton::FORWARD ? 14 : kW - 14;
+    const double mid = (tip + back) / 2;
+    cairo_move_to(cr, back, kH / 2 - 5);
+    cairo_line_to(cr, mid, kH / 2 - 5);
+    cairo_line_to(cr, mid, 8);
+    cairo_line_to(cr, tip, kH / 2);
+    cairo_line_to(cr, mid, kH - 8);
+    cairo_line_to(cr, mid, kH / 2 + 5);
+    cairo_line_to(cr, back, kH / 2 + 5);
+    cairo_close_path(cr);
+    cairo_fill(cr);
 }
 
 // The panel behind a quick problem: a framed board with room for the question, the answers and the timer.
@@ -322,9 +374,20 @@ bool ADQuizArtwork::DrawAll(const ADGamePalette& palette, ADGameFiles& files, st
             ADArtPaint(palette, 40, 50, true, [id](cairo_t* cr) { ToolButton(cr, id); }));
     }
     Add(palette, files, "Images/Quiz/HelpForward.bmp",
-        ADArtPaint(palette, 40, 55, true, [](cairo_t* cr) { Arrow(cr, 40, true); }));
+        ADArtPaint(palette, kHelpForwardWidth, 55, true,
+                   [](cairo_t* cr) { Arrow(cr, 40, true, kHelpForwardWidth); }));
     Add(palette, files, "Images/Quiz/HelpBack.bmp",
         ADArtPaint(palette, 80, 55, true, [](cairo_t* cr) { Arrow(cr, 80, false); }));
+    const std::pair<const char*, PageButton> pageButtons[] = {
+        {"Images/Quiz/PageForward.bmp", PageButton::FORWARD},
+        {"Images/Quiz/PageBack.bmp", PageButton::BACK},
+        {"Images/Quiz/PageContents.bmp", PageButton::CONTENTS}};
+    for (const auto& button : pageButtons) {
+        const PageButton kind = button.second;
+        Add(palette, files, button.first,
+            ADArtPaint(palette, kPageButtonWidth, kPageButtonHeight, true,
+                       [kind](cairo_t* cr) { PageButtonArt(cr, kind); }));
+    }
     Add(palette, files, "Images/Quiz/QuickPanel.bmp", ADArtPaint(palette, 332, 234, true, QuickPanel));
     for (int frame = 0; frame < kTimerFrames; ++frame) {
         Add(palette, files, "Images/Quiz/Timer" + std::to_string(frame + 1) + ".bmp",

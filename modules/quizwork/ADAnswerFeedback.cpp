@@ -8,6 +8,7 @@
 #include "ADQuizContext.h"
 #include "ADQuizText.h"
 #include "ADScreenVocabulary.h"
+#include "ADTextColours.h"
 #include "ADTrace.h"
 #include "BHLanguage.h"
 
@@ -22,9 +23,6 @@ constexpr int32_t kTextX = 130;
 constexpr int32_t kGap = 12;
 constexpr int32_t kTextSize = 16;
 constexpr int32_t kWrap = 460;
-constexpr uint32_t kDarkRed = 0x0000A0;
-constexpr uint32_t kDarkGreen = 0x006000;
-constexpr uint32_t kYellow = 0x00FFFF;
 constexpr int32_t kLoginGap = 20;
 constexpr int32_t kLoginTextSize = 18;
 constexpr int32_t kPasswordCell = 1;
@@ -78,7 +76,7 @@ void ADAnswerFeedback::MarkDrawing(ADProblem& problem, bool right) {
 void ADAnswerFeedback::ShowDrawingText(const ADProblem& problem) {
     Discard(drawingText);
     const bool right = problem.drawingMark == ADProblem::DrawingMark::Right;
-    drawingText = MakeText(problem.form.Bottom() + kGap, DrawingText(problem), right ? kDarkGreen : kDarkRed,
+    drawingText = MakeText(problem.form.Bottom() + kGap, DrawingText(problem), right ? kFeedbackRightColour : kFeedbackWrongColour,
                            kTextSize);
 }
 
@@ -118,7 +116,7 @@ void ADAnswerFeedback::ApplyMarks(ADProblem& problem) {
 
 void ADAnswerFeedback::OfferTry(ADProblem& problem, int32_t points) {
     PlaySound(kWrongSound);
-    ShowText(TextTop(problem), TryText(problem, points), kDarkRed, kTextSize);
+    ShowText(TextTop(problem), TryText(problem, points), kFeedbackWrongColour, kTextSize);
 }
 
 void ADAnswerFeedback::Reveal(ADProblem& problem) {
@@ -136,16 +134,16 @@ void ADAnswerFeedback::Reveal(ADProblem& problem) {
     }
     ApplyMarks(problem);
     PlaySound(kWrongSound);
-    ShowText(TextTop(problem), RevealText(problem), kDarkGreen, kTextSize);
+    ShowText(TextTop(problem), RevealText(problem), kFeedbackRightColour, kTextSize);
 }
 
 void ADAnswerFeedback::ShowAgain(ADProblem& problem, int32_t points) {
     ApplyMarks(problem);
     ShowDrawingText(problem);
     if (problem.revealed) {
-        ShowText(TextTop(problem), RevealText(problem), kDarkGreen, kTextSize);
+        ShowText(TextTop(problem), RevealText(problem), kFeedbackRightColour, kTextSize);
     } else if (problem.wrongTries > 0) {
-        ShowText(TextTop(problem), TryText(problem, points), kDarkRed, kTextSize);
+        ShowText(TextTop(problem), TryText(problem, points), kFeedbackWrongColour, kTextSize);
     }
 }
 
@@ -169,14 +167,15 @@ void ADAnswerFeedback::RefuseLogin(ADScreenTextInput& form) {
         return;
     }
     form.SetAnswer(kPasswordCell, std::string());
-    ShowText(form.Bottom() + kLoginGap, language.GetText(kTextLoginFailed), kYellow, kLoginTextSize);
+    ShowText(form.Bottom() + kLoginGap, language.GetText(kTextLoginFailed), kLoginRefusedColour,
+             kLoginTextSize);
 }
 
 void ADAnswerFeedback::AskPassword(ADScreenTextInput& form) {
     form.FocusAnswer(kPasswordCell);
     BHLanguage& language = context.Language();
     if (Has(language, kTextLoginPassword)) {
-        ShowText(form.Bottom() + kLoginGap, language.GetText(kTextLoginPassword), kYellow, kLoginTextSize);
+        ShowText(form.Bottom() + kLoginGap, language.GetText(kTextLoginPassword), kLoginPromptColour, kLoginTextSize);
     }
 }
 

@@ -75,8 +75,8 @@ ADProblem::ADProblem(const ADIniTable& table, int32_t setNumber, int32_t problem
     drawings = Count(table, section, "Drawings");
     sheetDrawings = Count(table, section, "ArkDrawings");
     formType = table.ReadInteger(section, "Type", 0);
-    form.Reset(table.ReadInteger(section, "TextInputX", 0), table.ReadInteger(section, "TextInputY", 0),
-               formType);
+    formY = table.ReadInteger(section, "TextInputY", 0);
+    form.Reset(table.ReadInteger(section, "TextInputX", 0), formY, formType);
     drawX = table.ReadInteger(section, "DrawEngineX", 0);
     drawY = table.ReadInteger(section, "DrawEngineY", 0);
     plusMinus = table.ReadInteger(section, "PlusMinus", 0) != 0;

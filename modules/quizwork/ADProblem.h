@@ -10,6 +10,7 @@
 #include "ADScreenTextInput.h"
 
 class ADBaseDrawEngine;
+class ADBaseDrawText;
 class ADBaseExcel;
 class ADBaseFileSystem;
 class ADBaseTable;
@@ -70,6 +71,10 @@ public:
     double HelpPageCost() const;
     // The pupil's cost of the next page: 0 when it has been seen.
     int32_t NextPageCost() const;
+    // The answer form's top under a question ending at questionBottom that stands growth pixels taller
+    // than planned: never above its planned place, under the question, and under drawings moved down by
+    // growth (drawn) as long as the form still ends on the sheet.
+    int32_t FormTopBelow(int32_t questionBottom, int32_t growth, bool drawn) const;
 
     std::string name;
     int32_t questions = 0;     // Q
@@ -84,6 +89,7 @@ public:
     std::vector<std::string> figureLines;   // the figures to draw, judged with the answer
     int32_t textX = 0;
     int32_t textY = 0;
+    int32_t formY = 0; // the answer form's top as the problems file places it
     std::string title;
     int32_t drawX = 0;
     int32_t drawY = 0;
@@ -109,6 +115,15 @@ public:
 private:
     void RunDrawings(const std::vector<std::string>& texts, ADBaseDrawEngine* engine, ADBaseFileSystem* files,
                      ADQuizContext& context);
+    // Where the question's size leaves the drawings under it and the answer form.
+    struct QuestionFit {
+        int32_t growth = 0;  // how much taller the question stands than the problems file planned for
+        int32_t formTop = 0; // the answer form's top
+    };
+    // Writes the question as large as the sheet allows (the problems file planned for the default size,
+    // unwrapped); drawn: the problem has drawings under the question, which move down by the growth.
+    QuestionFit FitQuestion(ADBaseDrawText& question, ADBaseFileSystem* files, ADQuizContext& context,
+                            bool drawn) const;
     int32_t AnswerFieldCount() const { return plusMinus ? answers * 2 : answers; }
     int32_t SpreadsheetFileField() const;
     // The drawing texts of count data fields from first on, without the spreadsheet's file.

@@ -4,7 +4,10 @@
 
 #include "ADBaseDrawEngine.h"
 #include "ADBaseExcel.h"
+#include "ADBaseScreen.h"
 #include "ADQuizContext.h"
+#include "ADQuizOrder.h"
+#include "ADSheetLayout.h"
 
 #include <algorithm>
 
@@ -14,6 +17,7 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int32_t kHelpTop = 100;
 constexpr int32_t kHelpBottom = 300;
 constexpr int32_t kMaxRestarts = 50;
+constexpr int32_t kQuestionDrop = 40; // the question stands this much lower than its TextY
 
 ADBaseDrawText* AddText(ADBaseDrawEngine* engine, ADBaseFileSystem* files, int32_t x, int32_t y,
                         const std::string& text, int32_t size, uint32_t colour) {
@@ -58,11 +62,69 @@ void ADProblem::ShowProblem(ADBaseDrawEngine* engine, ADBaseFileSystem* files, A
     if (engine == nullptr) {
         return;
     }
+    const int32_t firstDrawn = engine->ObjectCount();
     RunDrawings(Drawings(), engine, files, context);
+    const int32_t lastDrawn = engine->ObjectCount();
     shownQuestion = QuestionText();
-    AddText(engine, files, textX, textY + 40, shownQuestion, ADBaseDrawText::kDefaultSize, kBlack);
-    AddText(engine, files, 20, 110, name, ADBaseDrawText::kDefaultSize, kBlack);
+    if (ADBaseDrawText* question = AddText(engine, files, textX, textY + kQuestionDrop, shownQuestion,
+                                           ADSheetLayout::kQuestionSize, kBlack)) {
+        question->SetWrapWidth(
+            std::max(ADSheetLayout::kMinQuestionWidth, ADSheetLayout::kQuestionRight - textX));
+        // The drawings keep their places under the question, moved down by as much as the larger
+        // question needs; the answer form stands under both.
+        const bool drawn = lastDrawn > firstDrawn;
+        const QuestionFit fit = FitQuestion(*question, files, context, drawn);
+        for (int32_t i = firstDrawn; i < lastDrawn && fit.growth > 0; ++i) {
+            if (ADBaseDrawObject* object = engine->ObjectAt(i)) {
+                object->MoveBy(0, fit.growth);
+            }
+        }
+        form.y = fit.formTop;
+    }
+    // The problem's name ("131-3") means something to a teacher checking the order, not to a pupil.
+    if (ADQuizOrder::sequentialProblems) {
+        AddText(engine, files, 20, 110, name, ADBaseDrawText::kDefaultSize, kBlack);
+    }
     AddText(engine, files, 140, 35, title, 25, kBlack);
+}
+
+int32_t ADProblem::FormTopBelow(int32_t questionBottom, int32_t growth, bool drawn) const {
+    const int32_t height = form.HeightOf(formType);
+    // Under the question in any case; under the moved drawings too while the sheet has room.
+    const int32_t needed = std::max(formY, questionBottom + ADSheetLayout::kFormGap);
+    const int32_t wanted = drawn ? std::max(needed, formY + growth) : needed;
+    return std::max(needed, std::min(wanted, ADSheetLayout::kSheetBottom - height));
+}
+
+ADProblem::QuestionFit ADProblem::FitQuestion(ADBaseDrawText& question, ADBaseFileSystem* files,
+                                              ADQuizContext& context, bool drawn) const {
+    QuestionFit fit;
+    fit.formTop = formY;
+    ADBaseScreen* screen = context.Screen();
+    ADDeviceContext* dc = screen != nullptr ? screen->GetDC() : nullptr;
+    if (dc == nullptr) {
+        return fit;
+    }
+    const int32_t x = question.X();
+    const int32_t y = question.Y();
+    const std::string text = question.Text();
+    const int32_t wrap = question.WrapWidth();
+    question.SetWrapWidth(0);
+    question.SetTextStyled(x, y, files, text, ADBaseDrawText::kDefaultSize, kBlack);
+    const int32_t planned = question.MeasureText(dc).height;
+    question.SetWrapWidth(wrap);
+    // The largest size at which the answer form still ends on the sheet.
+    for (int32_t size = ADSheetLayout::kQuestionSize; size >= ADSheetLayout::kMinQuestionSize; --size) {
+        question.SetTextStyled(x, y, files, text, size, kBlack);
+        const int32_t height = question.MeasureText(dc).height;
+        fit.growth = std::max(0, height - planned);
+        fit.formTop = FormTopBelow(y + height, fit.growth, drawn);
+        if (fit.formTop + form.HeightOf(formType) <= ADSheetLayout::kSheetBottom) {
+            break;
+        }
+    }
+    screen->ReleaseDC(dc);
+    return fit;
 }
 
 void ADProblem::ShowAnswerSheet(ADBaseDrawEngine* engine, ADBaseFileSystem* files, ADQuizContext& context) {

@@ -14,6 +14,7 @@
 #include "ADQuizRandom.h"
 #include "ADScreen.h"
 #include "ADScreenVocabulary.h"
+#include "ADTextColours.h"
 #include "ADTicks.h"
 #include "ADTrace.h"
 #include "BHLanguage.h"
@@ -28,12 +29,8 @@ constexpr QuickLayout kLayouts[] = {
     {205, 205, 22, 175, 360, 155, 28}, {190, 160, 18, 175, 360, 155, 28}, {205, 180, 22, 175, 360, 155, 18},
     {205, 180, 18, 120, 330, 180, 20}, {190, 140, 16, 270, 280, 235, 18},
 };
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kGrey = 0x808080;
-constexpr uint32_t kYellow = 0x00FFFF;
+constexpr uint32_t kYellow = 0x00FFFF; // the frame around the right answer
 constexpr int32_t kMaxRejected = 50;
-constexpr uint32_t kGreen = 0x40E040;
-constexpr uint32_t kRed = 0x4040FF;
 constexpr uint32_t kShowRightMs = 2000;
 // A right choice stays green this long before the level goes on.
 constexpr uint32_t kShowChoiceMs = 1230;
@@ -155,11 +152,12 @@ bool ADQuickProblemRun::StepStart() {
         const QuickLayout& l = kLayouts[layout - 1];
         if (question != nullptr) {
             question->SetTextStyled(l.questionX, l.questionY, context.Files(), table->questions[v],
-                                    l.questionSize, kWhite);
+                                    l.questionSize, kQuickQuestionColour);
             question->SetWrapWidth(l.wrap);
         }
         if (answers != nullptr) {
-            answers->SetUpList(l.listX, l.listY, 100, l.listSize, kGrey, kWhite, answerLines);
+            answers->SetUpList(l.listX, l.listY, 100, l.listSize, kQuickAnswerColour, kQuickChosenColour,
+                               answerLines);
         }
     }
     stepInterval = static_cast<uint32_t>(std::max(0, table->time)) * 1000u / 9u;
@@ -204,7 +202,7 @@ bool ADQuickProblemRun::StepWaiting() {
     const int32_t frames = timer != nullptr ? timer->FrameCount() : 9;
     if (timerAdvances >= frames) {
         if (ShowsChoice()) {
-            markColour = kGreen;
+            markColour = kQuickRightColour;
         }
         step = SHOW_RIGHT;
         lastStepTime = now;
@@ -246,14 +244,15 @@ void ADQuickProblemRun::ShowChoice(int32_t choice, bool right) {
     step = SHOW_RIGHT;
     lastStepTime = ADGetTickCount();
     showMs = right ? kShowChoiceMs : kShowRightMs;
-    markColour = kGreen;
+    markColour = kQuickRightColour;
     if (layout < 1 || layout > 5) {
         return;
     }
     const QuickLayout& l = kLayouts[layout - 1];
     if (answers != nullptr) {
         // The choice keeps its line, now in the colour of the verdict.
-        answers->SetUpList(l.listX, l.listY, 100, l.listSize, kGrey, right ? kGreen : kRed, answerLines);
+        answers->SetUpList(l.listX, l.listY, 100, l.listSize, kQuickAnswerColour,
+                           right ? kQuickRightColour : kQuickWrongColour, answerLines);
         answers->SetSelected(choice);
     }
     ADBaseDrawEngine* engine = context.DrawEngine();
@@ -261,7 +260,7 @@ void ADQuickProblemRun::ShowChoice(int32_t choice, bool right) {
     if (verdict != nullptr) {
         const std::string word = context.Language().GetText(right ? kTextAnswerRight : kTextAnswerWrong);
         verdict->SetTextStyled(l.listX, l.listY + 4 * l.listSize + 10, context.Files(), word, kVerdictSize,
-                               right ? kGreen : kRed);
+                               right ? kQuickRightColour : kQuickWrongColour);
         engine->Add(verdict);
     }
 }

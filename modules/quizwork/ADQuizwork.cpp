@@ -18,6 +18,7 @@
 #include "ADQuizRandom.h"
 #include "ADQuizText.h"
 #include "ADScreenTarget.h"
+#include "ADSheetLayout.h"
 #include "ADTicks.h"
 #include "ADTrace.h"
 #include "Encoding.h"
@@ -114,8 +115,8 @@ bool ADQuizwork::SetTools(ADBaseTool* compass, ADBaseTool* ruler, ADBaseTool* pr
         compassTool->y = 110;
     }
     if (calculatorTool != nullptr) {
-        calculatorTool->x = 3;
-        calculatorTool->y = 110;
+        calculatorTool->x = ADSheetLayout::kCalculatorX;
+        calculatorTool->y = ADSheetLayout::kCalculatorY;
     }
     if (spreadsheetTool != nullptr) {
         spreadsheetTool->x = 45;
@@ -188,7 +189,7 @@ int32_t ADQuizwork::ChapterOfName(const std::string& screenName) {
 }
 
 std::string ADQuizwork::BookTarget(int32_t chapter) {
-    return chapter == -1 || chapter > kBookChapters ? "Book Index"
+    return chapter == -1 || chapter > kBookChapters ? kBookContents
                                                     : "Book Chapter" + std::to_string(chapter) + "_1";
 }
 

@@ -14,6 +14,7 @@
 #include "ADQuizContext.h"
 #include "ADQuizText.h"
 #include "ADTeacherChoices.h"
+#include "ADTextColours.h"
 #include "ADTicks.h"
 #include "ADToolCatalogue.h"
 #include "ADTrace.h"
@@ -23,12 +24,31 @@
 #include <algorithm>
 
 namespace {
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kMenuSelected = 255;
+constexpr uint32_t kWhite = kTextWhite;
+constexpr uint32_t kBlack = kTextBlack;
 constexpr int32_t kToolButtonY = 400;
 // The pupils' names start this far right of the log-in form's left edge (the form is 200 wide).
 constexpr int32_t kNamesBesideForm = 230;
+
+// A button a screen shows of itself: its picture's top-left corner is the area's.
+struct ButtonPlace {
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+    const char* target;
+
+    ADScreenMouse Area() const { return {left, top, right, bottom, target}; }
+};
+// The help pages' arrows, and the cost of the next page in the forward arrow's label.
+constexpr ButtonPlace kHelpForwardArea{440, 380, 512, 435, kTargetHelpForward};
+constexpr ButtonPlace kHelpBackArea{200, 390, 280, 445, kTargetHelpBack};
+constexpr int32_t kHelpCostY = 410;
+constexpr int32_t kHelpCostSize = 16;
+// A book page's buttons, in a row at the foot of the right-hand page.
+constexpr ButtonPlace kPageBackArea{345, 368, 395, 408, kTargetPageBack};
+constexpr ButtonPlace kPageContentsArea{437, 368, 487, 408, kBookContents};
+constexpr ButtonPlace kPageForwardArea{530, 368, 580, 408, kTargetPageForward};
 // The list of a test's questions: two columns of five.
 constexpr int32_t kTestAnswersPerColumn = 5;
 constexpr int32_t kTestAnswerColumnWidth = 230;
@@ -69,7 +89,8 @@ void ADScreen::Finish(const std::string& target) {
     finished = true;
 }
 
-void ADScreen::AddText(int32_t x, int32_t y, const std::string& text, int32_t size, uint32_t colour) {
+void ADScreen::AddText(int32_t x, int32_t y, const std::string& text, int32_t size, uint32_t colour,
+                       int32_t display) {
     ADBaseDrawEngine* engine = context.DrawEngine();
     if (engine == nullptr) {
         return;
@@ -77,6 +98,9 @@ void ADScreen::AddText(int32_t x, int32_t y, const std::string& text, int32_t si
     if (ADBaseDrawText* object = engine->MakeText()) {
         engine->Add(object);
         object->SetTextStyled(x, y, context.Files(), text, size, colour);
+        if (display != TD_PLAIN) {
+            object->SetDisplaySetting(display);
+        }
     }
 }
 
@@ -193,6 +217,9 @@ bool ADScreen::EnterByType() {
         return true;
     case SCREEN_HELP:
         return EnterHelp();
+    case SCREEN_BOOK:
+        AddPageButtons();
+        return true;
     case SCREEN_SCOREBOARD:
         EnterScoreboard();
         return true;
@@ -208,7 +235,7 @@ void ADScreen::AddMenu() {
     }
     if (ADBaseSelectionList* list = engine->MakeList()) {
         engine->Add(list);
-        list->SetUpList(menuX, menuY, menuB, menuA, kWhite, kMenuSelected, menuText);
+        list->SetUpList(menuX, menuY, menuB, menuA, kMenuLineColour, kMenuSelectedColour, menuText);
         menuObject = list;
     }
 }
@@ -474,25 +501,15 @@ bool ADScreen::EnterHelp() {
         }
     }
     if (problem->helpPage == 0 || problem->helpPage != problem->HelpPageCount()) {
-        ADScreenImage forward;
-        forward.imageId = kHelpForwardImage;
-        forward.x.start = 440;
-        forward.y.start = 380;
-        forward.cache = context.ImageCache();
-        toolButtons.push_back(forward);
-        toolButtonAreas.push_back({440, 380, 480, 435, "HelpForward"});
+        AddOwnButton(kHelpForwardImage, kHelpForwardArea.Area());
         if (!practiceMode) {
-            AddText(435, 410, "-" + std::to_string(problem->NextPageCost()) + " p", 18, kBlack);
+            // The cost stands centred in the label under the arrow, which is wide enough for "-750 p".
+            AddText((kHelpForwardArea.left + kHelpForwardArea.right) / 2, kHelpCostY,
+                    "-" + std::to_string(problem->NextPageCost()) + " p", kHelpCostSize, kBlack, TD_CENTRED);
         }
     }
     if (problem->helpPage != 0) {
-        ADScreenImage back;
-        back.imageId = kHelpBackImage;
-        back.x.start = 200;
-        back.y.start = 390;
-        back.cache = context.ImageCache();
-        toolButtons.push_back(back);
-        toolButtonAreas.push_back({200, 390, 280, 445, "HelpBack"});
+        AddOwnButton(kHelpBackImage, kHelpBackArea.Area());
     }
     ADBaseScreen* screen = context.Screen();
     ADDeviceContext* dc = screen != nullptr ? screen->GetDC() : nullptr;
@@ -501,6 +518,31 @@ bool ADScreen::EnterHelp() {
         screen->ReleaseDC(dc);
     }
     return true;
+}
+
+void ADScreen::AddPageButtons() {
+    if (!pageButtons) {
+        return;
+    }
+    if (!previous.empty()) {
+        AddOwnButton(kBookBackImage, kPageBackArea.Area());
+    }
+    if (name != kBookContents) {
+        AddOwnButton(kBookContentsImage, kPageContentsArea.Area());
+    }
+    if (!defaultNext.empty()) {
+        AddOwnButton(kBookForwardImage, kPageForwardArea.Area());
+    }
+}
+
+void ADScreen::AddOwnButton(int32_t imageId, ADScreenMouse area) {
+    ADScreenImage button;
+    button.imageId = imageId;
+    button.x.start = area.left;
+    button.y.start = area.top;
+    button.cache = context.ImageCache();
+    toolButtons.push_back(button);
+    toolButtonAreas.push_back(area);
 }
 
 ADScoreCount ADScreen::ScoreOf(const ADBaseUser& user) const {

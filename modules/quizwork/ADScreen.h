@@ -10,6 +10,7 @@
 
 #include "ADAnswerFeedback.h"
 #include "ADNamePicker.h"
+#include "ADBaseDrawText.h"
 #include "ADQuickProblems.h"
 #include "ADScoreCount.h"
 #include "ADScreenItems.h"
@@ -75,6 +76,7 @@ public:
     std::vector<ADScreenText> texts;
     bool practiceHideGiven = false;
     bool testResultsGiven = false;
+    bool pageButtons = false; // a book page shows buttons for the next and previous page and the contents
     int32_t testResultsX = 0;
     int32_t testResultsY = 0;
     std::string menuText;
@@ -136,6 +138,9 @@ private:
     // With the teacher's difficulty the other two buttons (click areas and their pictures) are hidden.
     void HideOtherDifficulties(int32_t teacherLevel);
     bool EnterHelp();
+    void AddPageButtons();
+    // A picture the screen shows of itself, clicked in (x, y)-(right, bottom) for target.
+    void AddOwnButton(int32_t imageId, ADScreenMouse area);
     void EnterScoreboard();
     ADScoreCount ScoreOf(const ADBaseUser& user) const;
     // A text of the screens file's [Language] that may be missing: empty then.
@@ -143,7 +148,8 @@ private:
     void EnterHighscore();
     void ApplyEntryAction();
     void AddToolButton(int32_t index, int32_t imageId, const std::string& target);
-    void AddText(int32_t x, int32_t y, const std::string& text, int32_t size, uint32_t colour);
+    void AddText(int32_t x, int32_t y, const std::string& text, int32_t size, uint32_t colour,
+                 int32_t display = TD_PLAIN);
     void EnterKey();
     void AnswerProblem();
     // The answer's points and the screen's next step once the problem's last try is judged.

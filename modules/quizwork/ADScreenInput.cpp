@@ -177,7 +177,7 @@ void ADScreen::ScreenKeyDown(int32_t key) {
             --imageMenu->selected;
         }
         if (type == SCREEN_HELP) {
-            PerformAction("HelpBack");
+            PerformAction(kTargetHelpBack);
         }
     } else if (key == VK_RIGHT || key == VK_DOWN) {
         if (menuObject != nullptr) {
@@ -187,21 +187,17 @@ void ADScreen::ScreenKeyDown(int32_t key) {
             ++imageMenu->selected;
         }
         if (type == SCREEN_HELP) {
-            PerformAction("HelpForward");
+            PerformAction(kTargetHelpForward);
         }
     } else if (book && (key == '0' || key == VK_NUMPAD0)) {
-        Finish("Book Index");
+        Finish(kBookContents);
     } else if (book && ((key > '0' && key <= '9') || (key > VK_NUMPAD0 && key <= VK_NUMPAD9))) {
         const int32_t digit = key <= '9' ? key - '0' : key - VK_NUMPAD0;
         Finish(ADQuizwork::BookTarget(digit));
     } else if (book && key == VK_ADD) {
-        if (!defaultNext.empty()) {
-            Finish(defaultNext);
-        }
+        PerformAction(kTargetPageForward);
     } else if (book && key == VK_SUBTRACT) {
-        if (!previous.empty()) {
-            Finish(previous);
-        }
+        PerformAction(kTargetPageBack);
     } else if (problemScreen && key == VK_F1) {
         // A work sheet's name holds no chapter: it opens the chapter of the problem it belongs to.
         const ADProblem* problem = context.CurrentProblem();
@@ -299,9 +295,9 @@ void ADScreen::PerformAction(const std::string& target) {
     }
     ADProblem* problem = context.CurrentProblem();
     if (type == SCREEN_HELP && target != "ReturnToSender" && problem != nullptr) {
-        if (target == "HelpForward" && problem->helpPage != problem->HelpPageCount()) {
+        if (target == kTargetHelpForward && problem->helpPage != problem->HelpPageCount()) {
             ++problem->helpPage;
-        } else if (target == "HelpBack" && problem->helpPage != 0) {
+        } else if (target == kTargetHelpBack && problem->helpPage != 0) {
             --problem->helpPage;
         }
         if (problem->helpPage != 0) {
@@ -311,6 +307,14 @@ void ADScreen::PerformAction(const std::string& target) {
             chosenNext = "Help";
         }
         Finish(chosenNext);
+        return;
+    }
+    if (type == SCREEN_BOOK && (target == kTargetPageForward || target == kTargetPageBack)) {
+        // The page's buttons and the numeric pad's + and -: the last page has no next.
+        const std::string& page = target == kTargetPageForward ? defaultNext : previous;
+        if (!page.empty()) {
+            Finish(page);
+        }
         return;
     }
     if (type == SCREEN_PROBLEMINGRESS) {

@@ -1,6 +1,7 @@
 #include "ADScreenItems.h"
 
 #include "ADQuizText.h"
+#include "ADTextColours.h"
 #include "Encoding.h"
 #include "FieldOf.h"
 #include "ParseInt.h"
@@ -80,7 +81,7 @@ ADScreenText Text(const std::string& value) {
     text.x = Field(value, 1, 0);
     text.y = Field(value, 2, 0);
     text.size = Field(value, 3, 15);
-    text.colour = Field(value, 4, 0) == 1 ? 0xFFFFFFu : 0u;
+    text.colour = Field(value, 4, 0) == 1 ? kTextWhite : kTextBlack;
     return text;
 }
 

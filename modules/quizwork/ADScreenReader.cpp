@@ -156,4 +156,5 @@ void ADScreen::Read(const ADIniTable& table, std::vector<std::string>* keysRead)
     soundFile = in.String("Sound");
     type = TypeOf(in.String("Type"));
     statusText = in.String("StatusBar");
+    pageButtons = in.Integer("PageButtons", 0) != 0;
 }

@@ -204,6 +204,10 @@ void ADScreenTextInput::FocusAnswer(int32_t i) {
 }
 
 int32_t ADScreenTextInput::Bottom() const {
-    const FormLayout* layout = LayoutOf(type);
-    return y + (layout != nullptr ? layout->height : 0);
+    return y + HeightOf(type);
+}
+
+int32_t ADScreenTextInput::HeightOf(int32_t formType) {
+    const FormLayout* layout = LayoutOf(formType);
+    return layout != nullptr ? layout->height : 0;
 }

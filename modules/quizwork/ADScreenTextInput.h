@@ -46,6 +46,8 @@ public:
     void FocusAnswer(int32_t i);
     // The bottom edge of the form's grid as laid out (its y when the type is unknown).
     int32_t Bottom() const;
+    // The height of a form of that type as laid out (0 for an unknown type).
+    static int32_t HeightOf(int32_t formType);
     // The draw engine's objects are gone (it was cleared): forget the grid without touching it.
     void Forget();
     bool Shown() const { return grid != nullptr; }

@@ -2,6 +2,8 @@
 // solution, the test's single try, a refused log-in and a quick problem's verdict.
 #include "QuizFixture.h"
 
+#include "ADTextColours.h"
+
 #include <algorithm>
 
 namespace {
@@ -316,8 +318,8 @@ protected:
     FakeLevel level;
 };
 
-constexpr uint32_t kGreen = 0x40E040;
-constexpr uint32_t kRed = 0x4040FF;
+constexpr uint32_t kGreen = kQuickRightColour;
+constexpr uint32_t kRed = kQuickWrongColour;
 
 TEST_F(QuickFeedbackTest, AWrongChoiceTurnsRedWithItsWordAndTheRightOneGreen) {
     ASSERT_TRUE(quiz.quick.Waiting());

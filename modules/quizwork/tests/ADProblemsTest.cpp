@@ -14,6 +14,28 @@ ADIniTable Table(const std::string& text) {
     return ADIniTable(text);
 }
 
+TEST(QuestionLayout, TheAnswerFormStandsUnderTheLargerQuestionAndStaysOnTheSheet) {
+    // A form of four lines (125 pixels) planned at y 270.
+    const ADProblem problem(Table("[Problem.111]\nType=5\nTextInputY=270\n"), 1, 1, 1, 1);
+    struct Case {
+        int32_t questionBottom;
+        int32_t growth;
+        bool drawn;
+        int32_t formTop;
+    };
+    const Case cases[] = {
+        {200, 40, false, 270}, // the question ends well above it: the form stays
+        {280, 90, false, 296}, // under the question, 16 pixels apart
+        {200, 40, true, 310},  // drawings under the question moved down: the form follows them
+        {200, 90, true, 315},  // but not off the sheet (315 + 125 = 440)
+        {330, 150, true, 346}, // and never over the question, even when the sheet runs out
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(problem.FormTopBelow(c.questionBottom, c.growth, c.drawn), c.formTop)
+            << c.questionBottom << " " << c.growth << " " << c.drawn;
+    }
+}
+
 TEST(CheckAnswer, ThePartsCases) {
     const ADIniTable table = Table(R"([Problem.111]
 Questions=1

@@ -2,6 +2,7 @@
 #include "QuizFixture.h"
 
 #include "ADIniTable.h"
+#include "ADQuizOrder.h"
 #include "ADTrace.h"
 
 namespace {
@@ -128,6 +129,54 @@ TEST_F(ScreenTest, TheKeyTable) {
         Step();
         EXPECT_EQ(ScreenName(), *c.expected != '\0' ? c.expected : "Problem 7");
     }
+}
+
+TEST_F(ScreenTest, BookPagesWithButtonsTurnAndOpenTheContentsByClick) {
+    Start("[Global]\nStart=P\n[Book Index]\nType=book\n"
+          "[P]\nType=book\nPageButtons=1\nNext=N\nPrev=Book Index\n"
+          "[N]\nType=book\nPageButtons=1\nPrev=P\n[Plain]\nType=book\nNext=N\n");
+    Step();
+    const auto images = [this] {
+        std::vector<int32_t> ids;
+        for (const ADScreenImage& button : quiz.CurrentScreen()->toolButtons) {
+            ids.push_back(button.imageId);
+        }
+        return ids;
+    };
+    const auto click = [this](int32_t imageId) {
+        const ADScreen* s = quiz.CurrentScreen();
+        for (size_t i = 0; i < s->toolButtons.size(); ++i) {
+            if (s->toolButtons[i].imageId == imageId) {
+                const ADScreenMouse& area = s->toolButtonAreas[i];
+                quiz.MouseDown((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+                Step();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << imageId;
+    };
+    EXPECT_EQ(images(), (std::vector<int32_t>{kBookBackImage, kBookContentsImage, kBookForwardImage}));
+    click(kBookForwardImage);
+    EXPECT_EQ(ScreenName(), "N");
+    // The last page has no next page: no button, and numeric-pad + stays.
+    EXPECT_EQ(images(), (std::vector<int32_t>{kBookBackImage, kBookContentsImage}));
+    Key(VK_ADD);
+    Step();
+    EXPECT_EQ(ScreenName(), "N");
+    click(kBookBackImage);
+    EXPECT_EQ(ScreenName(), "P");
+    Key(VK_ADD);
+    Step();
+    EXPECT_EQ(ScreenName(), "N");
+    Key(VK_SUBTRACT);
+    Step();
+    EXPECT_EQ(ScreenName(), "P");
+    click(kBookContentsImage);
+    EXPECT_EQ(ScreenName(), "Book Index");
+    // Without the key a book page shows no buttons.
+    EXPECT_TRUE(images().empty());
+    Go("Plain");
+    EXPECT_TRUE(images().empty());
 }
 
 TEST_F(ScreenTest, F7SwitchesTheProblemOrderBackAndForthButNotFromACheatScreen) {
@@ -280,7 +329,14 @@ TEST_F(ProblemScreenTest, AProblemScreenShowsItsQuestionFormAndToolButtons) {
     Go("Problem 1");
     const std::vector<std::string> texts = draw.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "What is 3 + 4?\r\n"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "111-1"), texts.end());
+    // The problem's name is for the teacher's cheat order only.
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "111-1"), texts.end());
+    const auto question = std::find_if(draw.drawing.begin(), draw.drawing.end(), [](ADBaseDrawObject* o) {
+        return o->Kind() == DK_TEXT && static_cast<FakeText*>(o)->text == "What is 3 + 4?\r\n";
+    });
+    ASSERT_NE(question, draw.drawing.end());
+    EXPECT_GE(static_cast<FakeText*>(*question)->size, 18);
+    EXPECT_GT(static_cast<FakeText*>(*question)->WrapWidth(), 0);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Adding"), texts.end());
     const auto grids = draw.Objects<FakeGrid>(DK_GRID);
     ASSERT_EQ(grids.size(), 1u);
@@ -296,6 +352,14 @@ TEST_F(ProblemScreenTest, AProblemScreenShowsItsQuestionFormAndToolButtons) {
     EXPECT_EQ(s->toolButtonAreas[1].left, 90);
     quiz.MouseDown(95, 420); // the calculator's button
     EXPECT_TRUE(s->Tools().IsToolOn(TOOL_CALCULATOR));
+}
+
+TEST_F(ProblemScreenTest, TheProblemsNameShowsOnlyInTheCheatOrder) {
+    ADQuizOrder::sequentialProblems = true;
+    Go("Problem 1");
+    ADQuizOrder::Reset();
+    const std::vector<std::string> texts = draw.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "111-1"), texts.end());
 }
 
 TEST_F(ProblemScreenTest, EnterJudgesTheAnswerCountsPointsAndSendsOneStatisticsLine) {
@@ -391,6 +455,14 @@ TEST_F(ProblemScreenTest, HelpPagesCostOnceAndTheButtonsFollowThePage) {
     EXPECT_EQ(help->toolButtons[0].imageId, 402);
     const std::vector<std::string> texts = draw.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "-187 p"), texts.end());
+    // The cost stands centred in the arrow's label.
+    for (FakeText* text : draw.Objects<FakeText>(DK_TEXT)) {
+        if (text->text == "-187 p") {
+            const ADScreenMouse& area = help->toolButtonAreas[0];
+            EXPECT_EQ(text->px, (area.left + area.right) / 2);
+            EXPECT_NE(text->DisplaySetting() & TD_CENTRED, 0);
+        }
+    }
     quiz.MouseDown(450, 400);
     Step();
     EXPECT_EQ(ScreenName(), "Help Page");
