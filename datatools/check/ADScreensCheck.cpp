@@ -149,9 +149,17 @@ void ScreensFile::CheckLanguage() {
     }
     bool testResults = false;
     bool scoreboard = false;
+    bool celebration = false;
     for (const std::string& screen : ini.SectionNames()) {
         testResults = testResults || !ini.ReadString(screen, "TestResults", "").empty();
         scoreboard = scoreboard || Cp1252EqualNoCase(ini.ReadString(screen, "Type", ""), "scoreboard");
+        celebration = celebration || ADScreenTypeOf(ini.ReadString(screen, "Type", "")) == SCREEN_CELEBRATION;
+    }
+    for (const char* name : kCelebrationTexts) {
+        if (celebration && names.count(Cp1252ToLower(name)) == 0) {
+            context.Error(section, "text " + ADQuote(name) +
+                                       " is missing: the celebration screen shows the adventure's totals with it");
+        }
     }
     if (testResults) {
         for (const char* name : ADTestResultTexts()) {

@@ -10,6 +10,7 @@
 #include "ADLevelThemes.h"
 #include "ADMapArtwork.h"
 #include "ADQuizArtwork.h"
+#include "ADTreasureArtwork.h"
 #include "ADScreenSounds.h"
 #include "ADSpreadsheetArt.h"
 #include "ADTestSound.h"
@@ -135,6 +136,7 @@ bool ADGameDataBuilder::Make(ADGameFiles& files, std::string& error) const {
     }
     ADMapArtwork::DrawAll(palette, files);
     ADBookArtwork::DrawAll(palette, files);
+    ADTreasureArtwork::DrawAll(palette, files);
     if (!ADCalculatorArt::DrawAll(palette, files, error) ||
         !ADSpreadsheetArt::DrawAll(palette, files, error)) {
         return false;

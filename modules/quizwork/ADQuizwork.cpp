@@ -386,6 +386,7 @@ void ADQuizwork::SwitchLevel(const ADScreen& old, ADScreen& next) {
                              ADBaseUser::kQuickProblemWeight * currentUser->quickProblemsSolved +
                              ADBaseUser::kHitWeight * currentUser->hitsTaken +
                              ADBaseUser::kItemWeight * currentUser->itemsTaken;
+        ++currentUser->levelsPlayed;
     }
     if (level != nullptr) {
         level->StartLevel(hostContext, next.levelFile, gameAnimations, screen, textEngine, gameImageCache,
@@ -443,6 +444,7 @@ bool ADQuizwork::LevelStep() {
         if (result == LEVEL_FINISHED && currentUser != nullptr) {
             // The energy left is paid by the next scoreboard, once.
             currentUser->levelEnergy += currentUser->energyTotal;
+            ++currentUser->levelsFinished;
         }
         current->Finish(lost ? levelStarter : current->defaultNext);
         if (sound != nullptr) {

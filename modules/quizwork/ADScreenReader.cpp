@@ -115,6 +115,11 @@ void ADScreen::Read(const ADIniTable& table, std::vector<std::string>* keysRead)
         for (const std::string& entry : in.Numbered("Menu.")) {
             menuText += (menuText.empty() ? "" : "\r\n") + FieldOf(entry, 0, '|');
             menuTargets.push_back(FieldOf(entry, 1, '|'));
+            menuLabels.push_back(FieldOf(entry, 0, '|'));
+        }
+        for (const std::string& entry : in.Numbered("CompletedMenu.")) {
+            completedMenuLabels.push_back(FieldOf(entry, 0, '|'));
+            completedMenuTargets.push_back(FieldOf(entry, 1, '|'));
         }
     }
     problemSet = in.String("Problem");
