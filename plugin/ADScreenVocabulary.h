@@ -126,7 +126,8 @@ inline constexpr const char* kTextEndPoints = "EndPoints";
 inline constexpr const char* kTextEndRight = "EndRight";
 inline constexpr const char* kTextEndLevels = "EndLevels";
 inline constexpr const char* kTextEndFound = "EndFound";
-inline constexpr const char* kCelebrationTexts[] = {kTextEndPoints, kTextEndRight, kTextEndLevels, kTextEndFound};
+inline constexpr const char* kCelebrationTexts[] = {kTextEndPoints, kTextEndRight, kTextEndLevels,
+                                                    kTextEndFound};
 
 // The texts a screen with "TestResults" lists the test's questions with.
 inline constexpr const char* kTextTestQuestion = "TestQuestion";

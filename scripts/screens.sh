@@ -2,17 +2,20 @@
 # Makes the pictures of docs/screens/: builds what is missing (scripts/build.sh; scripts/setup.sh
 # installs what the build needs), plays the whole game in Norwegian as its play test does
 # (host/tests/play/game/, `ctest -R play.game_norwegian`) with the answer feedback's and the quick
-# problem's walks (modules/quizwork/play/), and copies their shots into docs/screens/ under the names
+# problem's walks (modules/quizwork/play/) and the adventure's end in both languages
+# (host/tests/play/ending.txt), and copies their shots into docs/screens/ under the names
 # docs/screens/README.md describes. Fails, copying nothing, when a walk does not go as its test expects.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh -DVOLLO_BUILD_TESTS=ON
-SDL_AUDIODRIVER=dummy ctest --test-dir build -R '^play\.(game_norwegian|quizwork_feedback_norwegian|quizwork_quick)$' \
+SDL_AUDIODRIVER=dummy ctest --test-dir build -R '^play\.(game_norwegian|quizwork_feedback_norwegian|quizwork_quick|ending_norwegian|ending_english)$' \
     --output-on-failure --no-tests=error
 
 walk=build/tests/play/game_norwegian
 feedback=build/tests/play/quizwork_feedback_norwegian
 quick=build/tests/play/quizwork_quick
+ending=build/tests/play/ending_norwegian
+ending_en=build/tests/play/ending_english
 # picture in docs/screens  <-  shot of a walk
 pictures=(
     01-title.png:$walk/no_01_title.png
@@ -34,6 +37,11 @@ pictures=(
     17-test-item-wrong.png:$feedback/feedback_06_test_item_wrong.png
     18-quick-wrong.png:$feedback/feedback_08_quick_wrong.png
     19-quick-right.png:$quick/quick_02_right.png
+    20-treasure.png:$ending/ending_treasure.png
+    21-celebration.png:$ending/ending_celebration.png
+    22-play-again.png:$ending/ending_main_menu.png
+    23-treasure-english.png:$ending_en/ending_treasure.png
+    24-celebration-english.png:$ending_en/ending_celebration.png
 )
 for pair in "${pictures[@]}"; do
     if [ ! -s "${pair#*:}" ]; then

@@ -157,8 +157,9 @@ void ScreensFile::CheckLanguage() {
     }
     for (const char* name : kCelebrationTexts) {
         if (celebration && names.count(Cp1252ToLower(name)) == 0) {
-            context.Error(section, "text " + ADQuote(name) +
-                                       " is missing: the celebration screen shows the adventure's totals with it");
+            context.Error(section,
+                          "text " + ADQuote(name) +
+                              " is missing: the celebration screen shows the adventure's totals with it");
         }
     }
     if (testResults) {

@@ -10,11 +10,11 @@
 #include "ADLevelThemes.h"
 #include "ADMapArtwork.h"
 #include "ADQuizArtwork.h"
-#include "ADTreasureArtwork.h"
 #include "ADScreenSounds.h"
 #include "ADSpreadsheetArt.h"
 #include "ADTestSound.h"
 #include "ADToolShapes.h"
+#include "ADTreasureArtwork.h"
 #include "ADZipPacker.h"
 #include "Encoding.h"
 

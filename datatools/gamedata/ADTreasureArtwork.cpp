@@ -105,7 +105,8 @@ void TreasureScene(cairo_t* cr) {
 } // namespace
 
 void ADTreasureArtwork::DrawAll(const ADGamePalette& palette, ADGameFiles& files) {
-    files["Images/Quiz/Treasure.bmp"] = ADArtPaint(palette, 320, 240, false, TreasureScene).EncodeBmp(palette);
+    files["Images/Quiz/Treasure.bmp"] =
+        ADArtPaint(palette, 320, 240, false, TreasureScene).EncodeBmp(palette);
     files["Images/Quiz/Coin.bmp"] =
         ADArtPaint(palette, 24, 24, true, [](cairo_t* cr) { Coin(cr, 12, 12, 11); }).EncodeBmp(palette);
 }

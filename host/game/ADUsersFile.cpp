@@ -26,13 +26,20 @@ struct IntField {
     int32_t ADBaseUser::*field;
 };
 const IntField kIntFields[] = {
-    {"points", &ADBaseUser::points},           {"mapNumber", &ADBaseUser::mapNumber},
-    {"isGuda", &ADBaseUser::isGuda},           {"quickProblemsSolved", &ADBaseUser::quickProblemsSolved},
-    {"hitsTaken", &ADBaseUser::hitsTaken},     {"itemsTaken", &ADBaseUser::itemsTaken},
-    {"helpCost", &ADBaseUser::helpCost},       {"score", &ADBaseUser::score},
-    {"levelEnergy", &ADBaseUser::levelEnergy}, {"problemsRight", &ADBaseUser::problemsRight},
-    {"levelsPlayed", &ADBaseUser::levelsPlayed}, {"levelsFinished", &ADBaseUser::levelsFinished},
-    {"thingsFound", &ADBaseUser::thingsFound}, {"adventureCompleted", &ADBaseUser::adventureCompleted},
+    {"points", &ADBaseUser::points},
+    {"mapNumber", &ADBaseUser::mapNumber},
+    {"isGuda", &ADBaseUser::isGuda},
+    {"quickProblemsSolved", &ADBaseUser::quickProblemsSolved},
+    {"hitsTaken", &ADBaseUser::hitsTaken},
+    {"itemsTaken", &ADBaseUser::itemsTaken},
+    {"helpCost", &ADBaseUser::helpCost},
+    {"score", &ADBaseUser::score},
+    {"levelEnergy", &ADBaseUser::levelEnergy},
+    {"problemsRight", &ADBaseUser::problemsRight},
+    {"levelsPlayed", &ADBaseUser::levelsPlayed},
+    {"levelsFinished", &ADBaseUser::levelsFinished},
+    {"thingsFound", &ADBaseUser::thingsFound},
+    {"adventureCompleted", &ADBaseUser::adventureCompleted},
 };
 } // namespace
 

@@ -34,6 +34,12 @@ TEST_P(StorageTest, PupilsSessionsAndProgress) {
     ASSERT_TRUE(kari.has_value());
     EXPECT_EQ(kari->points, 1250);
     EXPECT_EQ(kari->mapNumber, 3);
+    EXPECT_EQ(kari->adventureCompleted, 0);
+    EXPECT_TRUE(storage->SetAdventureCompleted("Kari"));
+    EXPECT_FALSE(storage->SetAdventureCompleted("Nobody"));
+    EXPECT_EQ(storage->Pupil("Kari")->adventureCompleted, 1);
+    EXPECT_TRUE(storage->SetProgress("Kari", 1250, 3)); // progress without the field keeps it
+    EXPECT_EQ(storage->Pupil("Kari")->adventureCompleted, 1);
 
     EXPECT_TRUE(storage->AddSession(77, "Kari", 1000));
     EXPECT_FALSE(storage->AddSession(77, "\xC3\x85se", 1000)); // an id belongs to one pupil

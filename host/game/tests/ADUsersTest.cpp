@@ -122,6 +122,12 @@ TEST(ADUsers, MultiUserLoginReadsProgressFromTheServer) {
     ASSERT_EQ(server.sent.size(), 2u);
     EXPECT_EQ(server.sent[0], "6 Kari;17;1500;3");
     EXPECT_EQ(server.sent[1], "6 Kari;17;0;0");
+    // A completed adventure adds its optional field; the others' progress reads as before.
+    user->adventureCompleted = 1;
+    server.sent.clear();
+    EXPECT_TRUE(users.Save());
+    EXPECT_EQ(server.sent[0], "6 Kari;17;1500;3;1");
+    EXPECT_EQ(server.sent[1], "6 Kari;17;0;0");
     server.reachable = false;
     EXPECT_FALSE(users.Save());
 
@@ -134,6 +140,10 @@ TEST(ADUsers, MultiUserLoginReadsProgressFromTheServer) {
     EXPECT_EQ(again->points, 40);
     EXPECT_EQ(again->lives, 3);
     EXPECT_EQ(again->energyTotal, 300);
+    EXPECT_EQ(again->adventureCompleted, 0); // a server without the third field
+    server.progress = "abc40|0|1";
+    ASSERT_TRUE(again->Fetch());
+    EXPECT_EQ(again->adventureCompleted, 1);
 }
 
 TEST(ADUsers, FailedMultiUserLoginLeavesNoRecord) {
