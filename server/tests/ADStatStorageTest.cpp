@@ -246,7 +246,7 @@ TEST_P(StorageTest, ClassesMoveTogetherAndOldAnswersAreDeleted) {
     EXPECT_EQ(left[0].time, 200);
 }
 
-TEST(StatStorage, ASqliteFileFromBeforeClassesGetsTheColumn) {
+TEST(StatStorage, ASqliteFileFromBeforeClassesGetsTheNewColumns) {
     char pattern[] = "/tmp/vollo-old-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string db = std::string(pattern) + "/stats.db";
@@ -267,6 +267,10 @@ TEST(StatStorage, ASqliteFileFromBeforeClassesGetsTheColumn) {
     EXPECT_EQ(storage->Pupil("Kari")->points, 12);
     EXPECT_TRUE(storage->SetPupilClass("Kari", "5A"));
     EXPECT_EQ(storage->Pupils()[0].className, "5A");
+    // ... and the adventure's completion, not reached by anybody yet.
+    EXPECT_EQ(storage->Pupil("Kari")->adventureCompleted, 0);
+    EXPECT_TRUE(storage->SetAdventureCompleted("Kari"));
+    EXPECT_EQ(storage->Pupil("Kari")->adventureCompleted, 1);
     storage.reset();
     std::filesystem::remove_all(pattern);
 }
