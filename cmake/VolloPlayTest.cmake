@@ -3,7 +3,7 @@
 # A CTest test that plays the game from a script: `vollo --play SCRIPT --headless` with VOLLO_TRACE=1,
 # run from a program folder of its own under build/tests/play/<name>/ (a copy of the program, the
 # build's plug-ins and game data). The test passes when the program ends with status 0 and, with
-# TRACE, its trace lines (screen, level, answer, quick, play, scoreboard) are exactly the non-remark
+# TRACE, its trace lines (screen, level, answer, quick, play, scoreboard, game) are exactly the non-remark
 # lines of that file. KINDS adds further kinds of trace lines to the comparison (login, mark, reveal:
 # the answer feedback's lines, which a test names when they are its point). Several scripts are played
 # one after the other in the same folder, as later starts of the game on the same computer: the

@@ -7,9 +7,9 @@
 # that names it), plays each SCRIPT headless with the event trace on, one run after the other in that
 # folder (same settings store, so the pupils' saved progress carries over), and compares the trace
 # lines of all the runs with TRACE (its lines other than blank ones and # remarks): the kinds screen,
-# level, answer, quick, play and scoreboard, and each KIND named.
+# level, answer, quick, play, scoreboard and game, and each KIND named.
 set -eu
-trace="" language="" stand_ins="" kinds="screen|level|answer|quick|play|scoreboard"
+trace="" language="" stand_ins="" kinds="screen|level|answer|quick|play|scoreboard|game"
 while [ $# -gt 0 ]; do
     case $1 in
     --trace) trace=$2 ;;

@@ -36,6 +36,15 @@ public:
     int32_t energyTotal = kStartEnergyTotal;
     // The energy left at the end of the levels finished since the last scoreboard, which pays it once.
     int32_t levelEnergy = 0;
+    // What the adventure shows at its end, counted from its start ("ResetAllPoints") on and never paid
+    // by a scoreboard: problems answered right (quick problems included), levels started and finished,
+    // things found in the levels.
+    int32_t problemsRight = 0;
+    int32_t levelsPlayed = 0;
+    int32_t levelsFinished = 0;
+    int32_t thingsFound = 0;
+    // 1 once the pupil has reached the adventure's end; it stays when the adventure is played again.
+    int32_t adventureCompleted = 0;
 
 protected:
     ~ADBaseUser() = default;

@@ -18,6 +18,8 @@ enum ScreenType : int32_t {
     SCREEN_HIGHSCORE = 8,
     SCREEN_SCOREBOARD = 9,
     SCREEN_NOMOREPRACTICE = 10,
+    // The end of the adventure: it is remembered as completed and the pupil's totals are shown.
+    SCREEN_CELEBRATION = 11,
 };
 
 struct ADScreenTypeName {
@@ -36,6 +38,7 @@ inline constexpr ADScreenTypeName kScreenTypeNames[] = {
     {"highscore", SCREEN_HIGHSCORE},
     {"scoreboard", SCREEN_SCOREBOARD},
     {"nomorepractice", SCREEN_NOMOREPRACTICE},
+    {"celebration", SCREEN_CELEBRATION},
 };
 
 // The entry of a "Type" word already in lower case; null for a word the game does not know.
@@ -127,6 +130,15 @@ inline constexpr const char* kScreenLanguageTexts[] = {
 inline constexpr const char* kTextScoreTitle = "ScoreTitle";
 inline constexpr const char* kTextScoreExplain = "ScoreExplain";
 inline constexpr const char* kScoreboardOptionalTexts[] = {kTextScoreTitle, kTextScoreExplain};
+
+// The lines of the adventure's totals on a celebration screen: the points, the problems answered right,
+// the levels played (%1%) and finished (%2%), the things found; %1% is the number in the others.
+inline constexpr const char* kTextEndPoints = "EndPoints";
+inline constexpr const char* kTextEndRight = "EndRight";
+inline constexpr const char* kTextEndLevels = "EndLevels";
+inline constexpr const char* kTextEndFound = "EndFound";
+inline constexpr const char* kCelebrationTexts[] = {kTextEndPoints, kTextEndRight, kTextEndLevels,
+                                                    kTextEndFound};
 
 // The texts a screen with "TestResults" lists the test's questions with.
 inline constexpr const char* kTextTestQuestion = "TestQuestion";

@@ -2,13 +2,14 @@
 # Makes the pictures of docs/screens/: builds what is missing (scripts/build.sh; scripts/setup.sh
 # installs what the build needs), plays the whole game in Norwegian as its play test does
 # (host/tests/play/game/, `ctest -R play.game_norwegian`) with the answer feedback's and the quick
-# problem's walks (modules/quizwork/play/) and the screens' walk in both languages
-# (datatools/gamedata/play/screens.txt), and copies their shots into docs/screens/ under the names
+# problem's walks (modules/quizwork/play/), the screens' walk in both languages
+# (datatools/gamedata/play/screens.txt) and the adventure's end in both languages
+# (host/tests/play/ending.txt), and copies their shots into docs/screens/ under the names
 # docs/screens/README.md describes. Fails, copying nothing, when a walk does not go as its test expects.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh -DVOLLO_BUILD_TESTS=ON
-SDL_AUDIODRIVER=dummy ctest --test-dir build -R '^play\.(game_norwegian|quizwork_feedback_norwegian|quizwork_quick|quizwork_login_names_norwegian|quizwork_drawing_norwegian|gamedata_screens|gamedata_screens_english)$' \
+SDL_AUDIODRIVER=dummy ctest --test-dir build -R '^play\.(game_norwegian|quizwork_feedback_norwegian|quizwork_quick|quizwork_login_names_norwegian|quizwork_drawing_norwegian|gamedata_screens|gamedata_screens_english|ending_norwegian|ending_english)$' \
     --output-on-failure --no-tests=error
 
 walk=build/tests/play/game_norwegian
@@ -18,6 +19,8 @@ names=build/tests/play/quizwork_login_names_norwegian
 drawing=build/tests/play/quizwork_drawing_norwegian
 screens=build/tests/play/gamedata_screens
 english=build/tests/play/gamedata_screens_english
+ending=build/tests/play/ending_norwegian
+ending_en=build/tests/play/ending_english
 # picture in docs/screens  <-  shot of a walk
 pictures=(
     01-title.png:$walk/no_01_title.png
@@ -52,6 +55,11 @@ pictures=(
     30-book-buttons-english.png:$english/screens_06_book_1_2.png
     31-problem-beside-calculator-english.png:$english/screens_11_problem_calculator.png
     32-help-cost-english.png:$english/screens_12_help.png
+    33-treasure.png:$ending/ending_treasure.png
+    34-celebration.png:$ending/ending_celebration.png
+    35-play-again.png:$ending/ending_main_menu.png
+    36-treasure-english.png:$ending_en/ending_treasure.png
+    37-celebration-english.png:$ending_en/ending_celebration.png
 )
 for pair in "${pictures[@]}"; do
     if [ ! -s "${pair#*:}" ]; then

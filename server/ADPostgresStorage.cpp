@@ -33,6 +33,7 @@ CREATE TABLE IF NOT EXISTS teachers (
   hash TEXT NOT NULL);
 -- Databases made before pupils had classes get the column, every pupil in no class.
 ALTER TABLE pupils ADD COLUMN IF NOT EXISTS class_name TEXT NOT NULL DEFAULT '';
+ALTER TABLE pupils ADD COLUMN IF NOT EXISTS adventure_completed INTEGER NOT NULL DEFAULT 0;
 )sql";
 
 // What every server process on one database shares besides the data: report sessions and throttles.
@@ -214,7 +215,8 @@ bool ADPostgresStorage::SetProgress(const std::string& name, int32_t points, int
 std::optional<ADPupilRow> ADPostgresStorage::Pupil(const std::string& name) {
     std::lock_guard lock(mutex);
     const Result result =
-        Run("SELECT name, points, map_number, class_name FROM pupils WHERE name = $1", {name});
+        Run("SELECT name, points, map_number, class_name, adventure_completed FROM pupils WHERE name = $1",
+            {name});
     if (result.Rows() == 0) {
         return std::nullopt;
     }
@@ -223,7 +225,13 @@ std::optional<ADPupilRow> ADPostgresStorage::Pupil(const std::string& name) {
                       static_cast<int32_t>(result.Int(0, 2)),
                       0,
                       0,
-                      result.Text(0, 3)};
+                      result.Text(0, 3),
+                      static_cast<int32_t>(result.Int(0, 4))};
+}
+
+bool ADPostgresStorage::SetAdventureCompleted(const std::string& name) {
+    std::lock_guard lock(mutex);
+    return Run("UPDATE pupils SET adventure_completed = 1 WHERE name = $1", {name}).Changed() > 0;
 }
 
 bool ADPostgresStorage::SetPupilClass(const std::string& name, const std::string& className) {

@@ -171,6 +171,11 @@ void ADSqliteStorage::AddClassColumn() {
     if (!columns.Step()) {
         Exec("ALTER TABLE pupils ADD COLUMN class_name TEXT NOT NULL DEFAULT ''");
     }
+    // Databases made before the adventure had an end: nobody has completed it.
+    Statement completed(db, "SELECT 1 FROM pragma_table_info('pupils') WHERE name = 'adventure_completed'");
+    if (!completed.Step()) {
+        Exec("ALTER TABLE pupils ADD COLUMN adventure_completed INTEGER NOT NULL DEFAULT 0");
+    }
 }
 
 ADSqliteStorage::~ADSqliteStorage() {
@@ -235,14 +240,21 @@ bool ADSqliteStorage::SetProgress(const std::string& name, int32_t points, int32
 
 std::optional<ADPupilRow> ADSqliteStorage::Pupil(const std::string& name) {
     std::lock_guard lock(mutex);
-    Statement query(db, "SELECT name, points, map_number, class_name FROM pupils WHERE name = ?1");
+    Statement query(db, "SELECT name, points, map_number, class_name, adventure_completed FROM pupils "
+                        "WHERE name = ?1");
     query.Bind(1, name);
     if (!query.Step()) {
         return std::nullopt;
     }
     return ADPupilRow{
         query.Text(0), static_cast<int32_t>(query.Int(1)), static_cast<int32_t>(query.Int(2)), 0, 0,
-        query.Text(3)};
+        query.Text(3), static_cast<int32_t>(query.Int(4))};
+}
+
+bool ADSqliteStorage::SetAdventureCompleted(const std::string& name) {
+    std::lock_guard lock(mutex);
+    Statement(db, "UPDATE pupils SET adventure_completed = 1 WHERE name = ?1").Bind(1, name).Run();
+    return sqlite3_changes(db) > 0;
 }
 
 bool ADSqliteStorage::SetPupilClass(const std::string& name, const std::string& className) {

@@ -18,6 +18,7 @@ public:
     std::optional<std::string> PupilHash(const std::string& name) override;
     std::vector<ADPupilRow> Pupils() override;
     bool SetProgress(const std::string& name, int32_t points, int32_t mapNumber) override;
+    bool SetAdventureCompleted(const std::string& name) override;
     std::optional<ADPupilRow> Pupil(const std::string& name) override;
     bool SetPupilClass(const std::string& name, const std::string& className) override;
     int64_t MoveClass(const std::string& from, const std::string& to) override;

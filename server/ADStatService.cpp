@@ -172,7 +172,10 @@ ADStatReply ADStatService::FetchProgress(const std::string& text, const std::str
     }
     ADStatReply reply;
     // The game drops the first three characters of the progress text.
-    reply.out = "xxx" + std::to_string(pupil->points) + "|" + std::to_string(pupil->mapNumber);
+    // A third field, whether the adventure was completed, follows for the games that read it; games
+    // before it read the first two and stop.
+    reply.out = "xxx" + std::to_string(pupil->points) + "|" + std::to_string(pupil->mapNumber) + "|" +
+                std::to_string(pupil->adventureCompleted);
     reply.hasOut = true;
     return reply;
 }
@@ -230,12 +233,21 @@ ADStatReply ADStatService::SaveProgress(const std::string& text, const std::stri
     }
     int32_t points = 0;
     int32_t mapNumber = 0;
+    // An optional last field "1": the pupil has completed the adventure (games before it never send it).
+    const std::string map = After(rest, ';');
+    const bool completedGiven = map.find(';') != std::string::npos;
+    int32_t completed = 0;
     if (rest.find(';') == std::string::npos || !TryParseInt(Before(rest, ';'), points) ||
-        !TryParseInt(After(rest, ';'), mapNumber)) {
+        !TryParseInt(completedGiven ? Before(map, ';') : map, mapNumber) ||
+        (completedGiven &&
+         (!TryParseInt(After(map, ';'), completed) || (completed != 0 && completed != 1)))) {
         return Refused(400, "malformed progress");
     }
     if (!storage.SetProgress(name, points, mapNumber)) {
         return Refused(404, "no such pupil");
+    }
+    if (completed == 1) {
+        storage.SetAdventureCompleted(name);
     }
     return ADStatReply{};
 }

@@ -65,7 +65,7 @@ public:
     ADStatReply SendResult(const std::string& text, const std::string& address = "");
     ADStatReply CheckPupil(const std::string& text, const std::string& address);
     ADStatReply FetchProgress(const std::string& text, const std::string& address);
-    // name;session;points;mapNumber
+    // name;session;points;mapNumber, optionally followed by ;1 once the adventure was completed
     ADStatReply SaveProgress(const std::string& text, const std::string& address = "");
 
     // A pupil or teacher name the protocol can carry (see ADTextRules::ValidName).

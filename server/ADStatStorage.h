@@ -28,7 +28,8 @@ struct ADPupilRow {
     int32_t mapNumber = 0;
     int64_t answers = 0;
     int64_t rightAnswers = 0;
-    std::string className; // the class a teacher put the pupil in; empty: none
+    std::string className;          // the class a teacher put the pupil in; empty: none
+    int32_t adventureCompleted = 0; // 1 once the pupil reached the adventure's end (Pupil() only)
 };
 
 // One answered problem, as the game reported it.
@@ -90,6 +91,8 @@ public:
     virtual std::optional<std::string> PupilHash(const std::string& name) = 0;
     virtual std::vector<ADPupilRow> Pupils() = 0;
     virtual bool SetProgress(const std::string& name, int32_t points, int32_t mapNumber) = 0;
+    // Remembers that the pupil reached the adventure's end; nothing takes it back.
+    virtual bool SetAdventureCompleted(const std::string& name) = 0;
     virtual std::optional<ADPupilRow> Pupil(const std::string& name) = 0;
     // Classes: a text on each pupil. SetPupilClass is false for an unknown pupil; MoveClass gives
     // every pupil of class from the class to and answers how many moved.

@@ -24,6 +24,7 @@ const ADKeyRule kScreenKeys[] = {
     {"Time", K::INTEGER},
     {"Menu", K::MENU},
     {"Menu.", K::MENU_ITEM, L::UNTIL_EMPTY, nullptr, 0, true},
+    {"CompletedMenu.", K::MENU_ITEM, L::UNTIL_EMPTY, nullptr, 0, true},
     {"Problem", K::PROBLEM_SET},
     {"Palette", K::FILE_NAME},
     {"Mouse.", K::MOUSE_ITEM, L::UNTIL_EMPTY},

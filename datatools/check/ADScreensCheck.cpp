@@ -155,9 +155,11 @@ void ScreensFile::CheckLanguage() {
     bool scoreboard = false;
     bool login = false;
     bool testIngress = false;
+    bool celebration = false;
     for (const std::string& screen : ini.SectionNames()) {
         testResults = testResults || !ini.ReadString(screen, "TestResults", "").empty();
         scoreboard = scoreboard || Cp1252EqualNoCase(ini.ReadString(screen, "Type", ""), "scoreboard");
+        celebration = celebration || ADScreenTypeOf(ini.ReadString(screen, "Type", "")) == SCREEN_CELEBRATION;
         const std::vector<std::string> words = ADListFields(ini.ReadString(screen, "Action", ""), 10);
         login = login || std::find(words.begin(), words.end(), kActionUserSelect) != words.end();
         testIngress = testIngress ||
@@ -177,6 +179,13 @@ void ScreensFile::CheckLanguage() {
                                      " is missing: with the test's difficulty set in Setup its introduction "
                                      "says \"" +
                                      std::string(kTextDifficulty) + "\" instead");
+    }
+    for (const char* name : kCelebrationTexts) {
+        if (celebration && names.count(Cp1252ToLower(name)) == 0) {
+            context.Error(section,
+                          "text " + ADQuote(name) +
+                              " is missing: the celebration screen shows the adventure's totals with it");
+        }
     }
     if (testResults) {
         for (const char* name : ADTestResultTexts()) {

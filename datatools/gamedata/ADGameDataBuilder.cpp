@@ -14,6 +14,7 @@
 #include "ADSpreadsheetArt.h"
 #include "ADTestSound.h"
 #include "ADToolShapes.h"
+#include "ADTreasureArtwork.h"
 #include "ADZipPacker.h"
 #include "Encoding.h"
 
@@ -135,6 +136,7 @@ bool ADGameDataBuilder::Make(ADGameFiles& files, std::string& error) const {
     }
     ADMapArtwork::DrawAll(palette, files);
     ADBookArtwork::DrawAll(palette, files);
+    ADTreasureArtwork::DrawAll(palette, files);
     if (!ADCalculatorArt::DrawAll(palette, files, error) ||
         !ADSpreadsheetArt::DrawAll(palette, files, error)) {
         return false;

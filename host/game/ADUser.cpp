@@ -19,6 +19,12 @@ bool ADUser::PasswordMatches(const std::string& text) const {
     return password == text;
 }
 
+// The optional last field of the saved progress: sent only once the adventure was completed, so that
+// the progress of every other pupil reads as it always did.
+std::string ADUser::CompletedField() const {
+    return adventureCompleted != 0 ? ";1" : "";
+}
+
 bool ADUser::SaveProgress() {
     if (owner == nullptr || !owner->MultiUser() || owner->StatClient() == nullptr || serverId <= 0) {
         return false;
@@ -27,7 +33,7 @@ bool ADUser::SaveProgress() {
     std::string ignoredOut;
     return owner->StatClient()->Call(ADStatMethod::SAVE_PROGRESS,
                                      name + ";" + std::to_string(serverId) + ";" + std::to_string(points) +
-                                         ";" + std::to_string(mapNumber),
+                                         ";" + std::to_string(mapNumber) + CompletedField(),
                                      result, ignoredOut) &&
            result == 0;
 }
@@ -78,6 +84,8 @@ bool ADUser::Fetch() {
             const std::string fields = progress.size() > 3 ? progress.substr(3) : std::string();
             points = ParseInt(FieldOf(fields, 0, '|'), 0);
             mapNumber = ParseInt(FieldOf(fields, 1, '|'), 0);
+            // A server from before the adventure had an end sends no third field: not completed.
+            adventureCompleted = ParseInt(FieldOf(fields, 2, '|'), 0) != 0 ? 1 : 0;
             // A game goes on from the kept points and map, always with full lives and energy.
             lives = kStartLives;
             energyTotal = kStartEnergyTotal;

@@ -17,7 +17,8 @@ public:
     std::string Name() override { return name; }
     std::string Password() override { return password; }
     void SendResult(const std::string& line) override;
-    // Multi-user mode: logs in on the server and reads points and map number from it.
+    // Multi-user mode: logs in on the server and reads points, map number and whether the adventure was
+    // completed from it.
     bool Fetch() override;
 
     void SetName(const std::string& text) { name = text; }
@@ -25,7 +26,8 @@ public:
     void SetPassword(const std::string& text);
     // Multi-user mode: whether the server knows the pupil with this password.
     bool CheckOnServer();
-    // Multi-user mode: stores points and map number on the server under this log-in's session.
+    // Multi-user mode: stores points and map number (and a completed adventure) on the server under this
+    // log-in's session.
     bool SaveProgress();
 
     // The stored hash (empty for records of multi-user log-ins); set when the list is read.
@@ -39,6 +41,7 @@ public:
 
 private:
     std::string NameAndPassword() const { return name + "," + password; }
+    std::string CompletedField() const;
 
     std::string name;
     std::string password;

@@ -18,17 +18,28 @@ constexpr off_t kMaxFileSize = 4 * 1024 * 1024;
 
 // The progress a pupil keeps from game to game. Lives and energy are not among it: every start gives
 // the full ones, as a fresh record has them (files written before keep a "lives" that is ignored). The
-// energy of a finished level that no scoreboard has paid yet is ("levelEnergy", 0 when missing).
+// energy of a finished level that no scoreboard has paid yet is ("levelEnergy", 0 when missing), and so
+// are the adventure's tallies and whether it was completed (0 when missing: files written before read
+// as an adventure not completed).
 struct IntField {
     const char* key;
     int32_t ADBaseUser::*field;
 };
 const IntField kIntFields[] = {
-    {"points", &ADBaseUser::points},           {"mapNumber", &ADBaseUser::mapNumber},
-    {"isGuda", &ADBaseUser::isGuda},           {"quickProblemsSolved", &ADBaseUser::quickProblemsSolved},
-    {"hitsTaken", &ADBaseUser::hitsTaken},     {"itemsTaken", &ADBaseUser::itemsTaken},
-    {"helpCost", &ADBaseUser::helpCost},       {"score", &ADBaseUser::score},
+    {"points", &ADBaseUser::points},
+    {"mapNumber", &ADBaseUser::mapNumber},
+    {"isGuda", &ADBaseUser::isGuda},
+    {"quickProblemsSolved", &ADBaseUser::quickProblemsSolved},
+    {"hitsTaken", &ADBaseUser::hitsTaken},
+    {"itemsTaken", &ADBaseUser::itemsTaken},
+    {"helpCost", &ADBaseUser::helpCost},
+    {"score", &ADBaseUser::score},
     {"levelEnergy", &ADBaseUser::levelEnergy},
+    {"problemsRight", &ADBaseUser::problemsRight},
+    {"levelsPlayed", &ADBaseUser::levelsPlayed},
+    {"levelsFinished", &ADBaseUser::levelsFinished},
+    {"thingsFound", &ADBaseUser::thingsFound},
+    {"adventureCompleted", &ADBaseUser::adventureCompleted},
 };
 } // namespace
 

@@ -219,6 +219,7 @@ bool ADQuickProblemRun::StepCheck() {
         step = END;
         if (ADBaseUser* user = context.User()) {
             ++user->quickProblemsSolved;
+            ++user->problemsRight;
             if (ADBaseStagework* level = context.Level()) {
                 level->HandleMessage(SW_QUESTION_SOLVED, 0, nullptr);
             }

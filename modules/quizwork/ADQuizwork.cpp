@@ -391,6 +391,7 @@ void ADQuizwork::SwitchLevel(const ADScreen& old, ADScreen& next) {
                              ADBaseUser::kQuickProblemWeight * currentUser->quickProblemsSolved +
                              ADBaseUser::kHitWeight * currentUser->hitsTaken +
                              ADBaseUser::kItemWeight * currentUser->itemsTaken;
+        ++currentUser->levelsPlayed;
     }
     if (level != nullptr) {
         // The level's own texts (score label, where the figure comes back) in the pupil's language.
@@ -450,6 +451,7 @@ bool ADQuizwork::LevelStep() {
         if (result == LEVEL_FINISHED && currentUser != nullptr) {
             // The energy left is paid by the next scoreboard, once.
             currentUser->levelEnergy += currentUser->energyTotal;
+            ++currentUser->levelsFinished;
         }
         current->Finish(lost ? levelStarter : current->defaultNext);
         if (sound != nullptr) {

@@ -63,6 +63,11 @@ constexpr int32_t kScoreTitleSize = 32;
 constexpr int32_t kScoreExplainX = 60; // wider than the board: the explanation starts left of it
 constexpr int32_t kScoreExplainY = 360;
 constexpr int32_t kScoreExplainSize = 14;
+// The adventure's totals on a celebration screen: one line each, under the screen's own title.
+constexpr int32_t kTotalsX = 150;
+constexpr int32_t kTotalsY = 120;
+constexpr int32_t kTotalsLineHeight = 34;
+constexpr int32_t kTotalsSize = 22;
 
 // A new problem's screen keeps on only the tools that problem names: a tool left on by the problem
 // before (a spreadsheet over the whole sheet, a compass without a button here) would be in the way.
@@ -223,6 +228,9 @@ bool ADScreen::EnterByType() {
     case SCREEN_SCOREBOARD:
         EnterScoreboard();
         return true;
+    case SCREEN_CELEBRATION:
+        EnterCelebration();
+        return true;
     default:
         return true;
     }
@@ -230,14 +238,29 @@ bool ADScreen::EnterByType() {
 
 void ADScreen::AddMenu() {
     ADBaseDrawEngine* engine = context.DrawEngine();
+    completedMenuShown = ShowsCompletedMenu();
     if (menuText.empty() || engine == nullptr) {
         return;
     }
+    std::string shown = menuText;
+    if (completedMenuShown) {
+        shown.clear();
+        for (size_t line = 0; line < menuLabels.size(); ++line) {
+            shown += (line == 0 ? "" : "\r\n") +
+                     (line < completedMenuLabels.size() ? completedMenuLabels[line] : menuLabels[line]);
+        }
+    }
     if (ADBaseSelectionList* list = engine->MakeList()) {
         engine->Add(list);
-        list->SetUpList(menuX, menuY, menuB, menuA, kMenuLineColour, kMenuSelectedColour, menuText);
+        list->SetUpList(menuX, menuY, menuB, menuA, kMenuLineColour, kMenuSelectedColour, shown);
         menuObject = list;
     }
+}
+
+bool ADScreen::ShowsCompletedMenu() const {
+    const ADBaseUser* user = context.User();
+    return !completedMenuLabels.empty() && user != nullptr && user->adventureCompleted != 0 &&
+           user->mapNumber == 0;
 }
 
 void ADScreen::AddScreenTexts() {
@@ -605,6 +628,37 @@ void ADScreen::ShowNames() {
                     answerForm->x + kNamesBesideForm, answerForm->y);
 }
 
+void ADScreen::EnterCelebration() {
+    ADTrace("game COMPLETED");
+    ADBaseUser* user = context.User();
+    if (user == nullptr) {
+        return;
+    }
+    user->adventureCompleted = 1;
+    // The adventure is over: starting it again begins at its first map.
+    user->mapNumber = 0;
+    // What no scoreboard has counted yet is counted here, as a board would; that also saves the pupil.
+    context.BankPoints(ScoreOf(*user).Total());
+    AddCelebrationTotals(*user);
+}
+
+void ADScreen::AddCelebrationTotals(const ADBaseUser& user) {
+    BHLanguage& language = context.Language();
+    const auto number = [](int32_t value) { return std::to_string(value); };
+    const std::string lines[] = {
+        ADReplaceAll(language.GetText(kTextEndPoints), "%1%", number(user.points)),
+        ADReplaceAll(language.GetText(kTextEndRight), "%1%", number(user.problemsRight)),
+        ADReplaceAll(ADReplaceAll(language.GetText(kTextEndLevels), "%1%", number(user.levelsPlayed)), "%2%",
+                     number(user.levelsFinished)),
+        ADReplaceAll(language.GetText(kTextEndFound), "%1%", number(user.thingsFound)),
+    };
+    int32_t y = kTotalsY;
+    for (const std::string& line : lines) {
+        AddText(kTotalsX, y, line, kTotalsSize, kWhite);
+        y += kTotalsLineHeight;
+    }
+}
+
 std::string ADScreen::OptionalText(const std::string& name) const {
     const std::string text = context.Language().GetText(name);
     return text == name ? std::string() : text;
@@ -639,6 +693,11 @@ void ADScreen::ApplyEntryAction() {
             if (HasAction(kActionResetAllPoints) && !HasAction(kActionResetPoints)) {
                 user->points = 0;
                 user->score = 0;
+                // A new adventure counts its own tallies for its end.
+                user->problemsRight = 0;
+                user->levelsPlayed = 0;
+                user->levelsFinished = 0;
+                user->thingsFound = 0;
             }
             user->quickProblemsSolved = 0;
             user->hitsTaken = 0;

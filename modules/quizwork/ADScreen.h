@@ -81,6 +81,12 @@ public:
     int32_t testResultsY = 0;
     std::string menuText;
     std::vector<std::string> menuTargets;
+    std::vector<std::string> menuLabels;
+    // "CompletedMenu.n=label|target": what menu entry n is for a pupil who has completed the adventure
+    // and not begun it again (no map saved since); read while not empty.
+    std::vector<std::string> completedMenuLabels;
+    std::vector<std::string> completedMenuTargets;
+    bool completedMenuShown = false; // chosen on entry
     int32_t menuA = 0;
     int32_t menuB = 1;
     int32_t menuX = 0;
@@ -146,6 +152,10 @@ private:
     // A text of the screens file's [Language] that may be missing: empty then.
     std::string OptionalText(const std::string& name) const;
     void EnterHighscore();
+    // The adventure's end: remembered as completed, the points counted and the totals shown.
+    void EnterCelebration();
+    void AddCelebrationTotals(const ADBaseUser& user);
+    bool ShowsCompletedMenu() const;
     void ApplyEntryAction();
     void AddToolButton(int32_t index, int32_t imageId, const std::string& target);
     void AddText(int32_t x, int32_t y, const std::string& text, int32_t size, uint32_t colour,

@@ -26,6 +26,9 @@ std::string ADScreen::MenuTarget() const {
         return {};
     }
     const int32_t line = menuObject->Selected();
+    if (completedMenuShown && line >= 0 && static_cast<size_t>(line) < completedMenuTargets.size()) {
+        return completedMenuTargets[static_cast<size_t>(line)];
+    }
     return line >= 0 && static_cast<size_t>(line) < menuTargets.size()
                ? menuTargets[static_cast<size_t>(line)]
                : std::string();
@@ -70,6 +73,9 @@ void ADScreen::FinishAnswer(ADProblem& problem, const std::vector<std::string>& 
     // One statistics line per problem, with the answer that counted (a try before it is not sent).
     if (ADBaseUser* user = context.User()) {
         user->SendResult(problem.StatisticsLine(given, right));
+        if (right && !practiceMode) {
+            ++user->problemsRight;
+        }
     }
     const bool laterTry = problem.wrongTries > 0;
     const int32_t points = problems.RecordAnswer(right, practiceMode, context.User(), laterTry);

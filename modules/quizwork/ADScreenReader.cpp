@@ -49,6 +49,28 @@ private:
     const std::string& section;
     std::vector<std::string>* keysRead;
 };
+
+// "Menu" and, only when it is given, its entries: "Menu.n" and what a pupil who has completed the
+// adventure sees instead, "CompletedMenu.n".
+void ReadMenu(const SectionReader& in, ADScreen& screen) {
+    const std::string menu = in.String("Menu");
+    if (menu.empty()) {
+        return;
+    }
+    screen.menuA = ParseInt(FieldOf(menu, 0, '|'), 0);
+    screen.menuB = ParseInt(FieldOf(menu, 1, '|'), 1);
+    screen.menuX = ParseInt(FieldOf(menu, 2, '|'), 0);
+    screen.menuY = ParseInt(FieldOf(menu, 3, '|'), 0);
+    for (const std::string& entry : in.Numbered("Menu.")) {
+        screen.menuText += (screen.menuText.empty() ? "" : "\r\n") + FieldOf(entry, 0, '|');
+        screen.menuTargets.push_back(FieldOf(entry, 1, '|'));
+        screen.menuLabels.push_back(FieldOf(entry, 0, '|'));
+    }
+    for (const std::string& entry : in.Numbered("CompletedMenu.")) {
+        screen.completedMenuLabels.push_back(FieldOf(entry, 0, '|'));
+        screen.completedMenuTargets.push_back(FieldOf(entry, 1, '|'));
+    }
+}
 } // namespace
 
 int32_t ADScreen::TypeOf(const std::string& word) {
@@ -106,17 +128,7 @@ void ADScreen::Read(const ADIniTable& table, std::vector<std::string>* keysRead)
     testResultsX = ParseInt(FieldOf(testResults, 0, '|'), 0);
     testResultsY = ParseInt(FieldOf(testResults, 1, '|'), 0);
     time = in.Integer("Time", 0);
-    const std::string menu = in.String("Menu");
-    if (!menu.empty()) {
-        menuA = ParseInt(FieldOf(menu, 0, '|'), 0);
-        menuB = ParseInt(FieldOf(menu, 1, '|'), 1);
-        menuX = ParseInt(FieldOf(menu, 2, '|'), 0);
-        menuY = ParseInt(FieldOf(menu, 3, '|'), 0);
-        for (const std::string& entry : in.Numbered("Menu.")) {
-            menuText += (menuText.empty() ? "" : "\r\n") + FieldOf(entry, 0, '|');
-            menuTargets.push_back(FieldOf(entry, 1, '|'));
-        }
-    }
+    ReadMenu(in, *this);
     problemSet = in.String("Problem");
     paletteName = in.String("Palette");
     ADBaseFileSystem* files = context.Files();

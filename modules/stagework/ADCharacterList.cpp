@@ -202,6 +202,7 @@ int32_t ADCharacterList::Contact(ADVollo& player) {
             if (user != nullptr) {
                 player.points += 5;
                 user->itemsTaken += 1;
+                user->thingsFound += 1;
             }
             c->state = CHAR_STRUCK;
             c->handled = true;

@@ -77,12 +77,21 @@ TEST_P(StatServerTest, TheGameLogsInReportsAnswersAndKeepsProgress) {
     EXPECT_NE(again->ServerId(), kari->ServerId());
     EXPECT_EQ(again->points, 12);
     EXPECT_EQ(again->mapNumber, 4);
-    EXPECT_EQ(users.Count(), 2);
+    EXPECT_EQ(again->adventureCompleted, 0);
+    // A completed adventure travels as the progress's optional last field and comes back at log-in.
+    again->adventureCompleted = 1;
+    again->mapNumber = 0;
+    EXPECT_TRUE(again->SaveProgress());
+    ADUser* third = users.Login("Kari", "pw,with;separators");
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->adventureCompleted, 1);
+    EXPECT_EQ(third->mapNumber, 0);
+    EXPECT_EQ(users.Count(), 3);
 
     // Wrong password, unknown name, wrong letter case of the password: no record stays.
     EXPECT_EQ(users.Login("Kari", "PW,with;separators"), nullptr);
     EXPECT_EQ(users.Login("Nobody", "pw"), nullptr);
-    EXPECT_EQ(users.Count(), 2);
+    EXPECT_EQ(users.Count(), 3);
 }
 
 TEST_P(StatServerTest, AResultOrProgressNeedsTheSessionOfTheSamePupil) {
@@ -133,6 +142,7 @@ TEST_P(StatServerTest, MalformedOversizedUnknownAndSqlLookingRequestsAre4xxAndCh
         {"/api/send-result", "{\"text\": \"Kari\\u202e;" + session + ";" + kLine + "\"}"},
         {"/api/save-progress", "{\"text\": \"Kari;" + session + ";12;x\"}"},
         {"/api/save-progress", "{\"text\": \"Kari;" + session + ";99999999999;1\"}"},
+        {"/api/save-progress", "{\"text\": \"Kari;" + session + ";12;1;7\"}"},
         {"/api/check-pupil", "{\"text\": \"Kari' OR '1'='1\"}"},
         {"/api/check-pupil", "{\"text\": \"" + std::string(100, 'K') + ",pw\"}"},
         {"/api/server-id", "{\"text\": \"Kari\\u0000,pw\"}"},

@@ -34,6 +34,12 @@ TEST_P(StorageTest, PupilsSessionsAndProgress) {
     ASSERT_TRUE(kari.has_value());
     EXPECT_EQ(kari->points, 1250);
     EXPECT_EQ(kari->mapNumber, 3);
+    EXPECT_EQ(kari->adventureCompleted, 0);
+    EXPECT_TRUE(storage->SetAdventureCompleted("Kari"));
+    EXPECT_FALSE(storage->SetAdventureCompleted("Nobody"));
+    EXPECT_EQ(storage->Pupil("Kari")->adventureCompleted, 1);
+    EXPECT_TRUE(storage->SetProgress("Kari", 1250, 3)); // progress without the field keeps it
+    EXPECT_EQ(storage->Pupil("Kari")->adventureCompleted, 1);
 
     EXPECT_TRUE(storage->AddSession(77, "Kari", 1000));
     EXPECT_FALSE(storage->AddSession(77, "\xC3\x85se", 1000)); // an id belongs to one pupil
@@ -240,7 +246,7 @@ TEST_P(StorageTest, ClassesMoveTogetherAndOldAnswersAreDeleted) {
     EXPECT_EQ(left[0].time, 200);
 }
 
-TEST(StatStorage, ASqliteFileFromBeforeClassesGetsTheColumn) {
+TEST(StatStorage, ASqliteFileFromBeforeClassesGetsTheNewColumns) {
     char pattern[] = "/tmp/vollo-old-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string db = std::string(pattern) + "/stats.db";
@@ -261,6 +267,10 @@ TEST(StatStorage, ASqliteFileFromBeforeClassesGetsTheColumn) {
     EXPECT_EQ(storage->Pupil("Kari")->points, 12);
     EXPECT_TRUE(storage->SetPupilClass("Kari", "5A"));
     EXPECT_EQ(storage->Pupils()[0].className, "5A");
+    // ... and the adventure's completion, not reached by anybody yet.
+    EXPECT_EQ(storage->Pupil("Kari")->adventureCompleted, 0);
+    EXPECT_TRUE(storage->SetAdventureCompleted("Kari"));
+    EXPECT_EQ(storage->Pupil("Kari")->adventureCompleted, 1);
     storage.reset();
     std::filesystem::remove_all(pattern);
 }

@@ -122,6 +122,12 @@ TEST(ADUsers, MultiUserLoginReadsProgressFromTheServer) {
     ASSERT_EQ(server.sent.size(), 2u);
     EXPECT_EQ(server.sent[0], "6 Kari;17;1500;3");
     EXPECT_EQ(server.sent[1], "6 Kari;17;0;0");
+    // A completed adventure adds its optional field; the others' progress reads as before.
+    user->adventureCompleted = 1;
+    server.sent.clear();
+    EXPECT_TRUE(users.Save());
+    EXPECT_EQ(server.sent[0], "6 Kari;17;1500;3;1");
+    EXPECT_EQ(server.sent[1], "6 Kari;17;0;0");
     server.reachable = false;
     EXPECT_FALSE(users.Save());
 
@@ -134,6 +140,10 @@ TEST(ADUsers, MultiUserLoginReadsProgressFromTheServer) {
     EXPECT_EQ(again->points, 40);
     EXPECT_EQ(again->lives, 3);
     EXPECT_EQ(again->energyTotal, 300);
+    EXPECT_EQ(again->adventureCompleted, 0); // a server without the third field
+    server.progress = "abc40|0|1";
+    ASSERT_TRUE(again->Fetch());
+    EXPECT_EQ(again->adventureCompleted, 1);
 }
 
 TEST(ADUsers, FailedMultiUserLoginLeavesNoRecord) {
@@ -234,6 +244,9 @@ TEST_F(ADUsersFileTest, LivesAndEnergyStartFullWhateverTheFileKept) {
     EXPECT_EQ(ola->helpCost, 50);
     EXPECT_EQ(ola->score, 1320);
     EXPECT_EQ(ola->levelEnergy, 240); // a finished level's energy that no scoreboard has paid yet
+    // A file from before the adventure had an end: not completed, nothing counted towards it.
+    EXPECT_EQ(ola->adventureCompleted, 0);
+    EXPECT_EQ(ola->problemsRight + ola->levelsPlayed + ola->levelsFinished + ola->thingsFound, 0);
 
     // Written again, the file no longer keeps a game's lives.
     ASSERT_TRUE(users.Save());
@@ -242,6 +255,32 @@ TEST_F(ADUsersFileTest, LivesAndEnergyStartFullWhateverTheFileKept) {
     EXPECT_EQ(bytes.find("\"energyTotal\""), std::string::npos);
     EXPECT_NE(bytes.find("\"hitsTaken\": 9"), std::string::npos);
     EXPECT_NE(bytes.find("\"levelEnergy\": 240"), std::string::npos);
+}
+
+TEST_F(ADUsersFileTest, ACompletedAdventureAndItsTalliesSurviveARestart) {
+    {
+        ADUsers users;
+        users.SetFileName(path);
+        ADUser* kari = users.AddUser("Kari", "pw");
+        kari->adventureCompleted = 1;
+        kari->problemsRight = 7;
+        kari->levelsPlayed = 4;
+        kari->levelsFinished = 3;
+        kari->thingsFound = 25;
+        users.AddUser("Ola", "pw"); // has not reached the end
+        ASSERT_TRUE(users.Save());
+    }
+    ADUsers users;
+    users.SetFileName(path);
+    ASSERT_TRUE(users.Load());
+    ASSERT_EQ(users.Count(), 2);
+    const ADUser* kari = users.At(0);
+    EXPECT_EQ(kari->adventureCompleted, 1);
+    EXPECT_EQ(kari->problemsRight, 7);
+    EXPECT_EQ(kari->levelsPlayed, 4);
+    EXPECT_EQ(kari->levelsFinished, 3);
+    EXPECT_EQ(kari->thingsFound, 25);
+    EXPECT_EQ(users.At(1)->adventureCompleted, 0);
 }
 
 TEST_F(ADUsersFileTest, DemouserComesBackAndBadFilesChangeNothing) {

@@ -767,3 +767,68 @@ TEST_F(ScreenTest, PracticeHidesTheTextsAScreenNamesElseTextsFourToSixOfHelp) {
 }
 
 } // namespace
+
+TEST_F(ScreenTest, TheCelebrationRemembersTheAdventureCountsItAndTheMenuOffersItAgain) {
+    Start(R"([Global]
+Start=Main Menu
+[Language]
+EndPoints|Points: %1%
+EndRight|Right: %1%
+EndLevels|Levels: %1% played, %2% finished
+EndFound|Found: %1%
+[Main Menu]
+Menu=0|1|100|100
+Menu.1=Start|Continue
+Menu.2=Book|Book
+CompletedMenu.1=Again|Continue
+[Intro]
+Action=ResetAllPoints
+[Karta 3]
+[Game Intro]
+[End]
+Type=celebration
+Text.1=Well done|100|40|32|1
+)");
+    FakeUser* user = users.Make("Pupil");
+    quiz.currentUser = user;
+    user->mapNumber = 3;
+    user->points = 1000;
+    user->itemsTaken = 4; // not paid by a scoreboard yet
+    user->problemsRight = 5;
+    user->levelsPlayed = 4;
+    user->levelsFinished = 3;
+    user->thingsFound = 20;
+    Step();
+    const auto menuLines = [&] { return draw.Objects<FakeList>(DK_LIST).at(0)->lines; };
+    EXPECT_EQ(menuLines(), (std::vector<std::string>{"Start", "Book"})); // not completed yet
+
+    const int saves = users.saves;
+    testing::internal::CaptureStderr();
+    Go("End");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("game COMPLETED\n"), std::string::npos);
+    EXPECT_EQ(user->adventureCompleted, 1);
+    EXPECT_EQ(user->mapNumber, 0);
+    EXPECT_EQ(user->points, 1020); // the things found counted as a scoreboard would
+    EXPECT_EQ(user->itemsTaken, 0);
+    EXPECT_GT(users.saves, saves);
+    EXPECT_EQ(draw.Texts(),
+              (std::vector<std::string>{"Points: 1020", "Right: 5", "Levels: 4 played, 3 finished",
+                                        "Found: 20", "Well done"}));
+
+    // The menu offers the adventure again, which begins at the intro.
+    Go("Main Menu");
+    EXPECT_EQ(menuLines(), (std::vector<std::string>{"Again", "Book"}));
+    Key(VK_RETURN);
+    EXPECT_EQ(ScreenName(), "Game Intro");
+
+    // Begun again and on a map: the entry continues as before, the completion stays; a new adventure
+    // counts its own tallies.
+    Go("Intro");
+    EXPECT_EQ(user->problemsRight + user->levelsPlayed + user->levelsFinished + user->thingsFound, 0);
+    user->mapNumber = 3;
+    Go("Main Menu");
+    EXPECT_EQ(menuLines(), (std::vector<std::string>{"Start", "Book"}));
+    Key(VK_RETURN);
+    EXPECT_EQ(ScreenName(), "Karta 3");
+    EXPECT_EQ(user->adventureCompleted, 1);
+}

@@ -53,6 +53,9 @@ TEST_P(GameDataScreensTest, EveryTargetLeadsToAScreenAndEveryKindIsUsed) {
         for (const std::string& t : s->menuTargets) {
             check(*s, t);
         }
+        for (const std::string& t : s->completedMenuTargets) {
+            check(*s, t);
+        }
         if (s->imageMenu) {
             for (const auto& entry : s->imageMenu->entries) {
                 check(*s, entry.target);
@@ -67,20 +70,28 @@ TEST_P(GameDataScreensTest, EveryTargetLeadsToAScreenAndEveryKindIsUsed) {
                              "Help Page", "Cheat On", "Cheat Off", "Debug Select Level"}) {
         EXPECT_NE(quiz.FindScreen(name), nullptr) << name;
     }
-    // The adventure: each level leads to the next map, the last one back to the main menu.
+    // The adventure: each level leads to the next map, the last one to the treasure's cut scene.
     const struct {
         const char* screen;
         const char* file;
         const char* next;
     } levels[] = {{"Level 1", "Levels\\Level1.txt", "Karta 2"},
                   {"Level 2", "Levels\\Level2.txt", "Karta 3"},
-                  {"Level 3", "Levels\\Level3.txt", "Main Menu"}};
+                  {"Level 3", "Levels\\Level3.txt", "Treasure"}};
     for (const auto& level : levels) {
         ASSERT_NE(quiz.FindScreen(level.screen), nullptr) << level.screen;
         EXPECT_EQ(quiz.FindScreen(level.screen)->levelFile, level.file);
         EXPECT_EQ(quiz.FindScreen(level.screen)->defaultNext, level.next);
     }
-    EXPECT_EQ(types.size(), 11u);
+    // The cut scene goes on to the celebration of the adventure's end, and that to the main menu.
+    const ADScreen* treasure = quiz.FindScreen(std::end(levels)[-1].next);
+    ASSERT_NE(treasure, nullptr);
+    const ADScreen* celebration = quiz.FindScreen(treasure->defaultNext);
+    ASSERT_NE(celebration, nullptr);
+    EXPECT_EQ(celebration->type, SCREEN_CELEBRATION);
+    EXPECT_EQ(celebration->defaultNext, "Main Menu");
+    EXPECT_EQ(quiz.FindScreen("Main Menu")->completedMenuTargets, std::vector<std::string>{"Continue"});
+    EXPECT_EQ(types.size(), 12u);
 
     // Every problem in every difficulty: its data fits its counts and its own answers are right.
     const ADIniTable& table = quiz.problems->Table();
