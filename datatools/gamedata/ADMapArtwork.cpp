@@ -177,9 +177,9 @@ void Banner(cairo_t* cr) {
     }
 }
 
-// The board under the map's menu (white lines, the chosen one red, from 40, 360).
+// The board under the map's menu of four lines (white, the chosen one red, from 40, 346).
 void SignBoard(cairo_t* cr) {
-    ADArtSignBoard(cr, 22, 346, 296, 104, 476);
+    ADArtSignBoard(cr, 22, 334, 296, 140, 480);
 }
 
 // A round leafy tree seen from the side, its foot at (x, y).
