@@ -79,6 +79,9 @@ public:
     virtual void StopSound() {}
     // The sound's volume falls with the (Chebyshev) distance to the listener.
     virtual void SetListener(int32_t /*lx*/, int32_t /*ly*/) {}
+    // The character file's Logic value (-1 when it has none): what kind of figure this is, for the
+    // level (kCheckpointLogic: a checkpoint flag).
+    virtual int32_t Logic() { return -1; }
 
 protected:
     ~ADBaseCharacter() = default;

@@ -26,6 +26,8 @@ enum StageworkMessage : int32_t {
     SW_EDIT_VALUE = 10001,      // param1: value
     SW_EDIT_MODE = 10002,       // param1: 0 .. 9
     SW_QUESTION_SOLVED = 10033, // the player gains 15 points
+    SW_LANGUAGE = 10034,        // param2: the pupil's language texts (BHBaseLanguage*, borrowed, may be
+                                // null) for the score's label and the messages of the level; answered true
     SW_EDIT_PASSED = 40000,     // goes to the level's edit dispatch like an editor code; answered true
 };
 

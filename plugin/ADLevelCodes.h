@@ -20,11 +20,26 @@ enum ADCharacterType : int32_t {
     CHARACTER_COLLECTABLE = 10,
     CHARACTER_HAZARD = 20,
     CHARACTER_PIT = 21,
+    // A checkpoint flag: once touched, the figure comes back here after a pit or a lost life. Only
+    // a figure whose character file declares the checkpoint logic (kCheckpointLogic) is one; with any
+    // other figure type 30 is an enemy, as it always was.
+    CHARACTER_CHECKPOINT = 30,
     CHARACTER_TRAP = 80,
     CHARACTER_BOOK = 150,
     CHARACTER_QUESTION = 160,
     CHARACTER_TRIGGER = 170,
 };
+
+// The types whose contact hits the player (hazards, traps, enemies): only these can be stomped
+// (key Stompable). A checkpoint figure of type 30 is not hit and not stomped.
+inline constexpr bool ADIsStompableType(int32_t type) {
+    return type != CHARACTER_COLLECTABLE && type != CHARACTER_PIT && type != CHARACTER_BOOK &&
+           type != CHARACTER_QUESTION && type != CHARACTER_TRIGGER;
+}
+
+// The character file's Logic value that makes a type 30 level character a checkpoint flag
+// (Levels\Characters\Flag.txt).
+inline constexpr int32_t kCheckpointLogic = 30;
 
 // How a level character moves inside its move bound (key MoveType).
 enum ADMoveType : int32_t {

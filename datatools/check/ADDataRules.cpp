@@ -82,6 +82,55 @@ const ADKeyRule kQuickTableKeys[] = {
     {"Layout", K::QUICK_LAYOUT},
 };
 
+// A level character's section of a plane's character list.
+const ADKeyRule kLevelCharacterKeys[] = {
+    {"CharID", K::INTEGER},
+    {"FileName", K::TEXT},
+    {"X", K::INTEGER},
+    {"Y", K::INTEGER},
+    {"Type", K::INTEGER},
+    {"EnergyLoss", K::INTEGER},
+    {"MoveType", K::INTEGER},
+    {"SpeedX", K::INTEGER},
+    {"SpeedY", K::INTEGER},
+    {"Kickback", K::INTEGER},
+    {"Loop", K::INTEGER},
+    {"Perimeter.left", K::INTEGER},
+    {"Perimeter.top", K::INTEGER},
+    {"Perimeter.right", K::INTEGER},
+    {"Perimeter.bottom", K::INTEGER},
+    {"MoveBound.left", K::INTEGER},
+    {"MoveBound.top", K::INTEGER},
+    {"MoveBound.right", K::INTEGER},
+    {"MoveBound.bottom", K::INTEGER},
+    {"Points", K::INTEGER},
+    {"StateWaiting", K::INTEGER},
+    {"StateDisappear", K::INTEGER},
+    {"StateCollision", K::INTEGER},
+    {"StateMoveUp", K::INTEGER},
+    {"StateMoveDown", K::INTEGER},
+    {"StateMoveLeft", K::INTEGER},
+    {"StateMoveRight", K::INTEGER},
+    {"Pause", K::INTEGER},
+    {"AnimDelay", K::INTEGER},
+    {"StartFrame", K::INTEGER},
+    {"Stompable", K::INTEGER},
+};
+
+// The Overlay section of a level file.
+const ADKeyRule kOverlayKeys[] = {
+    {"ScoreX", K::INTEGER},
+    {"ScoreY", K::INTEGER},
+    {"LivesX", K::INTEGER},
+    {"LivesY", K::INTEGER},
+    {"LivesSpacing", K::INTEGER},
+    {"LivesFileName", K::FILE_NAME},
+    {"LivesFileNameGuda", K::FILE_NAME},
+    {"EnergyBarFileName", K::FILE_NAME},
+    {"EnergyBarEmptyFileName", K::FILE_NAME},
+    {"ScoreLabel", K::INTEGER},
+};
+
 const ADSpecialTarget kSpecialTargets[] = {
     {"Quit", {}},
     {"ReturnToSender", {}},
@@ -96,7 +145,8 @@ const ADNamedNumber kDecimalSigns[] = {{"Norwegian", ','}, {"English", '.'}};
 
 const char* const kLevelFileKeys[] = {"Images", "Animations", "Vollo", "Characters", "Ground", "Sound"};
 const char* const kPlaneFileKeys[] = {"Characters", "Tiles"};
-const char* const kOverlayFileKeys[] = {"LivesFileName", "LivesFileNameGuda"};
+const char* const kOverlayFileKeys[] = {"LivesFileName", "LivesFileNameGuda", "EnergyBarFileName",
+                                        "EnergyBarEmptyFileName"};
 
 } // namespace
 
@@ -110,6 +160,10 @@ std::span<const ADKeyRule> ADKeyRulesOf(ADSectionKind kind) {
         return kQuickGeneralKeys;
     case ADSectionKind::QUICK_TABLE:
         return kQuickTableKeys;
+    case ADSectionKind::LEVEL_CHARACTER:
+        return kLevelCharacterKeys;
+    case ADSectionKind::OVERLAY:
+        return kOverlayKeys;
     }
     return {};
 }

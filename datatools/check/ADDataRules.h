@@ -64,7 +64,7 @@ struct ADKeyRule {
 };
 
 // The kinds of section the checker knows.
-enum class ADSectionKind { SCREEN, PROBLEM, QUICK_GENERAL, QUICK_TABLE };
+enum class ADSectionKind { SCREEN, PROBLEM, QUICK_GENERAL, QUICK_TABLE, LEVEL_CHARACTER, OVERLAY };
 
 std::span<const ADKeyRule> ADKeyRulesOf(ADSectionKind kind);
 

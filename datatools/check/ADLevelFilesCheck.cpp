@@ -2,6 +2,7 @@
 
 #include "ADDataRules.h"
 #include "ADIdFilesCheck.h"
+#include "ADLevelCodes.h"
 #include "ADSectionCheck.h"
 #include "ParseInt.h"
 
@@ -39,6 +40,22 @@ public:
             } else {
                 CheckCharacter(ADSectionCheck::PlaceOf(file, key, "FileName"), character);
             }
+            ADSectionCheck::Check(context, file, key, ADSectionKind::LEVEL_CHARACTER);
+            CheckStompable(file, key);
+        }
+    }
+
+    // Only characters that would hit the player can be stomped.
+    void CheckStompable(const ADDataFile& file, const std::string& key) {
+        const ADIniTable& ini = file.Ini();
+        if (ini.ReadInteger(key, "Stompable", 0) == 0) {
+            return;
+        }
+        const int32_t type = ini.ReadInteger(key, "Type", CHARACTER_COLLECTABLE);
+        if (!ADIsStompableType(type)) {
+            context.Warning(ADSectionCheck::PlaceOf(file, key, "Stompable"),
+                            "\"Stompable\" has no effect on a character of type " + std::to_string(type) +
+                                ": only hazards (20), traps (80) and enemies can be stomped");
         }
     }
 
@@ -92,6 +109,7 @@ void ADLevelFilesCheck::Check(ADCheckContext& context, const std::string& levelF
         context.RequireFile(ADSectionCheck::PlaceOf(file, "LevelData", key), std::string(key) + " file",
                             inLevelDir(ini.ReadString("LevelData", key, "")));
     }
+    ADSectionCheck::Check(context, file, "Overlay", ADSectionKind::OVERLAY);
     for (const char* key : ADOverlayFileKeys()) {
         context.RequireFile(ADSectionCheck::PlaceOf(file, "Overlay", key), "picture",
                             ini.ReadString("Overlay", key, ""));

@@ -2,6 +2,7 @@
 
 #include "ADArtPainter.h"
 #include "ADGamePalette.h"
+#include "ADLevelArtwork.h"
 
 #include <cmath>
 #include <memory>
@@ -33,7 +34,6 @@ constexpr Colour kSkyBands[] = {Rgb(70, 130, 200), Rgb(100, 160, 220), Rgb(135, 
 constexpr Colour kSun = Rgb(255, 200, 60);
 constexpr Colour kSunRay = Rgb(255, 160, 40);
 constexpr Colour kWhite = Rgb(255, 255, 255);
-constexpr Colour kCream = Rgb(255, 240, 200);
 constexpr Colour kInk = Rgb(30, 40, 80);
 constexpr Colour kHillFar = Rgb(120, 190, 80);
 constexpr Colour kHillNear = Rgb(90, 160, 60);
@@ -46,14 +46,9 @@ constexpr Colour kRed = Rgb(220, 60, 60);
 constexpr Colour kPink = Rgb(250, 200, 210);
 constexpr Colour kLavender = Rgb(200, 180, 240);
 constexpr Colour kMint = Rgb(180, 230, 220);
-constexpr Colour kBrown = Rgb(160, 110, 60);
 
 void Set(cairo_t* cr, const Colour& c) {
     ADArtSet(cr, c);
-}
-
-void Oval(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    ADArtOval(cr, cx, cy, rx, ry);
 }
 
 ADIndexedPicture Paint(const ADGamePalette& palette, int width, int height, bool transparent,
@@ -135,52 +130,6 @@ void Flower(cairo_t* cr, double x, double y, const Colour& petals) {
     cairo_fill(cr);
 }
 
-// Vollo: a round, cheerful creature. Drawn into a 48 x 64 box at (x, y), scaled.
-void Creature(cairo_t* cr, double x, double y, double scale) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, scale, scale);
-    cairo_set_line_width(cr, 2.5);
-    // Feet.
-    Set(cr, kBrown);
-    Oval(cr, 16, 58, 8, 4.5);
-    cairo_fill(cr);
-    Oval(cr, 32, 58, 8, 4.5);
-    cairo_fill(cr);
-    // Tuft.
-    Set(cr, kRed);
-    cairo_move_to(cr, 24, 12);
-    cairo_curve_to(cr, 20, 2, 30, 0, 28, 6);
-    cairo_curve_to(cr, 32, 2, 36, 8, 26, 14);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    // Body.
-    Oval(cr, 24, 35, 20, 22);
-    Set(cr, kOrange);
-    cairo_fill_preserve(cr);
-    Set(cr, kInk);
-    cairo_stroke(cr);
-    // Belly.
-    Oval(cr, 24, 43, 11, 10);
-    Set(cr, kCream);
-    cairo_fill(cr);
-    // Eyes.
-    for (double ex : {17.0, 31.0}) {
-        Set(cr, kWhite);
-        cairo_arc(cr, ex, 28, 5.5, 0, 2 * std::numbers::pi);
-        cairo_fill(cr);
-        Set(cr, kInk);
-        cairo_arc(cr, ex + 1, 29, 2.8, 0, 2 * std::numbers::pi);
-        cairo_fill(cr);
-    }
-    // Smile.
-    Set(cr, kInk);
-    cairo_set_line_width(cr, 2);
-    cairo_arc(cr, 24, 34, 6, 0.2 * std::numbers::pi, 0.8 * std::numbers::pi);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
-
 void Star(cairo_t* cr, double cx, double cy, double radius, double angle) {
     cairo_new_path(cr);
     for (int i = 0; i < 10; ++i) {
@@ -221,7 +170,7 @@ void LogoScene(cairo_t* cr, const LanguageArt& art) {
     }
     OutlinedText(cr, kTitle, 92, w / 2, 4, kSun, kInk, 10);
     OutlinedText(cr, art.subtitle, 28, w / 2, 112, kWhite, kInk, 6);
-    Creature(cr, 150, 196, 1.0);
+    ADLevelArtwork::DrawFigure(cr, false, 150, 196, 1.0);
     for (int i = 0; i < 9; ++i) {
         Flower(cr, 24 + i * 48 + (i % 2) * 9, 268 - (i % 3) * 4, i % 2 == 0 ? kPink : kWhite);
     }
@@ -287,7 +236,7 @@ void Encode(const ADGamePalette& palette, const ADIndexedPicture& picture, ADGam
 } // namespace
 
 void ADArtwork::DrawVollo(cairo_t* cr, double x, double y, double scale) {
-    Creature(cr, x, y, scale);
+    ADLevelArtwork::DrawFigure(cr, false, x, y, scale);
 }
 
 bool ADArtwork::Logo(const ADGamePalette& palette, const std::string& language, ADIndexedPicture& picture) {
@@ -314,7 +263,7 @@ bool ADArtwork::DrawAll(const ADGamePalette& palette, ADGameFiles& files, std::s
     }
     Encode(palette, Paint(palette, 640, 480, false, BackgroundScene), files, "Images/Background.bmp");
     Encode(palette, Paint(palette, 640, 480, false, MenuScene), files, "Images/Menu.bmp");
-    Encode(palette, Paint(palette, 48, 64, true, [](cairo_t* cr) { Creature(cr, 0, 0, 1.0); }), files,
+    Encode(palette, Paint(palette, 48, 64, true, [](cairo_t* cr) { DrawVollo(cr, 0, 0, 1.0); }), files,
            "Images/Vollo.bmp");
     for (int frame = 0; frame < kStarFrames; ++frame) {
         // A quarter of the star's 72-degree symmetry per frame, so the loop turns without a jump.

@@ -327,12 +327,15 @@ void PlayerFeet(cairo_t* cr, const Look& look, Pose pose, int phase) {
     Shade(cr, 54, 64, look.feet, look.feet, 1.5);
 }
 
-// Tuft (Vollo) or two bunches of hair (Guda) above the head's top line.
+// Tuft (Vollo) or two long upright ears (Guda) above the head's top line.
 void PlayerHair(cairo_t* cr, const Look& look, double headTop) {
     if (look.guda) {
         for (double side : {-1.0, 1.0}) {
-            Ellipse(cr, 24 + side * 19, headTop + 8, 6, 7);
-            Shade(cr, headTop, headTop + 16, look.tuft, look.tuft, 1.5);
+            Ellipse(cr, 24 + side * 10, headTop - 1, 5.5, 13);
+            Shade(cr, headTop - 14, headTop + 12, look.bodyTop, look.bodyBottom, 2);
+            Ellipse(cr, 24 + side * 10, headTop - 1, 2.5, 9);
+            ADArtSet(cr, look.tuft);
+            cairo_fill(cr);
         }
         return;
     }
@@ -657,7 +660,66 @@ void Pit(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+// The energy bar of the overlay, full (a green gradient with a shine) or empty (a dark groove); the
+// level shows the full one from the left in proportion to the energy, over the empty one.
+void EnergyBar(cairo_t* cr, bool full) {
+    ADArtRoundedBox(cr, 1.5, 1.5, 117, 19, 8);
+    if (full) {
+        Shade(cr, 1, 21, C(140, 230, 90), C(40, 150, 40), 3);
+        ADArtRoundedBox(cr, 8, 5, 100, 4, 2);
+        ADArtSet(cr, C(210, 250, 190));
+        cairo_fill(cr);
+    } else {
+        Shade(cr, 1, 21, C(70, 70, 90), C(110, 110, 130), 3);
+    }
+}
+
+// A checkpoint: a pole with its flag lowered (grey, at the foot) or raised (red and yellow, waving at
+// the top; phase 0 and 1 are the two frames of the wave).
+void Flag(cairo_t* cr, bool raised, int phase) {
+    Ellipse(cr, 24, 92, 14, 4);
+    Shade(cr, 88, 96, C(150, 150, 160), C(100, 100, 120), 1.5);
+    ADArtRoundedBox(cr, 10, 4, 5, 88, 2);
+    Shade(cr, 4, 92, C(230, 230, 240), C(150, 150, 170), 1.5);
+    Ellipse(cr, 12.5, 5, 4.5, 4.5);
+    Shade(cr, 0, 10, C(255, 230, 110), C(240, 160, 30), 1.5);
+    const double top = raised ? 8 : 58;
+    const double wave = raised ? (phase == 0 ? 4 : -4) : 0;
+    const double droop = raised ? 0 : 8; // a lowered flag hangs limp
+    cairo_move_to(cr, 15, top);
+    cairo_curve_to(cr, 24, top - wave, 34, top + wave, 44, top + droop);
+    cairo_line_to(cr, 44 - droop * 0.5, top + 26 + droop);
+    cairo_curve_to(cr, 34, top + 26 + wave, 24, top + 26 - wave, 15, top + 26);
+    cairo_close_path(cr);
+    if (raised) {
+        Shade(cr, top, top + 26, C(240, 70, 70), C(190, 30, 50));
+        // A yellow star on the raised flag.
+        cairo_save(cr);
+        cairo_translate(cr, 29, top + 13);
+        cairo_move_to(cr, 0, -7);
+        for (int i = 1; i < 10; ++i) {
+            const double a = -kPi / 2 + i * kPi / 5;
+            const double r = i % 2 == 0 ? 7 : 3;
+            cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+        }
+        cairo_close_path(cr);
+        cairo_restore(cr);
+        ADArtSet(cr, C(255, 220, 60));
+        cairo_fill(cr);
+    } else {
+        Shade(cr, top, top + 34, C(210, 210, 215), C(160, 160, 170));
+    }
+}
+
 } // namespace
+
+void ADLevelArtwork::DrawFigure(cairo_t* cr, bool guda, double x, double y, double scale) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    Player(cr, guda ? kGuda : kVollo, Pose::Stand, 0);
+    cairo_restore(cr);
+}
 
 bool ADLevelArtwork::DrawAll(const ADGamePalette& palette, ADGameFiles& files, std::string&) {
     Canvas canvas{palette, files};
@@ -723,5 +785,12 @@ bool ADLevelArtwork::DrawAll(const ADGamePalette& palette, ADGameFiles& files, s
     canvas.Paint("Spider", 40, 90, true, Spider);
     canvas.Paint("Cactus", 44, 64, true, Cactus);
     canvas.Paint("Pit", 100, 40, true, Pit);
+    canvas.Paint("EnergyBar", 120, 22, true, [](cairo_t* cr) { EnergyBar(cr, true); });
+    canvas.Paint("EnergyBarEmpty", 120, 22, true, [](cairo_t* cr) { EnergyBar(cr, false); });
+    canvas.Paint("FlagLowered", 48, 96, true, [](cairo_t* cr) { Flag(cr, false, 0); });
+    for (int i = 0; i < 2; ++i) {
+        canvas.Paint("FlagRaised" + std::to_string(i + 1), 48, 96, true,
+                     [i](cairo_t* cr) { Flag(cr, true, i); });
+    }
     return true;
 }

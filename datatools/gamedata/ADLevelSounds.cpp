@@ -65,4 +65,20 @@ void ADLevelSounds::MakeAll(ADGameFiles& files) {
         }
         return 0.4 * hum * (0.8 + 0.2 * Tone(7, t));
     });
+    // A stomp: a short squash whose pitch drops, over a soft thud.
+    files["Levels/Sounds/Stomp.wav"] = Wave(0.25, [](double t) {
+        return std::exp(-t * 14) * (0.7 * Tone(420 - 900 * t, t) + 0.3 * Noise(t) * std::exp(-t * 40));
+    });
+    // A checkpoint's flag going up: three rising notes, each fading into the next.
+    files["Levels/Sounds/Flag.wav"] = Wave(0.6, [](double t) {
+        double v = 0;
+        const double notes[] = {523, 659, 784};
+        for (int i = 0; i < 3; ++i) {
+            const double local = t - i * 0.15;
+            if (local >= 0) {
+                v += std::clamp(local / 0.005, 0.0, 1.0) * std::exp(-local * 6) * Tone(notes[i], local) / 2;
+            }
+        }
+        return v;
+    });
 }

@@ -3,6 +3,7 @@
 #include "ADArtPainter.h"
 #include "ADArtwork.h"
 #include "ADGamePalette.h"
+#include "ADLevelArtwork.h"
 
 #include <cmath>
 #include <numbers>
@@ -25,8 +26,6 @@ constexpr ADArtColour kWoodDark = ADArtRgb(120, 80, 40);
 constexpr ADArtColour kBoard = ADArtRgb(0, 51, 51);
 constexpr ADArtColour kChalk = ADArtRgb(240, 240, 240);
 constexpr ADArtColour kGrass = ADArtRgb(90, 160, 60);
-constexpr ADArtColour kLavender = ADArtRgb(200, 180, 240);
-constexpr ADArtColour kPurple = ADArtRgb(130, 80, 180);
 constexpr ADArtColour kPink = ADArtRgb(250, 200, 210);
 constexpr ADArtColour kSky = ADArtRgb(135, 206, 235);
 
@@ -281,37 +280,6 @@ void TimerFrame(cairo_t* cr, int frame) {
     Line(cr, 20, 20, 20, 7);
 }
 
-// Guda: a purple, long-eared friend of Vollo, in a 48 x 64 box at (x, y).
-void Guda(cairo_t* cr, double x, double y, double scale) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, scale, scale);
-    cairo_set_line_width(cr, 2.5);
-    ADArtSet(cr, kPurple);
-    ADArtOval(cr, 14, 12, 5, 12);
-    cairo_fill(cr);
-    ADArtOval(cr, 34, 12, 5, 12);
-    cairo_fill(cr);
-    ADArtOval(cr, 24, 38, 19, 22);
-    ADArtSet(cr, kLavender);
-    cairo_fill_preserve(cr);
-    ADArtSet(cr, kInk);
-    cairo_stroke(cr);
-    for (double ex : {17.0, 31.0}) {
-        ADArtSet(cr, kWhite);
-        cairo_arc(cr, ex, 32, 5, 0, 2 * kPi);
-        cairo_fill(cr);
-        ADArtSet(cr, kInk);
-        cairo_arc(cr, ex, 33, 2.5, 0, 2 * kPi);
-        cairo_fill(cr);
-    }
-    ADArtSet(cr, kInk);
-    cairo_set_line_width(cr, 2);
-    cairo_arc(cr, 24, 40, 6, 0.2 * kPi, 0.8 * kPi);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
-
 // The scene shown after the pupil chose a character.
 void CutScene(cairo_t* cr, bool guda) {
     ADArtSet(cr, kSky);
@@ -323,7 +291,7 @@ void CutScene(cairo_t* cr, bool guda) {
     cairo_arc(cr, 270, 45, 24, 0, 2 * kPi);
     cairo_fill(cr);
     if (guda) {
-        Guda(cr, 112, 20, 2.5);
+        ADLevelArtwork::DrawFigure(cr, true, 112, 20, 2.5);
     } else {
         ADArtwork::DrawVollo(cr, 112, 20, 2.5);
     }
@@ -362,8 +330,9 @@ bool ADQuizArtwork::DrawAll(const ADGamePalette& palette, ADGameFiles& files, st
         Add(palette, files, "Images/Quiz/Timer" + std::to_string(frame + 1) + ".bmp",
             ADArtPaint(palette, 40, 40, true, [frame](cairo_t* cr) { TimerFrame(cr, frame); }));
     }
-    Add(palette, files, "Images/Quiz/Guda.bmp",
-        ADArtPaint(palette, 48, 64, true, [](cairo_t* cr) { Guda(cr, 0, 0, 1.0); }));
+    Add(palette, files, "Images/Quiz/Guda.bmp", ADArtPaint(palette, 48, 64, true, [](cairo_t* cr) {
+            ADLevelArtwork::DrawFigure(cr, true, 0, 0, 1.0);
+        }));
     for (bool guda : {false, true}) {
         const std::vector<uint8_t> tiff = ADArtPaint(palette, 320, 240, false, [guda](cairo_t* cr) {
                                               CutScene(cr, guda);

@@ -3,7 +3,7 @@
 //   Id:n                       the character's id
 //   Anims:file                 its animation set (baseDir + file), obtained from the host
 //   Move:n,animationId,dx,dy   appends an action (Anims first, so that the animation is found)
-//   Logic:n                    kept only
+//   Logic:n                    what kind of figure it is (Logic(); 30 a checkpoint flag)
 //   Sound:index,name,volume,L,range   a sound for the action at that place ("L" loops it)
 // Keys are compared exactly, other lines are ignored, a field that is not a number takes its default.
 #include <cstdint>
@@ -54,7 +54,7 @@ public:
     void SetListener(int32_t lx, int32_t ly) override;
 
     int32_t Id() const { return id; }
-    int32_t Logic() const { return logic; }
+    int32_t Logic() override { return logic; }
     int32_t ActionCount() const { return static_cast<int32_t>(actions.size()); }
     const ADAction* ActionAt(int32_t index) const;
     int32_t ListenerDistance() const { return listenerDistance; }

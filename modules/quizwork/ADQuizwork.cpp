@@ -388,6 +388,8 @@ void ADQuizwork::SwitchLevel(const ADScreen& old, ADScreen& next) {
                              ADBaseUser::kItemWeight * currentUser->itemsTaken;
     }
     if (level != nullptr) {
+        // The level's own texts (score label, where the figure comes back) in the pupil's language.
+        level->HandleMessage(SW_LANGUAGE, 0, &language);
         level->StartLevel(hostContext, next.levelFile, gameAnimations, screen, textEngine, gameImageCache,
                           files, sound, currentUser);
     }

@@ -8,6 +8,7 @@
 #include "ADEditItem.h"
 #include "ADLevelContext.h"
 #include "ADTicks.h"
+#include "ADTrace.h"
 #include "ADVollo.h"
 #include "Adpolygons.h"
 
@@ -136,6 +137,40 @@ void ADCharacterList::ActivateNear(const ADVollo& player) {
     }
 }
 
+int32_t ADCharacterList::CheckpointNumber(const ADLevelCharacter& flag) const {
+    // Flags count from 1 along the level, left to right, flags at the same x in list order (the
+    // level's start is checkpoint 0).
+    int32_t number = 1;
+    bool before = true; // c comes before the flag in the list
+    for (const auto& c : items) {
+        if (c.get() == &flag) {
+            before = false;
+            continue;
+        }
+        if (c->IsCheckpoint() && (c->x < flag.x || (c->x == flag.x && before))) {
+            ++number;
+        }
+    }
+    return number;
+}
+
+void ADCharacterList::Reach(ADLevelCharacter& flag, ADVollo& player) const {
+    flag.handled = true;
+    flag.Raise();
+    player.ReachCheckpoint(CheckpointNumber(flag), flag.x + flag.width / 2, flag.y + flag.height);
+}
+
+bool ADCharacterList::Stomped(ADLevelCharacter& c, ADVollo& player) const {
+    if (!c.stompable || !ADIsStompableType(c.type) || !player.LandsOn(c.y, c.height)) {
+        return false;
+    }
+    c.handled = true;
+    c.state = CHAR_SPRUNG;
+    player.Stomp(c.points);
+    ADTrace("stomp " + c.name);
+    return true;
+}
+
 int32_t ADCharacterList::Contact(ADVollo& player) {
     ADBaseUser* user = context.user;
     const auto playHurt = [&] {
@@ -154,6 +189,13 @@ int32_t ADCharacterList::Contact(ADVollo& player) {
                 c->touching = false;
             }
             continue;
+        }
+        if (c->IsCheckpoint()) {
+            Reach(*c, player);
+            continue;
+        }
+        if (Stomped(*c, player)) {
+            return 0;
         }
         switch (c->type) {
         case CHARACTER_COLLECTABLE:

@@ -36,12 +36,20 @@ public:
     void ActivateNear(const ADVollo& player);
     // The first contact's effect: 0 none, 150 a book first touched, 160 a question, 170 the third
     // trigger, or the type of the character that hit the player.
+    // A checkpoint flag touched raises it and becomes the player's place to come back to; a stompable
+    // character landed on from above is stomped instead of hitting.
     int32_t Contact(ADVollo& player);
+    // The number of a checkpoint flag of this list: 1, 2, ... from left to right.
+    int32_t CheckpointNumber(const ADLevelCharacter& flag) const;
     void HandleEdit(int32_t code, int32_t param1, ADEditRecord record);
 
     bool editing = false;
 
 private:
+    // A checkpoint flag touched: raised, and the player's place to come back to.
+    void Reach(ADLevelCharacter& flag, ADVollo& player) const;
+    // A stompable character landed on from above: stomped (true) instead of hitting.
+    bool Stomped(ADLevelCharacter& c, ADVollo& player) const;
     bool Hits(const ADLevelCharacter& c, int32_t x, int32_t y) const override;
     void Grab(ADLevelCharacter& c, const ADEditPoint& pointer, ADEditPoint& grab) override;
     void Follow(ADLevelCharacter& c, const ADEditPoint& pointer, const ADEditPoint& grab) override;

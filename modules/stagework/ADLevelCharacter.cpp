@@ -73,6 +73,7 @@ void ADLevelCharacter::ReadKeys(const std::string& s, const ADIniTable& ini) {
     read("MoveBound.right", moveBound.right);
     read("MoveBound.bottom", moveBound.bottom);
     read("Points", points);
+    stompable = ini.ReadInteger(s, "Stompable", stompable ? 1 : 0) != 0;
     for (int i = 0; i < 7; ++i) {
         read(kStateKeys[i], stateActions[static_cast<size_t>(i)]);
     }
@@ -113,6 +114,10 @@ void ADLevelCharacter::WriteKeys(const std::string& s, ADIniTable& ini) const {
     ini.WriteInteger(s, "Pause", pause);
     ini.WriteInteger(s, "AnimDelay", animDelay);
     ini.WriteInteger(s, "StartFrame", startFrame);
+    // Written only when set, so that a level without stompable characters is saved as it was read.
+    if (stompable) {
+        ini.WriteInteger(s, "Stompable", 1);
+    }
 }
 
 ADLevelCharacter* ADLevelCharacter::Copy() const {
@@ -130,6 +135,7 @@ ADLevelCharacter* ADLevelCharacter::Copy() const {
     copy->loop = loop;
     copy->spare = spare;
     copy->points = points;
+    copy->stompable = stompable;
     copy->pause = pause;
     copy->animDelay = animDelay;
     copy->startFrame = startFrame;
@@ -140,6 +146,15 @@ ADLevelCharacter* ADLevelCharacter::Copy() const {
 void ADLevelCharacter::PlaceBounds() {
     RefreshPerimeter();
     absMoveBound = {moveBound.left + x, moveBound.top + y, moveBound.right + x, moveBound.bottom + y};
+}
+
+bool ADLevelCharacter::IsCheckpoint() const {
+    return type == CHARACTER_CHECKPOINT && character != nullptr && character->Logic() == kCheckpointLogic;
+}
+
+void ADLevelCharacter::Raise() {
+    state = CHAR_RAISED;
+    Show(STATE_COLLISION);
 }
 
 void ADLevelCharacter::RefreshPerimeter() {
@@ -227,6 +242,10 @@ void ADLevelCharacter::Step() {
         state = CHAR_VANISH_PLAYING;
         break;
     case CHAR_HOLDING:
+        Advance();
+        break;
+    case CHAR_RAISED:
+        Show(STATE_COLLISION);
         Advance();
         break;
     default:

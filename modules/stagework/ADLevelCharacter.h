@@ -25,6 +25,7 @@ enum ADLevelCharacterState : int32_t {
     CHAR_VANISHING = 999, // left its move bound for good: shows its disappearing action
     CHAR_VANISH_PLAYING = 1000,
     CHAR_HOLDING = 1200, // done moving: plays its waiting action on
+    CHAR_RAISED = 1300,  // a checkpoint that was reached: plays its collision action (the raised flag)
 };
 
 // Phases of a move type.
@@ -69,6 +70,10 @@ public:
     // A copy with its own character object, in state 0, not activated, handled or selected.
     ADLevelCharacter* Copy() const;
     void PlaceBounds(); // absolute perimeter and move bound from the relative ones and x, y
+    // Type 30 with a figure that declares the checkpoint logic (older files' type 30 enemies are not).
+    bool IsCheckpoint() const;
+    // Raises a checkpoint's flag: from now on it shows its collision action.
+    void Raise();
     void RefreshPerimeter();
 
     // One step of the behaviour (state machine and move types).
@@ -102,6 +107,8 @@ public:
     ADBox absPerimeter;
     ADBox absMoveBound;
     int32_t points = 10;
+    // Key Stompable (optional, default 0): landing on top of it stomps it instead of being hit.
+    bool stompable = false;
     std::array<int32_t, 7> stateActions{};
     int32_t pause = 0, animDelay = 0, startFrame = 0;
     int32_t spare = 0;

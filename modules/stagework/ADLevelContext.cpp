@@ -2,6 +2,7 @@
 
 #include "ADBaseFileSystem.h"
 #include "ADPluginObject.h"
+#include "BHBaseLanguage.h"
 
 bool ADLevelContext::CallHost(int32_t message, int32_t param1, void* param2) const {
     return callback.function != nullptr && callback.function(callback.context, message, param1, param2);
@@ -50,4 +51,13 @@ bool ADLevelContext::WriteIni(const std::string& name, const ADIniTable& table) 
     }
     ADStream stream(std::move(bytes));
     return fileSystem->WriteFile(name, &stream);
+}
+
+std::string ADLevelContext::Text(const std::string& name) const {
+    if (language == nullptr) {
+        return {};
+    }
+    // The table gives a missing text's name back.
+    std::string text = language->GetText(name);
+    return text == name ? std::string() : text;
 }

@@ -16,6 +16,7 @@ class ADBaseSound;
 class ADBaseTextEngine;
 class ADBaseUser;
 class ADPluginObject;
+class BHBaseLanguage;
 
 struct ADLevelContext {
     void* hostContext = nullptr;
@@ -26,6 +27,8 @@ struct ADLevelContext {
     ADBaseFileSystem* fileSystem = nullptr;
     ADBaseSound* soundSystem = nullptr;
     ADBaseUser* user = nullptr;
+    // The pupil's language texts (message SW_LANGUAGE), borrowed; may be null.
+    BHBaseLanguage* language = nullptr;
     std::string levelDir;
     HostCallback callback;
 
@@ -33,6 +36,9 @@ struct ADLevelContext {
     // An object of a type id from the host, given the level's host callback; null when none comes.
     ADPluginObject* ObtainByType(int32_t typeId) const;
     ADPluginObject* ObtainImage() const;
+    // A language text of the level (the score's label, the message after a fall); empty when no
+    // language was given or it has no such text, so that older screens files show nothing new.
+    std::string Text(const std::string& name) const;
     void GiveBack(int32_t message, ADPluginObject* object) const;
 
     // The whole file as an INI table; opened says whether the file could be read.

@@ -140,6 +140,9 @@ bool ADStagework::HandleMessage(int32_t message, int32_t param1, void* param2) {
             level->player.AddPoints(kSolvedQuestionPoints);
         }
         return true;
+    case SW_LANGUAGE:
+        context.language = static_cast<BHBaseLanguage*>(param2);
+        return true;
     case OM_HOOK:
     case OM_ALIVE:
         return true;

@@ -12,6 +12,7 @@
 #include "ADLevel.h"
 #include "ADLevelContext.h"
 #include "ADTicks.h"
+#include "ADTrace.h"
 #include "ADVolloStates.h"
 #include "ADVolloTransitions.h"
 
@@ -35,6 +36,13 @@ constexpr int32_t kStepSoundFrame2 = 7;
 constexpr int32_t kJumpUpDrift = 5;
 // What a step on harmful ground costs (three times this much energy).
 constexpr int32_t kHarmfulGroundHurt = 5;
+// The speed upwards a stomp bounces the figure off the character.
+constexpr double kStompBounce = 8;
+// A figure coming back at a flag starts this far above the flag's foot and lands, so that a foot
+// drawn a little into the ground does not put it below the ground's edge.
+constexpr int32_t kComeBackDrop = 24;
+// How long the message after falling out or losing a life stays on screen.
+constexpr uint32_t kComeBackMessageMs = 3000;
 
 int32_t Trunc(double v) {
     if (!(v > -2147483648.0 && v < 2147483647.0)) {
@@ -141,10 +149,12 @@ void ADVollo::MakeCharacter() {
         return;
     }
     x = startX;
-    y = startY;
+    y = stepStartY = startY;
+    checkpoint = 0;
     state = PLAYER_STAND_RIGHT;
     nextState = PLAYER_FALL_RIGHT;
-    SetAction(FIGURE_FALL_RIGHT);
+    // Standing until the first key: the falling pose only shows while it falls.
+    SetAction(FIGURE_STAND_RIGHT);
     width = character->Width();
     height = character->Height();
     ResetRun();
@@ -152,6 +162,7 @@ void ADVollo::MakeCharacter() {
         stepSound = sound->SoundId("Step", 100);
         hurtSound = sound->SoundId("VolloHurt", 100);
         pauseSound = sound->SoundId("VolloPause", 80);
+        stompSound = sound->SoundId("Stomp", 100);
     }
 }
 
@@ -225,6 +236,7 @@ int32_t ADVollo::Step(ADCharacterList* characters) {
     case MODE_LIFE_LOST:
         DyingSequence();
         Respawn();
+        ShowComeBackMessage(false);
         mode = MODE_PLAYING;
         return 0;
     case MODE_LAST_LIFE_LOST:
@@ -234,6 +246,7 @@ int32_t ADVollo::Step(ADCharacterList* characters) {
     case MODE_PIT:
         FallOutSequence();
         Respawn();
+        ShowComeBackMessage(true);
         mode = MODE_PLAYING;
         return 0;
     case MODE_EXIT_WALL:
@@ -252,6 +265,7 @@ int32_t ADVollo::Step(ADCharacterList* characters) {
 }
 
 void ADVollo::Update(ADCharacterList* characters) {
+    stepStartY = y;
     TouchLogicRects();
     double newX = x;
     double newY = y;
@@ -380,9 +394,12 @@ void ADVollo::Enter(int32_t n, double& newX, double& newY) {
     if (row == nullptr || row->action == kNoAction) {
         return;
     }
-    if ((row->insteadWhen == ADInstead::WhenFalling && falling) ||
-        (row->insteadWhen == ADInstead::UnlessFalling && !falling)) {
+    if (row->insteadWhen == ADInstead::WhenFalling && falling) {
         state = row->instead;
+        return;
+    }
+    if (row->insteadWhen == ADInstead::UnlessFalling && !falling) {
+        Land(row->instead);
         return;
     }
     int32_t action = row->action;
@@ -468,7 +485,7 @@ void ADVollo::ContinueJump(const ADVolloStateRow& row, double& newX) {
 
 void ADVollo::ContinueFall(const ADVolloStateRow& row, double& newX) {
     if (!falling) {
-        state = row.instead;
+        Land(row.instead);
         return;
     }
     const int32_t dx = ActionStep(row.action);
@@ -674,9 +691,18 @@ void ADVollo::Hit(int32_t loss, int32_t kick) {
     hitTime = ADGetTickCount();
 }
 
+void ADVollo::Land(int32_t standing) {
+    // A fall that ended: the figure stands in its standing pose, not frozen in the falling one.
+    state = standing;
+    const ADVolloStateRow* row = ADVolloStateRowOf(standing);
+    if (row != nullptr && row->action != kNoAction) {
+        SetAction(row->action);
+    }
+}
+
 void ADVollo::Respawn() {
-    x = startX;
-    y = startY;
+    x = checkpoint > 0 ? respawnX : startX;
+    y = checkpoint > 0 ? respawnY : startY;
     if (character != nullptr) {
         width = character->Width();
         height = character->Height();
@@ -685,6 +711,39 @@ void ADVollo::Respawn() {
     SetAction(FIGURE_STAND_RIGHT);
     ResetRun();
     level.camera.ResetView();
+    stepStartY = y;
+    // A flag further on: the camera shows the figure with its margin before it.
+    if (checkpoint > 0 && x > kCameraMargin) {
+        level.camera.Scroll(0, x - kCameraMargin);
+    }
+}
+
+void ADVollo::ReachCheckpoint(int32_t number, int32_t footX, int32_t footY) {
+    checkpoint = number;
+    respawnX = footX - width / 2;
+    respawnY = footY - height - kComeBackDrop;
+    ADTrace("checkpoint " + std::to_string(number));
+}
+
+bool ADVollo::LandsOn(int32_t top, int32_t characterHeight) const {
+    return y > stepStartY && stepStartY + height <= top + characterHeight / 2;
+}
+
+void ADVollo::Stomp(int32_t characterPoints) {
+    if (context.user != nullptr) {
+        points += characterPoints;
+    }
+    if (context.soundSystem != nullptr) {
+        context.soundSystem->Play(stompSound, 100, false);
+    }
+    vy = -kStompBounce;
+    onGround = false;
+}
+
+void ADVollo::ShowComeBackMessage(bool fell) {
+    const char* name = fell ? (checkpoint > 0 ? "LevelFellFlag" : "LevelFellStart")
+                            : (checkpoint > 0 ? "LevelLifeFlag" : "LevelLifeStart");
+    level.camera.overlay.ShowMessage(context.Text(name), kComeBackMessageMs);
 }
 
 void ADVollo::ResetRun() {

@@ -51,7 +51,16 @@ public:
     void Hurt(int32_t amount);
     void Hit(int32_t loss, int32_t kick);
     void AddPoints(int32_t n) { points += n; }
+    // Back at the last checkpoint reached (the level's start until a flag is touched).
     void Respawn();
+    // A checkpoint flag reached: number 1, 2, ... along the level; the figure comes back standing
+    // on the flag's foot (footX, footY) from now on. Each flag counts once.
+    void ReachCheckpoint(int32_t number, int32_t footX, int32_t footY);
+    // True when the figure comes down on a character whose top is at top: it moved down in this step
+    // and its feet were above the upper half of the character before.
+    bool LandsOn(int32_t top, int32_t characterHeight) const;
+    // A character stomped: its points (with a user record), the stomp sound, a small bounce.
+    void Stomp(int32_t characterPoints);
     void MoveWithCamera(int32_t dx, int32_t dy);
     void HandleEdit(int32_t code, int32_t param1, ADEditRecord record);
     // The direction code of the arrow keys held now (left before right, up before down).
@@ -90,7 +99,12 @@ public:
     bool canClimbUp = false, canClimbDown = false, atClimbTop = false;
     int32_t idleSteps = 0;
     bool idleAnim = false;
-    int32_t stepSound = -1, hurtSound = -1, pauseSound = -1;
+    int32_t stepSound = -1, hurtSound = -1, pauseSound = -1, stompSound = -1;
+    // The last checkpoint reached (0: the level's start) and, for a flag, where the figure comes back.
+    int32_t checkpoint = 0;
+    int32_t respawnX = 0, respawnY = 0;
+    // The figure's y when the step began (stomps need to know it came from above).
+    int32_t stepStartY = 0;
     ADBaseCharacter* character = nullptr;
 
 private:
@@ -108,6 +122,7 @@ private:
     void PlayStepSound();
     void TakeContact(int32_t contact);
     void Enter(int32_t n, double& newX, double& newY);
+    void Land(int32_t standing);
     void Continue(double& newX);
     void ContinueJump(const ADVolloStateRow& row, double& newX);
     void ContinueFall(const ADVolloStateRow& row, double& newX);
@@ -116,6 +131,8 @@ private:
     void SweepDown(ADGroundPolygon& polygon, int32_t left, int32_t right, double& newY);
     void SweepAcross(const ADGroundPolygon& polygon, int32_t top, int32_t bottom, double& newX);
     void Draw();
+    // The short message after falling out or losing a life: where the figure is back.
+    void ShowComeBackMessage(bool fell);
     void EndSequence();
     void FallOutSequence();
     void DyingSequence();

@@ -182,6 +182,9 @@ TEST_F(LevelTest, ALevelLeftForABookIsResumedAndStopLevelUnloadsIt) {
     Go("Level 4");
     const int stops = level.stops; // entering a new level unloads whatever was loaded
     EXPECT_EQ(level.started, std::vector<std::string>{"Levels\\Level4.txt"});
+    // The level gets the screens file's language texts for its own (the score's label, ...).
+    ASSERT_NE(level.language, nullptr);
+    EXPECT_EQ(level.language->GetText("of"), "av");
     EXPECT_EQ(cursors.back(), CURSOR_NONE);
     level.results = {LEVEL_BOOK};
     Step();

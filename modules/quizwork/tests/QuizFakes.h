@@ -22,6 +22,7 @@
 #include "ADBaseTable.h"
 #include "ADBaseTextTool.h"
 #include "ADBaseUsers.h"
+#include "BHBaseLanguage.h"
 #include "HostMessages.h"
 
 class FakeText final : public ADBaseDrawText {
@@ -442,12 +443,17 @@ public:
         results.pop_front();
         return r;
     }
-    bool HandleMessage(int32_t message, int32_t, void*) override {
+    bool HandleMessage(int32_t message, int32_t, void* param2) override {
+        if (message == SW_LANGUAGE) {
+            language = static_cast<BHBaseLanguage*>(param2);
+            return true;
+        }
         messages.push_back(message);
         return true;
     }
     std::deque<int32_t> results;
     std::vector<std::string> started;
+    BHBaseLanguage* language = nullptr; // the texts the level was given
     std::vector<int32_t> messages;
     int stops = 0;
     int resumes = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ADBaseStagework.h"
+#include "ADTrace.h"
 #include "StageFakes.h"
 
 namespace {
@@ -15,8 +16,11 @@ std::string ListFile(const std::vector<std::string>& sections) {
     }
     i = 0;
     for (const std::string& s : sections) {
-        text += "[Character" + std::to_string(i++) + "]\nFileName=thing.chr\n";
         std::string rest = s.substr(s.find(':') + 1);
+        text += "[Character" + std::to_string(i++) + "]\n";
+        if (rest.find("FileName=") == std::string::npos) {
+            text += "FileName=thing.chr\n";
+        }
         for (size_t p = 0; p < rest.size();) {
             const size_t e = rest.find(';', p);
             text += rest.substr(p, e - p) + "\n";
@@ -196,6 +200,120 @@ TEST(LevelCharacters, ContactsInListOrder) {
         EXPECT_EQ(stage.Player().energy, c.energy) << list.At(0)->name;
         EXPECT_EQ(stage.user.hitsTaken, c.hits) << list.At(0)->name;
     }
+}
+
+// Lines of one trace channel, collected while the test runs.
+struct TraceLines {
+    explicit TraceLines(ADTraceChannel channel = ADTraceChannel::Events) : channel(channel) {
+        ADTraceListen(channel, &TraceLines::Add, this);
+    }
+    ~TraceLines() { ADTraceListen(channel, nullptr, nullptr); }
+    static void Add(const std::string& line, void* self) {
+        static_cast<TraceLines*>(self)->lines.push_back(line);
+    }
+    ADTraceChannel channel;
+    std::vector<std::string> lines;
+};
+
+TEST(LevelCharacters, StompedWhenLandedOnFromAboveHitOtherwise) {
+    // The enemy (30 x 60) stands at y 300; the figure (30 x 60) overlaps it at the end of the step and
+    // began the step at fromY.
+    const struct {
+        const char* why;
+        const char* entry;
+        int32_t fromY, y;
+        bool withUser;
+        bool stomped;
+        int32_t points, energy, hits;
+    } cases[] = {
+        {"falls onto its top", "dog:X=1000;Y=300;Type=30;EnergyLoss=20;Points=25;Stompable=1", 230, 250, true,
+         true, 125, 100, 0},
+        {"feet just in its upper half", "dog:X=1000;Y=300;Type=30;EnergyLoss=20;Points=25;Stompable=1", 269,
+         275, true, true, 125, 100, 0},
+        {"walks into its side", "dog:X=1000;Y=300;Type=30;EnergyLoss=20;Points=25;Stompable=1", 300, 300,
+         true, false, 95, 80, 1},
+        {"jumps into it from below", "dog:X=1000;Y=300;Type=30;EnergyLoss=20;Points=25;Stompable=1", 360, 340,
+         true, false, 95, 80, 1},
+        {"falls, feet already below its middle", "dog:X=1000;Y=300;Type=30;EnergyLoss=20;Stompable=1", 280,
+         290, true, false, 95, 80, 1},
+        {"not stompable", "dog:X=1000;Y=300;Type=30;EnergyLoss=20;Points=25", 230, 250, true, false, 95, 80,
+         1},
+        {"a stompable trap", "trap:X=1000;Y=300;Type=80;EnergyLoss=30;Points=5;Stompable=1", 230, 250, true,
+         true, 105, 100, 0},
+        {"stompable collectable is taken", "coin:X=1000;Y=300;Type=10;Stompable=1", 230, 250, true, false,
+         105, 100, 0},
+        {"no user: no points", "dog:X=1000;Y=300;Type=30;Points=25;Stompable=1", 230, 250, false, true, 100,
+         100, 0},
+    };
+    for (const auto& c : cases) {
+        ContactStage stage;
+        if (!c.withUser) {
+            stage.context.user = nullptr;
+        }
+        stage.Player().points = 100;
+        ADLevelCharacter& enemy = *stage.Load({c.entry}).At(0);
+        static_cast<FakeCharacter*>(enemy.character)->SetPosition(0, enemy.x, enemy.y);
+        stage.Place(1000, c.y);
+        stage.Player().stepStartY = c.fromY;
+        stage.Figure().SetPosition(1, 1000, c.y);
+        TraceLines trace;
+        stage.Characters().Contact(stage.Player());
+        const std::vector<std::string> stomp =
+            c.stomped ? std::vector<std::string>{"stomp " + enemy.name} : std::vector<std::string>{};
+        EXPECT_EQ(trace.lines, stomp) << c.why;
+        EXPECT_EQ(stage.Player().points, c.points) << c.why;
+        EXPECT_EQ(stage.Player().energy, c.energy) << c.why;
+        EXPECT_EQ(stage.user.hitsTaken, c.hits) << c.why;
+        if (c.stomped) {
+            EXPECT_EQ(enemy.state, CHAR_SPRUNG) << c.why; // plays its collision action, then is gone
+            EXPECT_LT(stage.Player().vy, 0) << c.why;     // bounces off
+            ASSERT_FALSE(stage.sound.plays.empty()) << c.why;
+            EXPECT_EQ(stage.sound.plays.back().id, 5) << c.why;
+        }
+    }
+}
+
+TEST(LevelCharacters, FlagsAreCheckpointsCountedAlongTheLevel) {
+    ContactStage stage;
+    // Listed right to left; the type 30 figure without the checkpoint logic stays an enemy.
+    auto& list = stage.Load({"far:X=3000;Y=300;Type=30;FileName=flag.chr;StateCollision=1",
+                             "near:X=1000;Y=300;Type=30;FileName=flag.chr;StateCollision=1",
+                             "wolf:X=5000;Y=300;Type=30;EnergyLoss=20"});
+    for (int i = 0; i < list.Count(); ++i) {
+        static_cast<FakeCharacter*>(list.At(i)->character)->SetPosition(0, list.At(i)->x, list.At(i)->y);
+    }
+    EXPECT_TRUE(list.At(0)->IsCheckpoint());
+    EXPECT_FALSE(list.At(2)->IsCheckpoint());
+    TraceLines trace;
+    EXPECT_EQ(stage.Touch(), 0);
+    EXPECT_EQ(stage.Player().checkpoint, 1);
+    EXPECT_EQ(stage.Player().energy, 100); // a flag does not hurt
+    EXPECT_EQ(list.At(1)->state, CHAR_RAISED);
+    EXPECT_EQ(static_cast<FakeCharacter*>(list.At(1)->character)->action, 1);
+    // Where the figure comes back: on the flag's foot, from a little above.
+    EXPECT_EQ(stage.Player().respawnX, 1000 + 15 - 15);
+    EXPECT_LT(stage.Player().respawnY + 60, 360);
+    EXPECT_EQ(stage.Touch(), 0); // once only
+    stage.Place(3000, 300);
+    stage.Figure().SetPosition(1, 3000, 300);
+    stage.Characters().Contact(stage.Player());
+    EXPECT_EQ(stage.Player().checkpoint, 2);
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{"checkpoint 1", "checkpoint 2"}));
+    stage.Place(5000, 300);
+    stage.Figure().SetPosition(1, 5000, 300);
+    EXPECT_EQ(stage.Characters().Contact(stage.Player()), 30);
+    EXPECT_EQ(stage.Player().energy, 80);
+}
+
+TEST(LevelCharacters, StompableIsSavedOnlyWhereSet) {
+    ListStage stage;
+    stage.Load({"dog:X=1000;Y=300;Type=30;Stompable=1", "cat:X=2000;Y=300;Type=30"});
+    ASSERT_TRUE(stage.Characters().SaveFile("saved.txt"));
+    const ADIniTable saved(stage.files.files.at("saved.txt"));
+    EXPECT_EQ(saved.ReadString("Character0", "Stompable", ""), "1");
+    EXPECT_FALSE(saved.ValueExists("Character1", "Stompable"));
+    std::unique_ptr<ADLevelCharacter> copy(stage.Characters().At(0)->Copy());
+    EXPECT_TRUE(copy->stompable);
 }
 
 TEST(LevelCharacters, QuestionTouchedInAStepSetsMode81) {

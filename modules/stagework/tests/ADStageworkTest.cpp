@@ -3,6 +3,7 @@
 
 #include "ADEditItem.h"
 #include "ADStagework.h"
+#include "BHLanguage.h"
 #include "StageFakes.h"
 
 namespace {
@@ -206,6 +207,48 @@ TEST(Stagework, OverlayKeepsItsSurfacesUntilTheNumbersChangeOrTheHostDropsThem) 
     EXPECT_FALSE(stage.stagework.HandleMessage(HM_DROP_DISPLAY_COPIES, 0, nullptr));
     stage.stagework.DrawFrame();
     EXPECT_EQ(stage.screen.surfaces, 7);
+    stage.stagework.StopLevel();
+    EXPECT_EQ(stage.pictures, 0);
+}
+
+TEST(Stagework, EnergyBarBesideWholeLivesAndALabelledScore) {
+    LevelStage stage;
+    std::string level = kLevel;
+    level.replace(level.find("[Plane1]"), 0,
+                  "EnergyBarFileName=Levels\\bar.bmp\nEnergyBarEmptyFileName=Levels\\barEmpty.bmp\n"
+                  "ScoreLabel=1\n");
+    stage.files.files["Levels\\L.txt"] = level;
+    stage.files.files["Levels\\bar.bmp"] = "x";
+    stage.files.files["Levels\\barEmpty.bmp"] = "x";
+    stage.user.lives = 3;
+    BHLanguage language("LevelPoints=Poeng\n");
+    EXPECT_TRUE(stage.stagework.HandleMessage(SW_LANGUAGE, 0, &language));
+    RecordingText text;
+    ASSERT_TRUE(stage.stagework.StartLevel(nullptr, "Levels\\L.txt", nullptr, &stage.screen, &text, nullptr,
+                                           &stage.files, &stage.sound, &stage.user));
+    ADLevel& level1 = *stage.stagework.Level();
+    level1.player.energy = 25;
+    level1.player.points = 120;
+    stage.stagework.DrawFrame();
+    // Three whole figures, the bar beside them (as high as the 32-pixel icons: no offset), the score.
+    const std::vector<std::pair<int32_t, int32_t>> drawn{{10, 20}, {46, 20}, {82, 20}, {118, 20}, {500, 10}};
+    EXPECT_EQ(stage.screen.drawn, drawn);
+    EXPECT_EQ(text.texts, std::vector<std::string>{"Poeng 120"});
+    // A quarter of the 32 columns of the full bar over the empty one.
+    int bars = 0;
+    for (const FakePicture* picture : stage.madePictures) {
+        if (picture->copiedColumns != -1) {
+            EXPECT_EQ(picture->copiedColumns, 8);
+            ++bars;
+        }
+    }
+    EXPECT_EQ(bars, 1);
+    // Saved again with the keys it was read with.
+    char name[] = "Levels\\Saved.txt";
+    stage.stagework.HandleMessage(SW_SAVE_LEVEL, 0, name);
+    const ADIniTable saved(stage.files.files.at("Levels\\Saved.txt"));
+    EXPECT_EQ(saved.ReadString("Overlay", "EnergyBarFileName", ""), "Levels\\bar.bmp");
+    EXPECT_EQ(saved.ReadInteger("Overlay", "ScoreLabel", 0), 1);
     stage.stagework.StopLevel();
     EXPECT_EQ(stage.pictures, 0);
 }

@@ -3,6 +3,7 @@
 
 #include "ADBaseStagework.h"
 #include "ADVolloTransitions.h"
+#include "BHLanguage.h"
 #include "StageFakes.h"
 
 namespace {
@@ -106,6 +107,81 @@ TEST(Vollo, LosingEnergyCostsALifeAndTheLastLifeEndsTheLevel) {
     stage.Player().Hurt(40);
     EXPECT_EQ(stage.Player().mode, MODE_LAST_LIFE_LOST);
     EXPECT_EQ(stage.Steps(1), LEVEL_LOST);
+}
+
+TEST(Vollo, ComesBackAtTheLastFlagAfterAPitOrALostLife) {
+    const struct {
+        const char* why;
+        bool flag;
+        bool pit; // else a lost life
+        int32_t x;
+        const char* message;
+    } cases[] = {
+        {"pit after the flag", true, true, 2000, "Du falt! Prøv igjen fra flagget"},
+        {"lost life after the flag", true, false, 2000, "Du mistet et liv. Prøv igjen fra flagget"},
+        {"pit, no flag", false, true, 70, "Du falt! Prøv igjen fra starten"},
+        {"lost life, no flag", false, false, 70, "Du mistet et liv. Prøv igjen fra starten"},
+    };
+    for (const auto& c : cases) {
+        Stage stage;
+        BHLanguage language("LevelFellFlag=Du falt! Prøv igjen fra flagget\n"
+                            "LevelFellStart=Du falt! Prøv igjen fra starten\n"
+                            "LevelLifeFlag=Du mistet et liv. Prøv igjen fra flagget\n"
+                            "LevelLifeStart=Du mistet et liv. Prøv igjen fra starten\n");
+        stage.context.language = &language;
+        stage.user.lives = 3;
+        stage.Ground(GROUND_SOLID, {{0, 400}, {6000, 400}});
+        stage.Player().startX = 70;
+        stage.Player().startY = 300;
+        stage.Player().Respawn();
+        if (c.flag) {
+            stage.files.files["list.txt"] = "[Characters]\nC0=flag\n[C0]\nFileName=flag.chr\nX=2000\nY=340\n"
+                                            "Type=30\nStateCollision=1\n";
+            ASSERT_TRUE(stage.Characters().LoadFile("list.txt"));
+            static_cast<FakeCharacter*>(stage.Characters().At(0)->character)->SetPosition(0, 2000, 340);
+            stage.Place(2000, 339);
+            stage.Steps(1);
+            ASSERT_EQ(stage.Player().checkpoint, 1) << c.why;
+        }
+        stage.Place(2600, 339);
+        if (c.pit) {
+            stage.Player().mode = MODE_PIT;
+        } else {
+            stage.Player().Hit(100, 0);
+        }
+        stage.Steps(1);
+        EXPECT_EQ(stage.Player().x, c.x) << c.why;
+        EXPECT_EQ(stage.user.lives, c.pit ? 3 : 2) << c.why;
+        EXPECT_EQ(stage.level->camera.overlay.message, c.message) << c.why;
+        // The camera shows the figure, which lands and stands.
+        EXPECT_LE(stage.level->camera.left, c.x);
+        EXPECT_GE(stage.level->camera.right, c.x + 30);
+        stage.Steps(40);
+        EXPECT_EQ(stage.Player().y + 60, 399) << c.why;
+        EXPECT_EQ(stage.Player().x, c.x) << c.why;
+    }
+}
+
+TEST(Vollo, WithoutLanguageTextsNoMessage) {
+    Stage stage;
+    stage.Place(200, 339);
+    stage.Player().mode = MODE_PIT;
+    stage.Steps(1);
+    EXPECT_EQ(stage.Player().x, stage.Player().startX);
+    EXPECT_EQ(stage.level->camera.overlay.message, "");
+}
+
+TEST(Vollo, StandsInItsStandingPoseAtTheStartAndAfterALanding) {
+    Stage stage;
+    EXPECT_EQ(stage.Figure().action, FIGURE_STAND_RIGHT);
+    stage.Ground(GROUND_PLATFORM, {{0, 300}, {600, 300}});
+    stage.Place(100, 100);
+    stage.Steps(5);
+    EXPECT_EQ(stage.Figure().action, FIGURE_FALL_RIGHT); // while it falls
+    stage.Steps(60);
+    EXPECT_EQ(stage.Player().y + 60, 299);
+    EXPECT_EQ(stage.Player().state, PLAYER_STAND_RIGHT);
+    EXPECT_EQ(stage.Figure().action, FIGURE_STAND_RIGHT);
 }
 
 TEST(Vollo, TheFloorAt400HoldsTheFigure) {

@@ -12,6 +12,7 @@
 #include "ADBaseGE256.h"
 #include "ADBaseScreen.h"
 #include "ADBaseSound.h"
+#include "ADBaseTextEngine.h"
 #include "ADBaseUsers.h"
 #include "ADKeyState.h"
 #include "ADLevel.h"
@@ -24,8 +25,18 @@ public:
     ~FakeCharacter() = default;
     bool Load(ADBaseImageCache*, const std::string& file, const std::string&, ADBaseFileSystem* files,
               ADBaseSound*) override {
-        return files != nullptr && files->FileExists(file);
+        if (files == nullptr || !files->FileExists(file)) {
+            return false;
+        }
+        // The one key of the character file the level asks for.
+        ADStream* stream = files->OpenFile(file);
+        const std::string bytes = stream->Bytes();
+        files->CloseFile(stream);
+        const size_t at = bytes.find("Logic:");
+        logic = at == std::string::npos ? -1 : std::stoi(bytes.substr(at + 6));
+        return true;
     }
+    int32_t Logic() override { return logic; }
     void SetAction(int32_t n) override {
         action = n;
         frame = 0;
@@ -77,7 +88,7 @@ public:
     }
 
     int32_t action = 0, frame = 0, frames = 2, width = 30, height = 60, x = 0, y = 0;
-    int32_t draws = 0, actionsSet = 0, listenerX = -1, listenerY = -1;
+    int32_t draws = 0, actionsSet = 0, listenerX = -1, listenerY = -1, logic = -1;
     // Step points by action: walking (2, 3) moves 8 pixels, climbing (4) 6.
     std::map<int32_t, std::pair<int32_t, int32_t>> points{
         {2, {8, 0}}, {3, {-8, 0}}, {5, {6, 0}}, {6, {-6, 0}}, {4, {6, 6}}, {15, {4, 0}}, {16, {-4, 0}}};
@@ -116,11 +127,25 @@ public:
     }
     bool IsLoaded() override { return loaded; }
     bool Fill(uint8_t) override { return true; }
-    bool DrawOpaquePart(int32_t, int32_t, ADBaseGE256*, int32_t, int32_t, int32_t, int32_t rows) override {
+    bool DrawOpaquePart(int32_t, int32_t, ADBaseGE256*, int32_t, int32_t, int32_t columns,
+                        int32_t rows) override {
+        copiedColumns = columns;
         copiedRows = rows;
         return true;
     }
+    int32_t copiedColumns = -1;
     int32_t copiedRows = -1;
+};
+
+// Remembers the texts it draws.
+class RecordingText final : public ADBaseTextEngine {
+public:
+    ~RecordingText() = default;
+    bool DrawText(ADBaseGE256*, int32_t, int32_t, int32_t, const std::string& text) override {
+        texts.push_back(text);
+        return true;
+    }
+    std::vector<std::string> texts;
 };
 
 class FakeScreen final : public ADBaseScreen {
@@ -149,7 +174,7 @@ public:
     ~RecordingSound() = default;
     int32_t SoundId(const std::string& name, int32_t) override {
         static const std::map<std::string, int32_t> kIds{
-            {"Step", 1}, {"VolloHurt", 2}, {"VolloPause", 3}, {"Ambient", 4}};
+            {"Step", 1}, {"VolloHurt", 2}, {"VolloPause", 3}, {"Ambient", 4}, {"Stomp", 5}};
         auto it = kIds.find(name);
         return it == kIds.end() ? -1 : it->second;
     }
@@ -179,12 +204,16 @@ struct Stage {
         if (message == HM_OBTAIN_IMAGE) {
             auto* result = static_cast<ObtainResult*>(param2);
             result->ok = true;
-            result->object = new FakePicture();
+            auto* picture = new FakePicture();
+            result->object = picture;
+            stage->madePictures.push_back(picture);
             ++stage->pictures;
             return true;
         }
         if (message == HM_RETURN_IMAGE) {
-            delete static_cast<FakePicture*>(static_cast<ADBaseGE256*>(param2));
+            auto* picture = static_cast<FakePicture*>(static_cast<ADBaseGE256*>(param2));
+            std::erase(stage->madePictures, picture);
+            delete picture;
             --stage->pictures;
             return true;
         }
@@ -206,6 +235,7 @@ struct Stage {
         context.screen = &screen;
         files.files["vollo.chr"] = "Move:0,1,0,0\n";
         files.files["thing.chr"] = "Move:0,1,0,0\n";
+        files.files["flag.chr"] = "Move:0,1,0,0\nMove:1,2,0,0\nLogic:30\n";
         level = std::make_unique<ADLevel>(context);
         level->player.characterFile = "vollo.chr";
         level->player.MakeCharacter();
@@ -247,6 +277,7 @@ struct Stage {
     WritableFiles files;
     FakeScreen screen;
     int pictures = 0;
+    std::vector<FakePicture*> madePictures; // those not given back
     RecordingSound sound;
     FakeUser user;
     ADLevelContext context;
