@@ -18,6 +18,8 @@ constexpr int kGroundStrip = 160;
 constexpr int kPitWidth = 100;
 constexpr int kWallWidth = 40;
 constexpr int kLadderWidth = 50;
+constexpr int kFlagHeight = 96; // the checkpoint flag's picture, standing on the floor
+constexpr int kStompPoints = 10;
 
 constexpr int kPlankPicture = 103;
 constexpr int kLadderPicture = 104;
@@ -67,30 +69,30 @@ std::vector<ADLevelPlan> MakePlans() {
         {4,
          river,
          {{P::COINS, 250, 4, 360}, {P::WALKER, 700, 120, 4}, {P::LADDER, 1000, 320}, {P::COINS, 1080, 3, 190},
-          {P::QUESTION, 1250, 180}, {P::BRAMBLES, 1700}, {P::FLYER, 1900, 250, 8},
+          {P::QUESTION, 1250, 180}, {P::FLAG, 1450}, {P::BRAMBLES, 1700}, {P::FLYER, 1900, 250, 8},
           {P::PIT, 2150}, {P::COINS, 2170, 2, 300}, {P::HAZARD, 2500},
           {P::LEDGE, 2800, 310}, {P::LEDGE, 2980, 230}, {P::COINS, 3020, 3, 190}, {P::DROPPER, 3100, 100},
           {P::WALL, 3400, 80}, {P::PIT, 3650}, {P::FLYER, 3950, 270, 8}, {P::WALL, 4050, 60},
-          {P::QUESTION, 4250, 340}, {P::WALKER, 4600, 150, 5}, {P::PIT, 4950}, {P::FLYER, 5050, 200, 8},
+          {P::QUESTION, 4250, 340}, {P::FLAG, 4320}, {P::WALKER, 4600, 150, 5}, {P::PIT, 4950}, {P::FLYER, 5050, 200, 8},
           {P::DROPPER, 5200, 120}, {P::HAZARD, 5300}, {P::BOOK, 5450, 350},
           {P::WALL, 5700, 60}, {P::SNAIL, 5900, 0, 4}, {P::FLYER, 6150, 250, 8}, {P::QUESTION, 6300, 340}}},
         {5,
          mountains,
          {{P::COINS, 250, 3, 360}, {P::HAZARD, 600}, {P::COINS, 850, 4, 360}, {P::LADDER, 1250, 320},
-          {P::QUESTION, 1500, 180}, {P::FLYER, 1700, 260, 9}, {P::PIT, 1900}, {P::WALL, 2200, 80},
+          {P::QUESTION, 1500, 180}, {P::FLAG, 1620}, {P::FLYER, 1700, 260, 9}, {P::PIT, 1900}, {P::WALL, 2200, 80},
           {P::PIT, 2400}, {P::FLYER, 2700, 280, 9}, {P::WALKER, 2800, 80, 5},
           {P::LEDGE, 2950, 310}, {P::LEDGE, 3130, 230}, {P::LEDGE, 3310, 150}, {P::COINS, 3340, 3, 110},
-          {P::WALL, 3480, 60}, {P::HAZARD, 3650}, {P::QUESTION, 3900, 340},
+          {P::WALL, 3480, 60}, {P::HAZARD, 3650}, {P::QUESTION, 3900, 340}, {P::FLAG, 3980},
           {P::WALKER, 4250, 150, 6}, {P::PIT, 4550}, {P::DROPPER, 4800, 120}, {P::DROPPER, 4900, 100},
           {P::WALL, 5100, 80}, {P::BOOK, 5350, 350}, {P::BRAMBLES, 5600}, {P::DROPPER, 5750, 120},
           {P::FLYER, 5900, 270, 9}, {P::PIT, 6000}, {P::QUESTION, 6300, 340}}},
         {6,
          caves,
          {{P::COINS, 250, 3, 360}, {P::FLYER, 600, 280, 9}, {P::HAZARD, 800}, {P::LADDER, 1100, 320},
-          {P::QUESTION, 1350, 180}, {P::FLYER, 1550, 250, 9}, {P::PIT, 1750}, {P::WALKER, 2050, 120, 6},
+          {P::QUESTION, 1350, 180}, {P::FLAG, 1450}, {P::FLYER, 1550, 250, 9}, {P::PIT, 1750}, {P::WALKER, 2050, 120, 6},
           {P::DROPPER, 2200, 100}, {P::PIT, 2350}, {P::WALL, 2600, 80}, {P::HAZARD, 2850},
           {P::LEDGE, 3050, 310}, {P::LEDGE, 3230, 230}, {P::COINS, 3260, 3, 190}, {P::WALL, 3300, 60},
-          {P::PIT, 3500}, {P::DROPPER, 3750, 120}, {P::QUESTION, 4000, 340}, {P::SNAP, 4150},
+          {P::PIT, 3500}, {P::DROPPER, 3750, 120}, {P::QUESTION, 4000, 340}, {P::FLAG, 4060}, {P::SNAP, 4180},
           {P::WALKER, 4300, 150, 6}, {P::PIT, 4600}, {P::FLYER, 4850, 270, 10}, {P::WALL, 5050, 80},
           {P::BOOK, 5300, 350}, {P::LADDER, 5500, 320}, {P::COINS, 5560, 3, 190}, {P::SNAIL, 5900, 0, 5},
           {P::PIT, 6000}, {P::QUESTION, 6300, 340}}},
@@ -235,7 +237,7 @@ private:
                                    {"SpeedX", p.b}, {"MoveBound.left", -p.a}, {"MoveBound.right", p.a},
                                    {"Perimeter.left", -2 * p.a}, {"Perimeter.right", 2 * p.a},
                                    {"StateMoveRight", 0}, {"StateMoveLeft", 1}, {"StateCollision", 2},
-                                   {"StateWaiting", 0}}});
+                                   {"StateWaiting", 0}, {"Stompable", 1}, {"Points", kStompPoints}}});
             break;
         case P::FLYER:
             characters.push_back({"flyer" + at, plan.world.flyerFile, p.x, p.a, kEnemy,
@@ -253,7 +255,7 @@ private:
             characters.push_back({"snail" + at, "Snail.txt", p.x, 360, kEnemy,
                                   {{"EnergyLoss", 5}, {"MoveType", MOVE_RIGHT_AND_REAPPEAR}, {"SpeedX", p.b},
                                    {"MoveBound.left", -20}, {"MoveBound.right", 200}, {"StateMoveRight", 0},
-                                   {"StateDisappear", 1}}});
+                                   {"StateDisappear", 1}, {"Stompable", 1}, {"Points", kStompPoints}}});
             break;
         case P::COINS:
             for (int i = 0; i < p.a; ++i) {
@@ -265,6 +267,10 @@ private:
             break;
         case P::QUESTION:
             characters.push_back({"question" + at, "Question.txt", p.x, p.a, CHARACTER_QUESTION,
+                                  {{"EnergyLoss", 0}, {"StateWaiting", 0}, {"StateCollision", 1}}});
+            break;
+        case P::FLAG:
+            characters.push_back({"flag" + at, "Flag.txt", p.x, kFloorY - kFlagHeight, CHARACTER_CHECKPOINT,
                                   {{"EnergyLoss", 0}, {"StateWaiting", 0}, {"StateCollision", 1}}});
             break;
         case P::BOOK:
@@ -314,11 +320,14 @@ private:
         ini.Key("Planes", 3);
         ini.Section("Overlay");
         for (const auto& [key, value] :
-             {std::pair<const char*, int>{"ScoreX", 560}, {"ScoreY", 10}, {"LivesX", 12}, {"LivesY", 8}, {"LivesSpacing", 6}}) {
+             {std::pair<const char*, int>{"ScoreX", 500}, {"ScoreY", 10}, {"LivesX", 12}, {"LivesY", 8}, {"LivesSpacing", 6}}) {
             ini.Key(key, value);
         }
         ini.Key("LivesFileName", "Levels\\Images\\LifeVollo.bmp");
         ini.Key("LivesFileNameGuda", "Levels\\Images\\LifeGuda.bmp");
+        ini.Key("EnergyBarFileName", "Levels\\Images\\EnergyBar.bmp");
+        ini.Key("EnergyBarEmptyFileName", "Levels\\Images\\EnergyBarEmpty.bmp");
+        ini.Key("ScoreLabel", 1);
         const std::string planes[][2] = {{"Level1_chars_far.txt", base + "_tiles_far.txt"},
                                          {base + "_chars.txt", base + "_tiles.txt"},
                                          {"Level1_chars_front.txt", base + "_tiles_front.txt"}};

@@ -38,6 +38,7 @@ enum class ADPieceKind {
     COINS,    // a coins 50 apart from x at height b
     QUESTION, // a question at x, height a
     BOOK,     // the book at x, height a
+    FLAG,     // a checkpoint flag at x: after a pit or a lost life the figure comes back here
 };
 
 struct ADLevelPiece {

@@ -26,7 +26,7 @@ std::set<int32_t> Pictures(const ADIniTable& tiles) {
 }
 
 struct LevelCount {
-    int pits = 0, enemies = 0, walls = 0, questions = 0, ladders = 0;
+    int pits = 0, enemies = 0, walls = 0, questions = 0, ladders = 0, flags = 0;
 };
 
 } // namespace
@@ -42,10 +42,10 @@ protected:
             const int32_t type = chars.ReadInteger(section, "Type", 0);
             count.pits += type == CHARACTER_PIT;
             count.questions += type == CHARACTER_QUESTION;
-            // Everything that hurts: hazards, traps and the enemies (the types without an effect of their own).
-            const std::set<int32_t> harmless = {CHARACTER_COLLECTABLE, CHARACTER_PIT, CHARACTER_BOOK, CHARACTER_QUESTION,
-                                                CHARACTER_TRIGGER, 0};
-            count.enemies += harmless.count(type) == 0;
+            // Everything that hurts: hazards, traps and the enemies; a checkpoint flag does not.
+            const bool flag = chars.ReadString(section, "FileName", "").find("Flag.txt") != std::string::npos;
+            count.enemies += type != 0 && ADIsStompableType(type) && !flag;
+            count.flags += flag;
         }
         const ADIniTable ground = File(n, "_ground.txt");
         for (const std::string& section : ground.SectionNames()) {
@@ -83,13 +83,14 @@ TEST_F(GameDataLevelsTest, EveryLevelIsAWorldOfItsOwn) {
     EXPECT_EQ(ambients.size(), static_cast<size_t>(kLevels));
 }
 
-TEST_F(GameDataLevelsTest, LevelsGetHarderAndUseEveryKindOfObstacle) {
+TEST_F(GameDataLevelsTest, LevelsGetHarderAndEachHasLaddersWallsAndCheckpoints) {
     LevelCount before;
     for (int n = 1; n <= kLevels; ++n) {
         SCOPED_TRACE(n);
         const LevelCount count = Count(n);
         EXPECT_GE(count.ladders, 1);
         EXPECT_GE(count.walls, 1);
+        EXPECT_GE(count.flags, 1);
         EXPECT_GE(count.pits, before.pits);
         EXPECT_GE(count.enemies + count.pits + count.walls, before.enemies + before.pits + before.walls);
         EXPECT_GE(count.questions, before.questions);
