@@ -18,5 +18,5 @@ for n in 1 2 3 4 5 6; do
         "$play/level$n/level${n}_gate.png")
 done
 mkdir -p docs/screens/levels
-gm montage -geometry 320x240+4+4 -tile 3x6 -background '#203050' "${shots[@]}" docs/screens/levels/levels.png
+gm montage -geometry 320x240+4+4 -tile 3x6 -background '#203050' -colors 256 "${shots[@]}" docs/screens/levels/levels.png
 echo "docs/screens/levels/levels.png"
