@@ -58,57 +58,101 @@ const char* const kCharacters = "Levels\\Characters\\";
 using P = ADPieceKind;
 
 std::vector<ADLevelPlan> MakePlans() {
-    const ADLevelWorld river{FAR_RIVER, FAR_RIVER + 1, GROUND_GRASS, WILLOW, 185, REEDS_FRONT, 352,
-                             GRASS_FRONT, 440, REEDS_FRONT, 434, "Crab.txt", "Bee.txt", "River"};
-    const ADLevelWorld mountains{FAR_MOUNTAINS, FAR_MOUNTAINS + 1, GROUND_ROCK, SNOW_PINE, 185, BOULDER, 352,
-                                 BOULDER, 446, BOULDER, 450, "Spikes.txt", "Bat.txt", "Wind"};
-    const ADLevelWorld caves{FAR_CAVE, FAR_CAVE + 1, GROUND_CAVE, STALAGMITE, 282, CRYSTALS, 352,
-                             CRYSTALS, 444, CRYSTALS, 448, "Spikes.txt", "Bat.txt", "Cave"};
+    const ADLevelWorld river{.farFirst = FAR_RIVER,
+                             .farSecond = FAR_RIVER + 1,
+                             .ground = GROUND_GRASS,
+                             .bigProp = WILLOW,
+                             .bigPropY = 185,
+                             .smallProp = REEDS_FRONT,
+                             .smallPropY = 352,
+                             .frontFirst = GRASS_FRONT,
+                             .frontFirstY = 440,
+                             .frontSecond = REEDS_FRONT,
+                             .frontSecondY = 434,
+                             .hazardFile = "Crab.txt",
+                             .flyerFile = "Bee.txt",
+                             .ambient = "River"};
+    const ADLevelWorld mountains{.farFirst = FAR_MOUNTAINS,
+                                 .farSecond = FAR_MOUNTAINS + 1,
+                                 .ground = GROUND_ROCK,
+                                 .bigProp = SNOW_PINE,
+                                 .bigPropY = 185,
+                                 .smallProp = BOULDER,
+                                 .smallPropY = 352,
+                                 .frontFirst = BOULDER,
+                                 .frontFirstY = 446,
+                                 .frontSecond = BOULDER,
+                                 .frontSecondY = 450,
+                                 .hazardFile = "Spikes.txt",
+                                 .flyerFile = "Bat.txt",
+                                 .ambient = "Wind"};
+    const ADLevelWorld caves{.farFirst = FAR_CAVE,
+                             .farSecond = FAR_CAVE + 1,
+                             .ground = GROUND_CAVE,
+                             .bigProp = STALAGMITE,
+                             .bigPropY = 282,
+                             .smallProp = CRYSTALS,
+                             .smallPropY = 352,
+                             .frontFirst = CRYSTALS,
+                             .frontFirstY = 444,
+                             .frontSecond = CRYSTALS,
+                             .frontSecondY = 448,
+                             .hazardFile = "Spikes.txt",
+                             .flyerFile = "Bat.txt",
+                             .ambient = "Cave"};
     // One line a stretch of the way; the questions come one after the other, the gate at 6450.
     return {
-        {4,
-         river,
-         {{P::COINS, 250, 4, 360}, {P::WALKER, 700, 120, 4}, {P::LADDER, 1000, 320}, {P::COINS, 1080, 3, 190},
-          {P::QUESTION, 1250, 180}, {P::FLAG, 1450}, {P::BRAMBLES, 1700}, {P::FLYER, 1900, 250, 8},
-          {P::PIT, 2150}, {P::COINS, 2170, 2, 300}, {P::HAZARD, 2500},
-          {P::LEDGE, 2800, 310}, {P::LEDGE, 2980, 230}, {P::COINS, 3020, 3, 190}, {P::DROPPER, 3100, 100},
-          {P::WALL, 3400, 80}, {P::PIT, 3650}, {P::FLYER, 3950, 270, 8}, {P::WALL, 4050, 60},
-          {P::QUESTION, 4250, 340}, {P::FLAG, 4320}, {P::WALKER, 4600, 150, 5}, {P::PIT, 4950}, {P::FLYER, 5050, 200, 8},
-          {P::DROPPER, 5200, 120}, {P::HAZARD, 5300}, {P::BOOK, 5450, 350},
-          {P::WALL, 5700, 60}, {P::SNAIL, 5900, 0, 4}, {P::FLYER, 6150, 250, 8}, {P::QUESTION, 6300, 340}}},
+        {4, river, {{P::COINS, 250, 4, 360},   {P::WALKER, 700, 120, 4}, {P::LADDER, 1000, 320},
+                    {P::COINS, 1080, 3, 190},  {P::QUESTION, 1250, 180}, {P::FLAG, 1450},
+                    {P::BRAMBLES, 1700},       {P::FLYER, 1900, 250, 8}, {P::PIT, 2150},
+                    {P::COINS, 2170, 2, 300},  {P::HAZARD, 2500},        {P::LEDGE, 2800, 310},
+                    {P::LEDGE, 2980, 230},     {P::COINS, 3020, 3, 190}, {P::DROPPER, 3100, 100},
+                    {P::WALL, 3400, 80},       {P::PIT, 3650},           {P::FLYER, 3950, 270, 8},
+                    {P::WALL, 4050, 60},       {P::QUESTION, 4250, 340}, {P::FLAG, 4320},
+                    {P::WALKER, 4600, 150, 5}, {P::PIT, 4950},           {P::FLYER, 5050, 200, 8},
+                    {P::DROPPER, 5200, 120},   {P::HAZARD, 5300},        {P::BOOK, 5450, 350},
+                    {P::WALL, 5700, 60},       {P::SNAIL, 5900, 0, 4},   {P::FLYER, 6150, 250, 8},
+                    {P::QUESTION, 6300, 340}}},
         // The mountain and the caves follow the river's way (the same stretches between the questions,
         // walls and the book, which a pupil learns to read) with more enemies above it each time.
-        {5,
-         mountains,
-         {{P::COINS, 250, 4, 360}, {P::WALKER, 700, 120, 5}, {P::LADDER, 1000, 320}, {P::COINS, 1080, 3, 190},
-          {P::QUESTION, 1250, 180}, {P::FLAG, 1450}, {P::BRAMBLES, 1700}, {P::FLYER, 1900, 230, 9},
-          {P::PIT, 2150}, {P::COINS, 2170, 2, 300}, {P::HAZARD, 2500}, {P::DROPPER, 2700, 90},
-          {P::LEDGE, 2800, 310}, {P::LEDGE, 2980, 230}, {P::COINS, 3020, 3, 190}, {P::DROPPER, 3100, 100},
-          {P::WALL, 3400, 80}, {P::PIT, 3650}, {P::FLYER, 3950, 250, 9}, {P::WALL, 4050, 60},
-          {P::QUESTION, 4250, 340}, {P::FLAG, 4320}, {P::WALKER, 4600, 150, 6}, {P::PIT, 4950},
-          {P::FLYER, 5050, 200, 9}, {P::DROPPER, 5200, 120}, {P::HAZARD, 5300}, {P::BOOK, 5450, 350},
-          {P::WALL, 5700, 60}, {P::SNAIL, 5900, 0, 4}, {P::FLYER, 6150, 230, 9}, {P::QUESTION, 6300, 340}}},
-        {6,
-         caves,
-         {{P::COINS, 250, 4, 360}, {P::FLYER, 500, 200, 9}, {P::WALKER, 700, 120, 5}, {P::LADDER, 1000, 320},
-          {P::COINS, 1080, 3, 190}, {P::QUESTION, 1250, 180}, {P::FLAG, 1450}, {P::BRAMBLES, 1700},
-          {P::FLYER, 1900, 230, 10}, {P::PIT, 2150}, {P::COINS, 2170, 2, 300}, {P::HAZARD, 2500},
-          {P::DROPPER, 2700, 90}, {P::LEDGE, 2800, 310}, {P::LEDGE, 2980, 230}, {P::COINS, 3020, 3, 190},
-          {P::DROPPER, 3100, 100}, {P::FLYER, 3250, 220, 10}, {P::WALL, 3400, 80}, {P::PIT, 3650},
-          {P::FLYER, 3950, 250, 10}, {P::WALL, 4050, 60}, {P::QUESTION, 4250, 340}, {P::FLAG, 4320},
-          {P::WALKER, 4600, 150, 6}, {P::PIT, 4950}, {P::FLYER, 5050, 200, 10}, {P::DROPPER, 5200, 120},
-          {P::HAZARD, 5300}, {P::BOOK, 5450, 350}, {P::WALL, 5700, 60}, {P::SNAIL, 5900, 0, 5},
-          {P::FLYER, 6150, 230, 10}, {P::QUESTION, 6300, 340}}},
+        {5, mountains, {{P::COINS, 250, 4, 360},  {P::WALKER, 700, 120, 5},  {P::LADDER, 1000, 320},
+                        {P::COINS, 1080, 3, 190}, {P::QUESTION, 1250, 180},  {P::FLAG, 1450},
+                        {P::BRAMBLES, 1700},      {P::FLYER, 1900, 230, 9},  {P::PIT, 2150},
+                        {P::COINS, 2170, 2, 300}, {P::HAZARD, 2500},         {P::DROPPER, 2700, 90},
+                        {P::LEDGE, 2800, 310},    {P::LEDGE, 2980, 230},     {P::COINS, 3020, 3, 190},
+                        {P::DROPPER, 3100, 100},  {P::WALL, 3400, 80},       {P::PIT, 3650},
+                        {P::FLYER, 3950, 250, 9}, {P::WALL, 4050, 60},       {P::QUESTION, 4250, 340},
+                        {P::FLAG, 4320},          {P::WALKER, 4600, 150, 6}, {P::PIT, 4950},
+                        {P::FLYER, 5050, 200, 9}, {P::DROPPER, 5200, 120},   {P::HAZARD, 5300},
+                        {P::BOOK, 5450, 350},     {P::WALL, 5700, 60},       {P::SNAIL, 5900, 0, 4},
+                        {P::FLYER, 6150, 230, 9}, {P::QUESTION, 6300, 340}}},
+        {6, caves, {{P::COINS, 250, 4, 360},   {P::FLYER, 500, 200, 9},
+                    {P::WALKER, 700, 120, 5},  {P::LADDER, 1000, 320},
+                    {P::COINS, 1080, 3, 190},  {P::QUESTION, 1250, 180},
+                    {P::FLAG, 1450},           {P::BRAMBLES, 1700},
+                    {P::FLYER, 1900, 230, 10}, {P::PIT, 2150},
+                    {P::COINS, 2170, 2, 300},  {P::HAZARD, 2500},
+                    {P::DROPPER, 2700, 90},    {P::LEDGE, 2800, 310},
+                    {P::LEDGE, 2980, 230},     {P::COINS, 3020, 3, 190},
+                    {P::DROPPER, 3100, 100},   {P::FLYER, 3250, 220, 10},
+                    {P::WALL, 3400, 80},       {P::PIT, 3650},
+                    {P::FLYER, 3950, 250, 10}, {P::WALL, 4050, 60},
+                    {P::QUESTION, 4250, 340},  {P::FLAG, 4320},
+                    {P::WALKER, 4600, 150, 6}, {P::PIT, 4950},
+                    {P::FLYER, 5050, 200, 10}, {P::DROPPER, 5200, 120},
+                    {P::HAZARD, 5300},         {P::BOOK, 5450, 350},
+                    {P::WALL, 5700, 60},       {P::SNAIL, 5900, 0, 5},
+                    {P::FLYER, 6150, 230, 10}, {P::QUESTION, 6300, 340}}},
     };
 }
 
 // An INI file built section by section.
 class IniText {
 public:
-    void Section(const std::string& name) {
-        text << (text.tellp() > 0 ? "\n[" : "[") << name << "]\n";
+    void Section(const std::string& name) { text << (text.tellp() > 0 ? "\n[" : "[") << name << "]\n"; }
+    template <typename T> void Key(const std::string& key, const T& value) {
+        text << key << '=' << value << '\n';
     }
-    template <typename T> void Key(const std::string& key, const T& value) { text << key << '=' << value << '\n'; }
     std::vector<uint8_t> Bytes() const {
         const std::string s = text.str();
         return {s.begin(), s.end()};
@@ -211,19 +255,30 @@ private:
             AddWall(p.x, p.a);
             break;
         case P::PIT:
-            characters.push_back({"pit" + at, "Pit.txt", p.x, kFloorY - 12, CHARACTER_PIT, {{"EnergyLoss", 0}}});
+            characters.push_back(
+                {"pit" + at, "Pit.txt", p.x, kFloorY - 12, CHARACTER_PIT, {{"EnergyLoss", 0}}});
             break;
         case P::HAZARD:
-            characters.push_back({"hazard" + at, plan.world.hazardFile, p.x, 336, CHARACTER_HAZARD,
+            characters.push_back({"hazard" + at,
+                                  plan.world.hazardFile,
+                                  p.x,
+                                  336,
+                                  CHARACTER_HAZARD,
                                   {{"EnergyLoss", 10}, {"Kickback", 40}}});
             break;
         case P::BRAMBLES:
-            polygons.push_back({"Brambles" + at, GROUND_HARMFUL, {p.x + 5, p.x + 105}, {kFloorY - 1, kFloorY - 1}});
+            polygons.push_back(
+                {"Brambles" + at, GROUND_HARMFUL, {p.x + 5, p.x + 105}, {kFloorY - 1, kFloorY - 1}});
             structure.push_back({kBramblesPicture, p.x, 372});
             break;
         case P::SNAP:
-            characters.push_back({"snap" + at, "SnapPlant.txt", p.x, 356, CHARACTER_TRAP,
-                                  {{"EnergyLoss", 15}, {"Kickback", 50}, {"StateWaiting", 0}, {"StateCollision", 1}}});
+            characters.push_back(
+                {"snap" + at,
+                 "SnapPlant.txt",
+                 p.x,
+                 356,
+                 CHARACTER_TRAP,
+                 {{"EnergyLoss", 15}, {"Kickback", 50}, {"StateWaiting", 0}, {"StateCollision", 1}}});
             break;
         default:
             AddEnemyOrThing(p);
@@ -235,49 +290,107 @@ private:
         const std::string at = std::to_string(p.x);
         switch (p.kind) {
         case P::WALKER:
-            characters.push_back({"hedgehog" + at, "Hedgehog.txt", p.x, 360, kEnemy,
-                                  {{"EnergyLoss", 10}, {"Kickback", 30}, {"MoveType", MOVE_PATROL_ACROSS},
-                                   {"SpeedX", p.b}, {"MoveBound.left", -p.a}, {"MoveBound.right", p.a},
-                                   {"Perimeter.left", -2 * p.a}, {"Perimeter.right", 2 * p.a},
-                                   {"StateMoveRight", 0}, {"StateMoveLeft", 1}, {"StateCollision", 2},
-                                   {"StateWaiting", 0}, {"Stompable", 1}, {"Points", kStompPoints}}});
+            characters.push_back({"hedgehog" + at,
+                                  "Hedgehog.txt",
+                                  p.x,
+                                  360,
+                                  kEnemy,
+                                  {{"EnergyLoss", 10},
+                                   {"Kickback", 30},
+                                   {"MoveType", MOVE_PATROL_ACROSS},
+                                   {"SpeedX", p.b},
+                                   {"MoveBound.left", -p.a},
+                                   {"MoveBound.right", p.a},
+                                   {"Perimeter.left", -2 * p.a},
+                                   {"Perimeter.right", 2 * p.a},
+                                   {"StateMoveRight", 0},
+                                   {"StateMoveLeft", 1},
+                                   {"StateCollision", 2},
+                                   {"StateWaiting", 0},
+                                   {"Stompable", 1},
+                                   {"Points", kStompPoints}}});
             break;
         case P::FLYER:
-            characters.push_back({"flyer" + at, plan.world.flyerFile, p.x, p.a, kEnemy,
-                                  {{"EnergyLoss", 5}, {"Kickback", 20}, {"MoveType", MOVE_JITTER},
-                                   {"SpeedX", p.b}, {"SpeedY", p.b}, {"MoveBound.left", -80},
-                                   {"MoveBound.top", -60}, {"MoveBound.right", 80}, {"MoveBound.bottom", 80}}});
+            characters.push_back({"flyer" + at,
+                                  plan.world.flyerFile,
+                                  p.x,
+                                  p.a,
+                                  kEnemy,
+                                  {{"EnergyLoss", 5},
+                                   {"Kickback", 20},
+                                   {"MoveType", MOVE_JITTER},
+                                   {"SpeedX", p.b},
+                                   {"SpeedY", p.b},
+                                   {"MoveBound.left", -80},
+                                   {"MoveBound.top", -60},
+                                   {"MoveBound.right", 80},
+                                   {"MoveBound.bottom", 80}}});
             break;
         case P::DROPPER:
-            characters.push_back({"spider" + at, "Spider.txt", p.x, p.a, kEnemy,
-                                  {{"EnergyLoss", 10}, {"MoveType", MOVE_DROP_AND_RISE_ONCE}, {"SpeedY", 8},
-                                   {"MoveBound.top", -20}, {"MoveBound.bottom", 230}, {"Perimeter.left", -150},
-                                   {"Perimeter.right", 150}, {"Perimeter.bottom", 300}}});
+            characters.push_back({"spider" + at,
+                                  "Spider.txt",
+                                  p.x,
+                                  p.a,
+                                  kEnemy,
+                                  {{"EnergyLoss", 10},
+                                   {"MoveType", MOVE_DROP_AND_RISE_ONCE},
+                                   {"SpeedY", 8},
+                                   {"MoveBound.top", -20},
+                                   {"MoveBound.bottom", 230},
+                                   {"Perimeter.left", -150},
+                                   {"Perimeter.right", 150},
+                                   {"Perimeter.bottom", 300}}});
             break;
         case P::SNAIL:
-            characters.push_back({"snail" + at, "Snail.txt", p.x, 360, kEnemy,
-                                  {{"EnergyLoss", 5}, {"MoveType", MOVE_RIGHT_AND_REAPPEAR}, {"SpeedX", p.b},
-                                   {"MoveBound.left", -20}, {"MoveBound.right", 200}, {"StateMoveRight", 0},
-                                   {"StateDisappear", 1}, {"Stompable", 1}, {"Points", kStompPoints}}});
+            characters.push_back({"snail" + at,
+                                  "Snail.txt",
+                                  p.x,
+                                  360,
+                                  kEnemy,
+                                  {{"EnergyLoss", 5},
+                                   {"MoveType", MOVE_RIGHT_AND_REAPPEAR},
+                                   {"SpeedX", p.b},
+                                   {"MoveBound.left", -20},
+                                   {"MoveBound.right", 200},
+                                   {"StateMoveRight", 0},
+                                   {"StateDisappear", 1},
+                                   {"Stompable", 1},
+                                   {"Points", kStompPoints}}});
             break;
         case P::COINS:
             for (int i = 0; i < p.a; ++i) {
                 const int x = p.x + i * 50;
-                characters.push_back({"coin" + std::to_string(x) + "_" + std::to_string(p.b), "Coin.txt", x, p.b,
-                                      CHARACTER_COLLECTABLE,
-                                      {{"EnergyLoss", 0}, {"StateWaiting", 0}, {"StateCollision", 1}, {"Points", 5}}});
+                characters.push_back(
+                    {"coin" + std::to_string(x) + "_" + std::to_string(p.b),
+                     "Coin.txt",
+                     x,
+                     p.b,
+                     CHARACTER_COLLECTABLE,
+                     {{"EnergyLoss", 0}, {"StateWaiting", 0}, {"StateCollision", 1}, {"Points", 5}}});
             }
             break;
         case P::QUESTION:
-            characters.push_back({"question" + at, "Question.txt", p.x, p.a, CHARACTER_QUESTION,
+            characters.push_back({"question" + at,
+                                  "Question.txt",
+                                  p.x,
+                                  p.a,
+                                  CHARACTER_QUESTION,
                                   {{"EnergyLoss", 0}, {"StateWaiting", 0}, {"StateCollision", 1}}});
             break;
         case P::FLAG:
-            characters.push_back({"flag" + at, "Flag.txt", p.x, kFloorY - kFlagHeight, CHARACTER_CHECKPOINT,
+            characters.push_back({"flag" + at,
+                                  "Flag.txt",
+                                  p.x,
+                                  kFloorY - kFlagHeight,
+                                  CHARACTER_CHECKPOINT,
                                   {{"EnergyLoss", 0}, {"StateWaiting", 0}, {"StateCollision", 1}}});
             break;
         case P::BOOK:
-            characters.push_back({"book" + at, "Book.txt", p.x, p.a, CHARACTER_BOOK,
+            characters.push_back({"book" + at,
+                                  "Book.txt",
+                                  p.x,
+                                  p.a,
+                                  CHARACTER_BOOK,
                                   {{"EnergyLoss", 0}, {"StateWaiting", 0}}});
             break;
         default:
@@ -288,9 +401,11 @@ private:
     // The ladder's foot on the floor, its top at the platform, which reaches width to the right.
     void AddLadder(int x, int width) {
         const std::string at = std::to_string(x);
-        polygons.push_back({"HighPlatform" + at, GROUND_PLATFORM, {x - 3, x + width - 2}, {kHighPlatformY, kHighPlatformY}});
+        polygons.push_back(
+            {"HighPlatform" + at, GROUND_PLATFORM, {x - 3, x + width - 2}, {kHighPlatformY, kHighPlatformY}});
         logic.push_back({"LadderUp" + at, x, kHighPlatformY - 6, x + kLadderWidth, kFloorY, LOGIC_CLIMB_UP});
-        logic.push_back({"LadderTop" + at, x, kHighPlatformY - 72, x + kLadderWidth, kHighPlatformY + 4, LOGIC_LADDER_TOP});
+        logic.push_back({"LadderTop" + at, x, kHighPlatformY - 72, x + kLadderWidth, kHighPlatformY + 4,
+                         LOGIC_LADDER_TOP});
         logic.push_back({"LadderDown" + at, x, kHighPlatformY - 72, x + kLadderWidth, 300, LOGIC_CLIMB_DOWN});
         structure.push_back({kLadderPicture, x + 5, kHighPlatformY - 20});
         for (int px = x - 5; px < x + width - 5; px += kPlankWidth) {
@@ -322,8 +437,11 @@ private:
         ini.Key("AmbientSound", plan.world.ambient);
         ini.Key("Planes", 3);
         ini.Section("Overlay");
-        for (const auto& [key, value] :
-             {std::pair<const char*, int>{"ScoreX", 500}, {"ScoreY", 10}, {"LivesX", 12}, {"LivesY", 8}, {"LivesSpacing", 6}}) {
+        for (const auto& [key, value] : {std::pair<const char*, int>{"ScoreX", 500},
+                                         {"ScoreY", 10},
+                                         {"LivesX", 12},
+                                         {"LivesY", 8},
+                                         {"LivesSpacing", 6}}) {
             ini.Key(key, value);
         }
         ini.Key("LivesFileName", "Levels\\Images\\LifeVollo.bmp");
@@ -347,9 +465,14 @@ private:
         ini.Section("Vollo");
         ini.Key("Characters", "Characters\\Vollo.txt");
         ini.Key("CharactersF", "Characters\\Guda.txt");
-        for (const auto& [key, value] : {std::pair<const char*, int>{"StartX", 60}, {"StartY", 300}, {"StartState", PLAYER_STAND_RIGHT},
-                                         {"JumpPower", 15}, {"WalkPower", 128}, {"RunPower", 256},
-                                         {"GravityPower", 24}, {"FallHurt", 20}}) {
+        for (const auto& [key, value] : {std::pair<const char*, int>{"StartX", 60},
+                                         {"StartY", 300},
+                                         {"StartState", PLAYER_STAND_RIGHT},
+                                         {"JumpPower", 15},
+                                         {"WalkPower", 128},
+                                         {"RunPower", 256},
+                                         {"GravityPower", 24},
+                                         {"FallHurt", 20}}) {
             ini.Key(key, value);
         }
         ini.Section("LogicRects");

@@ -149,7 +149,10 @@ void FlagAt(cairo_t* cr, int level) {
 
 // The flags of the map's two levels, and the path on from the first to the second.
 void Marker(cairo_t* cr, int firstLevel) {
-    Path(cr, {{kFlagX + 20, kFlagY + 6}, {460, 300}, {kSecondFlagX - 20, kSecondFlagY - 4}, {kSecondFlagX, kSecondFlagY}});
+    Path(cr, {{kFlagX + 20, kFlagY + 6},
+              {460, 300},
+              {kSecondFlagX - 20, kSecondFlagY - 4},
+              {kSecondFlagX, kSecondFlagY}});
     FlagAt(cr, firstLevel);
     cairo_save(cr);
     cairo_translate(cr, kSecondFlagX - kFlagX, kSecondFlagY - kFlagY);

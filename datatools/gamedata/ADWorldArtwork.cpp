@@ -503,7 +503,8 @@ void Bat(cairo_t* cr, int phase) {
 
 bool ADWorldArtwork::DrawAll(const ADGamePalette& palette, ADGameFiles& files, std::string&) {
     const auto paint = [&](const std::string& name, int w, int h, bool sprite, const ADArtPainter& painter) {
-        files["Levels/Images/" + name + ".bmp"] = ADArtPaint(palette, w, h, sprite, painter, !sprite).EncodeBmp(palette);
+        files["Levels/Images/" + name + ".bmp"] =
+            ADArtPaint(palette, w, h, sprite, painter, !sprite).EncodeBmp(palette);
     };
     const struct {
         const char* name;

@@ -50,7 +50,8 @@ double Swell(double t, int times) {
 
 void ADWorldSounds::MakeAll(ADGameFiles& files) {
     const auto make = [&files](const std::string& name, const ADWaveFile::Signal& signal) {
-        files["Levels/Sounds/" + name + ".wav"] = ADWaveFile::RenderToPeak(kLoopSeconds, signal, kPeak, kFade);
+        files["Levels/Sounds/" + name + ".wav"] =
+            ADWaveFile::RenderToPeak(kLoopSeconds, signal, kPeak, kFade);
     };
     // Waves rolling in twice in the loop, a gull's call.
     make("Waves", [noise = SoftNoise(0.08)](double t) mutable {

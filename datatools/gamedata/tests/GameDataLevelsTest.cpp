@@ -33,7 +33,9 @@ struct LevelCount {
 
 class GameDataLevelsTest : public GameDataTest {
 protected:
-    static ADIniTable File(int n, const std::string& suffix) { return ADIniTable(DataFile(LevelName(n) + suffix)); }
+    static ADIniTable File(int n, const std::string& suffix) {
+        return ADIniTable(DataFile(LevelName(n) + suffix));
+    }
 
     static LevelCount Count(int n) {
         LevelCount count;

@@ -73,9 +73,10 @@ TEST_P(GameDataScreensTest, EveryTargetLeadsToAScreenAndEveryKindIsUsed) {
         const char* screen;
         const char* file;
         const char* next;
-    } levels[] = {{"Level 1", "Levels\\Level1.txt", "Level 2"}, {"Level 2", "Levels\\Level2.txt", "Karta 2"},
-                  {"Level 3", "Levels\\Level3.txt", "Level 4"}, {"Level 4", "Levels\\Level4.txt", "Karta 3"},
-                  {"Level 5", "Levels\\Level5.txt", "Level 6"}, {"Level 6", "Levels\\Level6.txt", "Main Menu"}};
+    } levels[] = {
+        {"Level 1", "Levels\\Level1.txt", "Level 2"}, {"Level 2", "Levels\\Level2.txt", "Karta 2"},
+        {"Level 3", "Levels\\Level3.txt", "Level 4"}, {"Level 4", "Levels\\Level4.txt", "Karta 3"},
+        {"Level 5", "Levels\\Level5.txt", "Level 6"}, {"Level 6", "Levels\\Level6.txt", "Main Menu"}};
     for (const auto& level : levels) {
         ASSERT_NE(quiz.FindScreen(level.screen), nullptr) << level.screen;
         EXPECT_EQ(quiz.FindScreen(level.screen)->levelFile, level.file);
