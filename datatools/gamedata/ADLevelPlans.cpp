@@ -1,5 +1,6 @@
 #include "ADLevelPlans.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "ADLevelCodes.h"
@@ -57,6 +58,30 @@ const char* const kCharacters = "Levels\\Characters\\";
 
 using P = ADPieceKind;
 
+// The river's way from the signpost to the gate, one line a stretch: the ladder up to the first
+// question, brambles, a pit and a standing hazard, the ledges, the high wall with a pit behind it, the
+// low wall before the second question, a hedgehog and a pit, the book, the low wall and the snail
+// before the third question. Hedgehogs walk at hedgehogSpeed (the second one faster), flyers at
+// flyerSpeed.
+std::vector<ADLevelPiece> RiverWay(int hedgehogSpeed, int flyerSpeed) {
+    return {{P::COINS, 250, 4, 360},  {P::WALKER, 700, 120, hedgehogSpeed},
+            {P::LADDER, 1000, 320},   {P::COINS, 1080, 3, 190},
+            {P::QUESTION, 1250, 180}, {P::FLAG, 1450},
+            {P::BRAMBLES, 1700},      {P::FLYER, 1900, 250, flyerSpeed},
+            {P::PIT, 2150},           {P::COINS, 2170, 2, 300},
+            {P::HAZARD, 2500},        {P::LEDGE, 2800, 310},
+            {P::LEDGE, 2980, 230},    {P::COINS, 3020, 3, 190},
+            {P::DROPPER, 3100, 100},  {P::WALL, 3400, 80},
+            {P::PIT, 3650},           {P::FLYER, 3950, 270, flyerSpeed},
+            {P::WALL, 4050, 60},      {P::QUESTION, 4250, 340},
+            {P::FLAG, 4320},          {P::WALKER, 4600, 150, hedgehogSpeed + 1},
+            {P::PIT, 4950},           {P::FLYER, 5050, 200, flyerSpeed},
+            {P::DROPPER, 5200, 120},  {P::HAZARD, 5300},
+            {P::BOOK, 5450, 350},     {P::WALL, 5700, 60},
+            {P::SNAIL, 5900, 0, 4},   {P::FLYER, 6150, 250, flyerSpeed},
+            {P::QUESTION, 6300, 340}};
+}
+
 std::vector<ADLevelPlan> MakePlans() {
     const ADLevelWorld river{.farFirst = FAR_RIVER,
                              .farSecond = FAR_RIVER + 1,
@@ -100,49 +125,20 @@ std::vector<ADLevelPlan> MakePlans() {
                              .hazardFile = "Spikes.txt",
                              .flyerFile = "Bat.txt",
                              .ambient = "Cave"};
-    // One line a stretch of the way; the questions come one after the other, the gate at 6450.
+    const auto with = [](std::vector<ADLevelPiece> pieces, const std::vector<ADLevelPiece>& more) {
+        pieces.insert(pieces.end(), more.begin(), more.end());
+        std::stable_sort(pieces.begin(), pieces.end(),
+                         [](const ADLevelPiece& a, const ADLevelPiece& b) { return a.x < b.x; });
+        return pieces;
+    };
+    // The mountain and the caves follow the river's way (the same stretches between the questions,
+    // walls and the book, which a pupil learns to read) with faster enemies and more of them.
     return {
-        {4, river, {{P::COINS, 250, 4, 360},   {P::WALKER, 700, 120, 4}, {P::LADDER, 1000, 320},
-                    {P::COINS, 1080, 3, 190},  {P::QUESTION, 1250, 180}, {P::FLAG, 1450},
-                    {P::BRAMBLES, 1700},       {P::FLYER, 1900, 250, 8}, {P::PIT, 2150},
-                    {P::COINS, 2170, 2, 300},  {P::HAZARD, 2500},        {P::LEDGE, 2800, 310},
-                    {P::LEDGE, 2980, 230},     {P::COINS, 3020, 3, 190}, {P::DROPPER, 3100, 100},
-                    {P::WALL, 3400, 80},       {P::PIT, 3650},           {P::FLYER, 3950, 270, 8},
-                    {P::WALL, 4050, 60},       {P::QUESTION, 4250, 340}, {P::FLAG, 4320},
-                    {P::WALKER, 4600, 150, 5}, {P::PIT, 4950},           {P::FLYER, 5050, 200, 8},
-                    {P::DROPPER, 5200, 120},   {P::HAZARD, 5300},        {P::BOOK, 5450, 350},
-                    {P::WALL, 5700, 60},       {P::SNAIL, 5900, 0, 4},   {P::FLYER, 6150, 250, 8},
-                    {P::QUESTION, 6300, 340}}},
-        // The mountain and the caves follow the river's way (the same stretches between the questions,
-        // walls and the book, which a pupil learns to read) with more enemies above it each time.
-        {5, mountains, {{P::COINS, 250, 4, 360},  {P::WALKER, 700, 120, 5},  {P::LADDER, 1000, 320},
-                        {P::COINS, 1080, 3, 190}, {P::QUESTION, 1250, 180},  {P::FLAG, 1450},
-                        {P::BRAMBLES, 1700},      {P::FLYER, 1900, 230, 9},  {P::PIT, 2150},
-                        {P::COINS, 2170, 2, 300}, {P::HAZARD, 2500},         {P::DROPPER, 2700, 90},
-                        {P::LEDGE, 2800, 310},    {P::LEDGE, 2980, 230},     {P::COINS, 3020, 3, 190},
-                        {P::DROPPER, 3100, 100},  {P::WALL, 3400, 80},       {P::PIT, 3650},
-                        {P::FLYER, 3950, 250, 9}, {P::WALL, 4050, 60},       {P::QUESTION, 4250, 340},
-                        {P::FLAG, 4320},          {P::WALKER, 4600, 150, 6}, {P::PIT, 4950},
-                        {P::FLYER, 5050, 200, 9}, {P::DROPPER, 5200, 120},   {P::HAZARD, 5300},
-                        {P::BOOK, 5450, 350},     {P::WALL, 5700, 60},       {P::SNAIL, 5900, 0, 4},
-                        {P::FLYER, 6150, 230, 9}, {P::QUESTION, 6300, 340}}},
-        {6, caves, {{P::COINS, 250, 4, 360},   {P::FLYER, 500, 200, 9},
-                    {P::WALKER, 700, 120, 5},  {P::LADDER, 1000, 320},
-                    {P::COINS, 1080, 3, 190},  {P::QUESTION, 1250, 180},
-                    {P::FLAG, 1450},           {P::BRAMBLES, 1700},
-                    {P::FLYER, 1900, 230, 10}, {P::PIT, 2150},
-                    {P::COINS, 2170, 2, 300},  {P::HAZARD, 2500},
-                    {P::DROPPER, 2700, 90},    {P::LEDGE, 2800, 310},
-                    {P::LEDGE, 2980, 230},     {P::COINS, 3020, 3, 190},
-                    {P::DROPPER, 3100, 100},   {P::FLYER, 3250, 220, 10},
-                    {P::WALL, 3400, 80},       {P::PIT, 3650},
-                    {P::FLYER, 3950, 250, 10}, {P::WALL, 4050, 60},
-                    {P::QUESTION, 4250, 340},  {P::FLAG, 4320},
-                    {P::WALKER, 4600, 150, 6}, {P::PIT, 4950},
-                    {P::FLYER, 5050, 200, 10}, {P::DROPPER, 5200, 120},
-                    {P::HAZARD, 5300},         {P::BOOK, 5450, 350},
-                    {P::WALL, 5700, 60},       {P::SNAIL, 5900, 0, 5},
-                    {P::FLYER, 6150, 230, 10}, {P::QUESTION, 6300, 340}}},
+        {4, river, RiverWay(4, 8)},
+        {5, mountains, with(RiverWay(5, 9), {{P::DROPPER, 2700, 90}})},
+        {6, caves,
+         with(RiverWay(5, 10),
+              {{P::FLYER, 500, 200, 10}, {P::DROPPER, 2700, 90}, {P::FLYER, 3250, 220, 10}})},
     };
 }
 
