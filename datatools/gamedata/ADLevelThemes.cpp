@@ -58,6 +58,14 @@ void FirRow(cairo_t* cr, int count, double foot, double height, int seed, const 
     }
 }
 
+// WaveBand filled with a vertical gradient from top at gradientTop to bottom at the picture's foot.
+void FilledBand(cairo_t* cr, double base, double amplitude, int waves, double shift, double gradientTop,
+                const ADArtColour& top, const ADArtColour& bottom) {
+    WaveBand(cr, base, amplitude, waves, shift);
+    ADArtVerticalGradient(cr, gradientTop, kHeight, top, bottom);
+    cairo_fill(cr);
+}
+
 void Clouds(cairo_t* cr, int variant, double y) {
     ADArtSet(cr, ADArtRgb(255, 255, 255));
     for (int i = 0; i < 2; ++i) {
@@ -75,17 +83,11 @@ void FarForest(cairo_t* cr, int variant) {
     cairo_paint(cr);
     Clouds(cr, variant, 60);
     // Three bands of forest, lighter and smaller further away.
-    WaveBand(cr, 290, 20, 2, variant * kPi);
-    ADArtVerticalGradient(cr, 250, kHeight, ADArtRgb(150, 190, 160), ADArtRgb(120, 165, 130));
-    cairo_fill(cr);
+    FilledBand(cr, 290, 20, 2, variant * kPi, 250, ADArtRgb(150, 190, 160), ADArtRgb(120, 165, 130));
     FirRow(cr, 16, 300, 70, 10 + variant * 37, ADArtRgb(120, 170, 140), ADArtRgb(100, 150, 120));
-    WaveBand(cr, 340, 15, 3, variant * kPi);
-    ADArtVerticalGradient(cr, 320, kHeight, ADArtRgb(90, 150, 90), ADArtRgb(60, 120, 60));
-    cairo_fill(cr);
+    FilledBand(cr, 340, 15, 3, variant * kPi, 320, ADArtRgb(90, 150, 90), ADArtRgb(60, 120, 60));
     FirRow(cr, 10, 355, 110, 50 + variant * 37, ADArtRgb(60, 130, 70), ADArtRgb(30, 90, 50));
-    WaveBand(cr, 400, 10, 4, variant * kPi);
-    ADArtVerticalGradient(cr, 380, kHeight, ADArtRgb(60, 120, 50), ADArtRgb(40, 90, 40));
-    cairo_fill(cr);
+    FilledBand(cr, 400, 10, 4, variant * kPi, 380, ADArtRgb(60, 120, 50), ADArtRgb(40, 90, 40));
 }
 
 // The height of a ridge at x: two peaks per picture, the same at both edges of every variant, so
@@ -133,9 +135,7 @@ void FarMountains(cairo_t* cr, int variant) {
     RidgePath(cr, 1, variant);
     ADArtVerticalGradient(cr, 190, 370, ADArtRgb(120, 115, 135), ADArtRgb(85, 95, 105));
     cairo_fill(cr);
-    WaveBand(cr, 410, 12, 3, variant * kPi);
-    ADArtVerticalGradient(cr, 390, kHeight, ADArtRgb(120, 160, 90), ADArtRgb(80, 130, 60));
-    cairo_fill(cr);
+    FilledBand(cr, 410, 12, 3, variant * kPi, 390, ADArtRgb(120, 160, 90), ADArtRgb(80, 130, 60));
 }
 
 void Sky(cairo_t* cr, const ADArtColour& top, const ADArtColour& bottom, int variant) {
@@ -174,17 +174,13 @@ void FarSea(cairo_t* cr, int variant) {
         ADArtSet(cr, ADArtRgb(160, 90, 60));
         cairo_fill(cr);
     }
-    WaveBand(cr, 400, 8, 3, variant * kPi);
-    ADArtVerticalGradient(cr, 390, kHeight, ADArtRgb(250, 225, 170), ADArtRgb(225, 195, 140));
-    cairo_fill(cr);
+    FilledBand(cr, 400, 8, 3, variant * kPi, 390, ADArtRgb(250, 225, 170), ADArtRgb(225, 195, 140));
 }
 
 // Hills with little red houses and their roofs, a church tower on one picture.
 void FarVillage(cairo_t* cr, int variant) {
     Sky(cr, ADArtRgb(100, 160, 230), ADArtRgb(215, 235, 250), variant);
-    WaveBand(cr, 320, 30, 1, variant * kPi);
-    ADArtVerticalGradient(cr, 280, kHeight, ADArtRgb(150, 200, 140), ADArtRgb(110, 170, 100));
-    cairo_fill(cr);
+    FilledBand(cr, 320, 30, 1, variant * kPi, 280, ADArtRgb(150, 200, 140), ADArtRgb(110, 170, 100));
     for (int i = 0; i < 6; ++i) {
         const double x = 40 + i * 100 + 30 * ADArtScatter(i + variant * 13);
         const double foot = 345 + 20 * ADArtScatter(i * 3 + variant);
@@ -212,17 +208,13 @@ void FarVillage(cairo_t* cr, int variant) {
         ADArtSet(cr, ADArtRgb(90, 70, 70));
         cairo_fill(cr);
     }
-    WaveBand(cr, 400, 10, 2, variant * kPi);
-    ADArtVerticalGradient(cr, 380, kHeight, ADArtRgb(110, 180, 80), ADArtRgb(80, 150, 60));
-    cairo_fill(cr);
+    FilledBand(cr, 400, 10, 2, variant * kPi, 380, ADArtRgb(110, 180, 80), ADArtRgb(80, 150, 60));
 }
 
 // A wide river across the picture between green banks, with round trees on the far bank.
 void FarRiver(cairo_t* cr, int variant) {
     Sky(cr, ADArtRgb(110, 170, 220), ADArtRgb(220, 240, 240), variant);
-    WaveBand(cr, 300, 20, 2, variant * kPi);
-    ADArtVerticalGradient(cr, 260, kHeight, ADArtRgb(120, 180, 120), ADArtRgb(90, 150, 90));
-    cairo_fill(cr);
+    FilledBand(cr, 300, 20, 2, variant * kPi, 260, ADArtRgb(120, 180, 120), ADArtRgb(90, 150, 90));
     for (int i = 0; i < 9; ++i) {
         const double x = 30 + i * 72 + 20 * ADArtScatter(i + variant * 17);
         const double r = 18 + 10 * ADArtScatter(i * 5 + variant);
@@ -242,9 +234,7 @@ void FarRiver(cairo_t* cr, int variant) {
         cairo_curve_to(cr, x + 6, y - 3, x + 12, y + 3, x + 18, y);
     }
     cairo_stroke(cr);
-    WaveBand(cr, 410, 8, 4, variant * kPi);
-    ADArtVerticalGradient(cr, 390, kHeight, ADArtRgb(100, 170, 70), ADArtRgb(70, 140, 50));
-    cairo_fill(cr);
+    FilledBand(cr, 410, 8, 4, variant * kPi, 390, ADArtRgb(100, 170, 70), ADArtRgb(70, 140, 50));
 }
 
 // The inside of a cave: dark rock, hanging stalactites and a glow of crystals.
@@ -268,9 +258,7 @@ void FarCave(cairo_t* cr, int variant) {
         ADArtSet(cr, i % 2 == 0 ? ADArtRgb(120, 220, 230) : ADArtRgb(200, 140, 240));
         cairo_fill(cr);
     }
-    WaveBand(cr, 380, 20, 2, variant * kPi);
-    ADArtVerticalGradient(cr, 350, kHeight, ADArtRgb(90, 80, 100), ADArtRgb(60, 55, 70));
-    cairo_fill(cr);
+    FilledBand(cr, 380, 20, 2, variant * kPi, 350, ADArtRgb(90, 80, 100), ADArtRgb(60, 55, 70));
 }
 
 } // namespace
