@@ -16,7 +16,6 @@ constexpr int kEndX = 6485;
 constexpr int kExitWallX = 6790;
 constexpr int kPlankWidth = 160;
 constexpr int kGroundStrip = 160;
-constexpr int kPitWidth = 100;
 constexpr int kWallWidth = 40;
 constexpr int kLadderWidth = 50;
 constexpr int kFlagHeight = 96; // the checkpoint flag's picture, standing on the floor
@@ -277,12 +276,13 @@ private:
                  {{"EnergyLoss", 15}, {"Kickback", 50}, {"StateWaiting", 0}, {"StateCollision", 1}}});
             break;
         default:
-            AddEnemyOrThing(p);
+            AddCharacter(p);
             break;
         }
     }
 
-    void AddEnemyOrThing(const ADLevelPiece& p) {
+    // The moving enemies (hedgehogs, flyers, spiders, snails); the rest of the characters go on to AddThing.
+    void AddCharacter(const ADLevelPiece& p) {
         const std::string at = std::to_string(p.x);
         switch (p.kind) {
         case P::WALKER:
@@ -353,6 +353,16 @@ private:
                                    {"Stompable", 1},
                                    {"Points", kStompPoints}}});
             break;
+        default:
+            AddThing(p);
+            break;
+        }
+    }
+
+    // The things that do not hurt: coins, questions, checkpoint flags and the book.
+    void AddThing(const ADLevelPiece& p) {
+        const std::string at = std::to_string(p.x);
+        switch (p.kind) {
         case P::COINS:
             for (int i = 0; i < p.a; ++i) {
                 const int x = p.x + i * 50;
