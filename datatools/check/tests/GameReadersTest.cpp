@@ -1,6 +1,7 @@
 // The checker against the game's own readers: every key the screens reader asks for is one the
-// checker knows, every screen key the checker knows is one the reader asks for, and both read the
-// shared words (screen types, tool names) the same way, whatever the spelling.
+// checker knows, every screen key the checker knows is one the reader asks for, the same for the
+// level's characters and overlay, and both read the shared words (screen types, tool names) the same
+// way, whatever the spelling.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 
 #include "ADDataRules.h"
 #include "ADIniTable.h"
+#include "ADLevelCharacter.h"
+#include "ADLevelContext.h"
+#include "ADOverlay.h"
 #include "ADQuizwork.h"
 #include "ADScreen.h"
 
@@ -72,6 +76,38 @@ TEST(GameReadersTest, EveryScreenKeyTheCheckerKnowsIsOneTheReaderAsksFor) {
         EXPECT_TRUE(std::any_of(keys.begin(), keys.end(),
                                 [&](const std::string& key) { return ScreenRuleOf(key) == &rule; }))
             << "vollo-check knows " << rule.name << ", which the game never reads";
+    }
+}
+
+// The level writes every key it reads (the optional ones when set): a level character's section and
+// the level file's Overlay section must hold exactly the keys the checker knows.
+TEST(GameReadersTest, TheLevelWritesExactlyTheKeysTheCheckerKnows) {
+    ADLevelContext context;
+    ADIniTable written;
+    ADLevelCharacter character(context);
+    character.stompable = true;
+    character.WriteKeys("C", written);
+    ADOverlay overlay(context);
+    overlay.energyBarFile = "bar.bmp";
+    overlay.energyBarEmptyFile = "empty.bmp";
+    overlay.scoreLabel = true;
+    overlay.WriteKeys(written);
+    const struct {
+        const char* section;
+        ADSectionKind kind;
+    } sections[] = {{"C", ADSectionKind::LEVEL_CHARACTER}, {"Overlay", ADSectionKind::OVERLAY}};
+    for (const auto& s : sections) {
+        const std::vector<std::string> keys = written.SectionKeys(s.section);
+        for (const std::string& key : keys) {
+            int32_t number = 0;
+            EXPECT_NE(ADFindKeyRule(s.kind, key, number), nullptr)
+                << "the level reads " << key << ", which vollo-check does not know";
+        }
+        for (const ADKeyRule& rule : ADKeyRulesOf(s.kind)) {
+            EXPECT_TRUE(std::any_of(keys.begin(), keys.end(),
+                                    [&](const std::string& key) { return key == rule.name; }))
+                << "vollo-check knows " << rule.name << ", which the level never reads";
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // Stand-ins for the level's tests: a character object of a fixed size whose actions have known step
 // points and two frames each, a user record, a sound system that records, and a host that hands out
 // the characters. The clock is the process's virtual clock; keys are the process's key state.
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,7 +34,9 @@ public:
         const std::string bytes = stream->Bytes();
         files->CloseFile(stream);
         const size_t at = bytes.find("Logic:");
-        logic = at == std::string::npos ? -1 : std::stoi(bytes.substr(at + 6));
+        logic = at == std::string::npos
+                    ? -1
+                    : static_cast<int32_t>(std::strtol(bytes.c_str() + at + 6, nullptr, 10));
         return true;
     }
     int32_t Logic() override { return logic; }
