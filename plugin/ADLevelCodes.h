@@ -1,8 +1,19 @@
 #pragma once
-// The numbers of a platform level's own vocabularies: what touching a level character does, the
+// The numbers of a platform level's own vocabularies: what touching the ground or a level character does, the
 // types of the logic rectangles, and the pupil's figure: its movement states, the actions of its
 // character file, and the direction codes of the arrow keys.
 #include <cstdint>
+
+// Ground types: what touching a ground polygon does to the player (key Type of the ground file).
+enum ADGroundType : int32_t {
+    GROUND_PLATFORM = 1,
+    GROUND_SOFT = 3,
+    GROUND_HARMFUL = 4,
+    GROUND_WALL = 5,
+    GROUND_EXIT_WALL = 6,
+    GROUND_SOLID = 7,
+    GROUND_END = 8,
+};
 
 // Character types: the effect of a contact with the player (a level character's key Type).
 enum ADCharacterType : int32_t {

@@ -107,3 +107,18 @@ void ADArtOutlinedText(cairo_t* cr, const std::string& text, double pixelSize, d
     cairo_fill(cr);
     g_object_unref(layout);
 }
+
+void ADArtShade(cairo_t* cr, double y0, double y1, const ADArtColour& top, const ADArtColour& bottom,
+                double outline) {
+    ADArtVerticalGradient(cr, y0, y1, top, bottom);
+    cairo_fill_preserve(cr);
+    ADArtSet(cr, kArtInk);
+    cairo_set_line_width(cr, outline);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+double ADArtScatter(int n) {
+    const unsigned h = static_cast<unsigned>(n) * 2654435761u;
+    return static_cast<double>((h >> 8) % 1000) / 1000.0;
+}

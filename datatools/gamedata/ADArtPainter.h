@@ -19,6 +19,9 @@ constexpr ADArtColour ADArtRgb(int r, int g, int b) {
     return {r / 255.0, g / 255.0, b / 255.0};
 }
 
+// The dark ink of every outline.
+inline constexpr ADArtColour kArtInk = ADArtRgb(30, 40, 80);
+
 using ADArtPainter = std::function<void(cairo_t*)>;
 
 // Paints a width x height picture. transparent: an ARGB surface whose see-through parts become index 11,
@@ -33,6 +36,12 @@ void ADArtOval(cairo_t* cr, double cx, double cy, double rx, double ry);
 // A vertical gradient from the top colour at y0 to the bottom colour at y1 as the current source.
 void ADArtVerticalGradient(cairo_t* cr, double y0, double y1, const ADArtColour& top,
                            const ADArtColour& bottom);
+// Fills the current path with the vertical gradient top (at y0) to bottom (at y1) and outlines it in
+// the art's dark ink, outline pixels wide; the path is used up.
+void ADArtShade(cairo_t* cr, double y0, double y1, const ADArtColour& top, const ADArtColour& bottom,
+                double outline = 2.0);
+// A fixed scatter in 0 .. 1 for the n-th shape of a picture, the same on every build.
+double ADArtScatter(int n);
 // A new sub-path: the rectangle at (x, y), w x h, with corners rounded to radius r.
 void ADArtRoundedBox(cairo_t* cr, double x, double y, double w, double h, double r);
 // A dark board in a wooden frame on two posts that reach down to groundY: a menu's white lines and its

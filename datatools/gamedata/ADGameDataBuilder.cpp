@@ -6,6 +6,7 @@
 #include "ADGamePalette.h"
 #include "ADGlyphSheet.h"
 #include "ADLevelArtwork.h"
+#include "ADLevelPlans.h"
 #include "ADLevelSounds.h"
 #include "ADLevelThemes.h"
 #include "ADMapArtwork.h"
@@ -15,6 +16,8 @@
 #include "ADTestSound.h"
 #include "ADToolShapes.h"
 #include "ADTreasureArtwork.h"
+#include "ADWorldArtwork.h"
+#include "ADWorldSounds.h"
 #include "ADZipPacker.h"
 #include "Encoding.h"
 
@@ -128,7 +131,8 @@ bool ADGameDataBuilder::Make(ADGameFiles& files, std::string& error) const {
     const ADGamePalette palette;
     files["Palettes/game.pal"] = palette.RiffPal();
     if (!ADArtwork::DrawAll(palette, files, error) || !ADGlyphSheet::MakeGameFont(palette, files, error) ||
-        !ADLevelArtwork::DrawAll(palette, files, error) || !ADLevelThemes::DrawAll(palette, files, error)) {
+        !ADLevelArtwork::DrawAll(palette, files, error) || !ADLevelThemes::DrawAll(palette, files, error) ||
+        !ADWorldArtwork::DrawAll(palette, files, error)) {
         return false;
     }
     if (!ADQuizArtwork::DrawAll(palette, files, error)) {
@@ -146,6 +150,8 @@ bool ADGameDataBuilder::Make(ADGameFiles& files, std::string& error) const {
     }
     files["Testsound.wav"] = ADTestSound::Wave();
     ADLevelSounds::MakeAll(files);
+    ADWorldSounds::MakeAll(files);
+    ADLevelPlans::WriteAll(files);
     ADScreenSounds::MakeAll(files);
     return true;
 }

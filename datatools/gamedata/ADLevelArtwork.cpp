@@ -20,16 +20,6 @@ constexpr auto C = ADArtRgb; // NOLINT(readability-identifier-naming): short, fo
 constexpr Rgb kInk = C(30, 40, 80);
 constexpr Rgb kWhite = C(255, 255, 255);
 
-// Fills the current path with a gradient and outlines it in ink.
-void Shade(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom, double outline = 2.0) {
-    ADArtVerticalGradient(cr, y0, y1, top, bottom);
-    cairo_fill_preserve(cr);
-    ADArtSet(cr, kInk);
-    cairo_set_line_width(cr, outline);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
 // Like Shade for a path of overlapping shapes: only the outline of their union is drawn (a wide
 // stroke under the fill), so the inner arcs of a tree's crown or a bush do not show.
 void ShadeUnion(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom, double outline = 2.0) {
@@ -138,7 +128,7 @@ void GroundBlock(cairo_t* cr) {
 
 void Plank(cairo_t* cr) {
     ADArtRoundedBox(cr, 2, 2, 156, 18, 6);
-    Shade(cr, 2, 20, C(220, 160, 90), C(150, 100, 50));
+    ADArtShade(cr, 2, 20, C(220, 160, 90), C(150, 100, 50));
     ADArtSet(cr, C(120, 80, 40));
     for (double x : {40.0, 80.0, 120.0}) {
         cairo_move_to(cr, x, 4);
@@ -155,11 +145,11 @@ void Plank(cairo_t* cr) {
 void Ladder(cairo_t* cr) {
     for (double x : {6.0, 34.0}) {
         ADArtRoundedBox(cr, x - 4, 0, 8, 190, 3);
-        Shade(cr, 0, 190, C(200, 140, 70), C(150, 100, 50), 1.5);
+        ADArtShade(cr, 0, 190, C(200, 140, 70), C(150, 100, 50), 1.5);
     }
     for (int i = 0; i < 8; ++i) {
         ADArtRoundedBox(cr, 6, 12 + i * 23, 28, 6, 2);
-        Shade(cr, 12, 18, C(220, 170, 100), C(170, 110, 60), 1.5);
+        ADArtShade(cr, 12, 18, C(220, 170, 100), C(170, 110, 60), 1.5);
     }
 }
 
@@ -169,7 +159,7 @@ void Tree(cairo_t* cr) {
     cairo_line_to(cr, 78, 100);
     cairo_curve_to(cr, 82, 130, 78, 160, 82, 220);
     cairo_close_path(cr);
-    Shade(cr, 100, 220, C(150, 100, 60), C(100, 60, 30));
+    ADArtShade(cr, 100, 220, C(150, 100, 60), C(100, 60, 30));
     for (const auto& b : {std::array<double, 3>{70, 60, 50}, {35, 90, 34}, {105, 90, 34}, {70, 100, 38}}) {
         Ellipse(cr, b[0], b[1], b[2], b[2] * 0.85);
     }
@@ -194,7 +184,7 @@ void StoneWall(cairo_t* cr) {
         const double off = (row % 2) * 10;
         for (double x = -off; x < 40; x += 20) {
             ADArtRoundedBox(cr, std::max(1.0, x + 1), y, std::min(19.0, 39 - std::max(1.0, x + 1)), 18, 4);
-            Shade(cr, y, y + 18, C(190, 190, 200), C(120, 120, 140), 1.5);
+            ADArtShade(cr, y, y + 18, C(190, 190, 200), C(120, 120, 140), 1.5);
         }
     }
 }
@@ -202,14 +192,14 @@ void StoneWall(cairo_t* cr) {
 void Gate(cairo_t* cr) {
     for (double x : {8.0, 58.0}) {
         ADArtRoundedBox(cr, x - 5, 20, 10, 120, 3);
-        Shade(cr, 20, 140, C(200, 140, 70), C(140, 90, 40));
+        ADArtShade(cr, 20, 140, C(200, 140, 70), C(140, 90, 40));
     }
     cairo_move_to(cr, 10, 24);
     cairo_line_to(cr, 60, 24);
     cairo_line_to(cr, 56, 10);
     cairo_line_to(cr, 14, 10);
     cairo_close_path(cr);
-    Shade(cr, 10, 24, C(255, 210, 80), C(240, 150, 40));
+    ADArtShade(cr, 10, 24, C(255, 210, 80), C(240, 150, 40));
     // A chequered finish flag between the posts.
     for (int i = 0; i < 5; ++i) {
         for (int j = 0; j < 3; ++j) {
@@ -247,7 +237,7 @@ void GrassFront(cairo_t* cr) {
         cairo_curve_to(cr, x - 3, 44 - h * 0.6, x + (i % 2 ? 6 : -6), 44 - h, x + (i % 2 ? 8 : -8), 44 - h);
         cairo_curve_to(cr, x + 2, 44 - h * 0.5, x + 4, 44, x + 5, 44);
         cairo_close_path(cr);
-        Shade(cr, 44 - h, 44, C(110, 210, 80), C(40, 130, 40), 1.5);
+        ADArtShade(cr, 44 - h, 44, C(110, 210, 80), C(40, 130, 40), 1.5);
     }
 }
 
@@ -265,7 +255,7 @@ void FlowersFront(cairo_t* cr) {
             const double a = p * 2 * kPi / 5;
             Ellipse(cr, x + std::cos(a) * 5, top + std::sin(a) * 5, 4, 4);
         }
-        Shade(cr, top - 9, top + 9, petals[i], petals[i], 1);
+        ADArtShade(cr, top - 9, top + 9, petals[i], petals[i], 1);
         Ellipse(cr, x, top, 2.5, 2.5);
         ADArtSet(cr, C(255, 200, 60));
         cairo_fill(cr);
@@ -274,14 +264,14 @@ void FlowersFront(cairo_t* cr) {
 
 void Sign(cairo_t* cr) {
     ADArtRoundedBox(cr, 26, 30, 8, 50, 2);
-    Shade(cr, 30, 80, C(170, 110, 60), C(120, 80, 40));
+    ADArtShade(cr, 30, 80, C(170, 110, 60), C(120, 80, 40));
     cairo_move_to(cr, 4, 8);
     cairo_line_to(cr, 46, 8);
     cairo_line_to(cr, 58, 20);
     cairo_line_to(cr, 46, 32);
     cairo_line_to(cr, 4, 32);
     cairo_close_path(cr);
-    Shade(cr, 8, 32, C(240, 200, 120), C(200, 150, 80));
+    ADArtShade(cr, 8, 32, C(240, 200, 120), C(200, 150, 80));
     cairo_move_to(cr, 12, 20);
     cairo_line_to(cr, 40, 20);
     cairo_move_to(cr, 32, 14);
@@ -315,16 +305,16 @@ void PlayerFeet(cairo_t* cr, const Look& look, Pose pose, int phase) {
         const double up = phase % 2 == 0 ? -4 : 4;
         for (double side : {-1.0, 1.0}) {
             Ellipse(cr, 24 + side * 10, 58 + up * side, 7, 4.5);
-            Shade(cr, 52, 64, look.feet, look.feet, 1.5);
+            ADArtShade(cr, 52, 64, look.feet, look.feet, 1.5);
             Ellipse(cr, 24 + side * 17, 22 - up * side, 5, 5);
-            Shade(cr, 16, 28, look.bodyTop, look.bodyBottom, 1.5);
+            ADArtShade(cr, 16, 28, look.bodyTop, look.bodyBottom, 1.5);
         }
         return;
     }
     Ellipse(cr, 17 - swing, 59 + lift, 8, 4.5);
-    Shade(cr, 54, 64, look.feet, look.feet, 1.5);
+    ADArtShade(cr, 54, 64, look.feet, look.feet, 1.5);
     Ellipse(cr, 31 + swing, 59 + lift * 0.5, 8, 4.5);
-    Shade(cr, 54, 64, look.feet, look.feet, 1.5);
+    ADArtShade(cr, 54, 64, look.feet, look.feet, 1.5);
 }
 
 // Tuft (Vollo) or two long upright ears (Guda) above the head's top line.
@@ -332,7 +322,7 @@ void PlayerHair(cairo_t* cr, const Look& look, double headTop) {
     if (look.guda) {
         for (double side : {-1.0, 1.0}) {
             Ellipse(cr, 24 + side * 10, headTop - 1, 5.5, 13);
-            Shade(cr, headTop - 14, headTop + 12, look.bodyTop, look.bodyBottom, 2);
+            ADArtShade(cr, headTop - 14, headTop + 12, look.bodyTop, look.bodyBottom, 2);
             Ellipse(cr, 24 + side * 10, headTop - 1, 2.5, 9);
             ADArtSet(cr, look.tuft);
             cairo_fill(cr);
@@ -343,7 +333,7 @@ void PlayerHair(cairo_t* cr, const Look& look, double headTop) {
     cairo_curve_to(cr, 18, headTop - 8, 30, headTop - 10, 28, headTop - 2);
     cairo_curve_to(cr, 33, headTop - 8, 38, headTop, 27, headTop + 5);
     cairo_close_path(cr);
-    Shade(cr, headTop - 10, headTop + 5, look.tuft, look.tuft, 1.5);
+    ADArtShade(cr, headTop - 10, headTop + 5, look.tuft, look.tuft, 1.5);
 }
 
 // Arms: raised when jumping, forward when crawling, waving when idle.
@@ -411,7 +401,7 @@ void Player(cairo_t* cr, const Look& look, Pose pose, int phase) {
     PlayerHair(cr, look, bodyCy - 22 * squash);
     // Body with a gradient and an outline.
     Ellipse(cr, 24, bodyCy, 19, 21 * squash);
-    Shade(cr, bodyCy - 21, bodyCy + 21, look.bodyTop, look.bodyBottom, 2.5);
+    ADArtShade(cr, bodyCy - 21, bodyCy + 21, look.bodyTop, look.bodyBottom, 2.5);
     Ellipse(cr, 24, bodyCy + 8 * squash, 10, 9 * squash);
     ADArtSet(cr, C(255, 240, 210));
     cairo_fill(cr);
@@ -436,7 +426,7 @@ void LifeIcon(cairo_t* cr, const Look& look) {
 void Coin(cairo_t* cr, int phase) {
     const double squeeze = std::fabs(std::cos(phase * kPi / 4));
     Ellipse(cr, 16, 16, 13 * std::max(0.2, squeeze), 13);
-    Shade(cr, 3, 29, C(255, 230, 110), C(240, 160, 30));
+    ADArtShade(cr, 3, 29, C(255, 230, 110), C(240, 160, 30));
     if (squeeze > 0.5) {
         cairo_move_to(cr, 16, 8);
         cairo_line_to(cr, 16, 24);
@@ -464,7 +454,7 @@ void Sparkle(cairo_t* cr, int phase) {
 void Hedgehog(cairo_t* cr, int phase, bool rolled) {
     if (rolled) {
         Ellipse(cr, 28, 24, 18, 15);
-        Shade(cr, 9, 39, C(150, 110, 80), C(90, 60, 40));
+        ADArtShade(cr, 9, 39, C(150, 110, 80), C(90, 60, 40));
         return;
     }
     cairo_move_to(cr, 6, 32);
@@ -474,9 +464,9 @@ void Hedgehog(cairo_t* cr, int phase, bool rolled) {
         cairo_line_to(cr, 26 + std::cos(a) * r, 32 + std::sin(a) * r);
     }
     cairo_close_path(cr);
-    Shade(cr, 10, 32, C(150, 110, 80), C(90, 60, 40));
+    ADArtShade(cr, 10, 32, C(150, 110, 80), C(90, 60, 40));
     Ellipse(cr, 42, 28, 11, 8);
-    Shade(cr, 20, 36, C(240, 200, 160), C(210, 160, 120));
+    ADArtShade(cr, 20, 36, C(240, 200, 160), C(210, 160, 120));
     Eye(cr, 44, 25, 3, 1);
     Ellipse(cr, 53, 29, 2.5, 2.5);
     ADArtSet(cr, kInk);
@@ -484,7 +474,7 @@ void Hedgehog(cairo_t* cr, int phase, bool rolled) {
     const double step = phase % 2 == 0 ? 3 : -3;
     for (double fx : {16.0 + step, 34.0 - step}) {
         Ellipse(cr, fx, 36, 5, 3);
-        Shade(cr, 33, 39, C(120, 80, 60), C(120, 80, 60), 1);
+        ADArtShade(cr, 33, 39, C(120, 80, 60), C(120, 80, 60), 1);
     }
 }
 
@@ -498,7 +488,7 @@ void Bee(cairo_t* cr, int phase) {
         cairo_stroke(cr);
     }
     Ellipse(cr, 20, 22, 14, 10);
-    Shade(cr, 12, 32, C(255, 220, 60), C(240, 170, 30));
+    ADArtShade(cr, 12, 32, C(255, 220, 60), C(240, 170, 30));
     for (double sx : {15.0, 22.0}) {
         cairo_rectangle(cr, sx, 13, 3.5, 18);
         ADArtSet(cr, kInk);
@@ -524,7 +514,7 @@ void Spider(cairo_t* cr) {
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     Ellipse(cr, 20, 72, 11, 12);
-    Shade(cr, 60, 84, C(110, 80, 150), C(60, 40, 90));
+    ADArtShade(cr, 60, 84, C(110, 80, 150), C(60, 40, 90));
     Eye(cr, 16, 70, 3, 0);
     Eye(cr, 24, 70, 3, 0);
 }
@@ -536,7 +526,7 @@ void Snail(cairo_t* cr, int phase) {
     cairo_curve_to(cr, 54 + stretch, 38, 54 + stretch, 22, 46 + stretch, 22);
     cairo_line_to(cr, 10, 30);
     cairo_close_path(cr);
-    Shade(cr, 22, 38, C(200, 230, 140), C(150, 190, 90));
+    ADArtShade(cr, 22, 38, C(200, 230, 140), C(150, 190, 90));
     for (double side : {0.0, 6.0}) {
         cairo_move_to(cr, 44 + stretch + side, 24);
         cairo_line_to(cr, 46 + stretch + side, 10);
@@ -547,7 +537,7 @@ void Snail(cairo_t* cr, int phase) {
         cairo_fill(cr);
     }
     Ellipse(cr, 24, 22, 15, 14);
-    Shade(cr, 8, 36, C(240, 170, 100), C(190, 110, 60));
+    ADArtShade(cr, 8, 36, C(240, 170, 100), C(190, 110, 60));
     cairo_arc(cr, 24, 22, 8, 0, 1.6 * kPi);
     cairo_arc(cr, 24, 22, 3, 1.6 * kPi, 3 * kPi);
     ADArtSet(cr, kInk);
@@ -566,11 +556,11 @@ void Puff(cairo_t* cr, int phase) {
 
 void Cactus(cairo_t* cr) {
     ADArtRoundedBox(cr, 15, 6, 14, 58, 7);
-    Shade(cr, 6, 64, C(110, 200, 90), C(50, 130, 50));
+    ADArtShade(cr, 6, 64, C(110, 200, 90), C(50, 130, 50));
     ADArtRoundedBox(cr, 3, 22, 8, 22, 4);
-    Shade(cr, 22, 44, C(110, 200, 90), C(50, 130, 50));
+    ADArtShade(cr, 22, 44, C(110, 200, 90), C(50, 130, 50));
     ADArtRoundedBox(cr, 33, 16, 8, 24, 4);
-    Shade(cr, 16, 40, C(110, 200, 90), C(50, 130, 50));
+    ADArtShade(cr, 16, 40, C(110, 200, 90), C(50, 130, 50));
     ADArtSet(cr, kInk);
     cairo_set_line_width(cr, 1.2);
     for (int i = 0; i < 8; ++i) {
@@ -599,7 +589,7 @@ void SnapPlant(cairo_t* cr, bool shut) {
         cairo_curve_to(cr, 4, side * 14, 18, side * 14, 22, 0);
         cairo_close_path(cr);
         cairo_restore(cr);
-        Shade(cr, 0, 22, C(230, 80, 90), C(160, 40, 60));
+        ADArtShade(cr, 0, 22, C(230, 80, 90), C(160, 40, 60));
     }
 }
 
@@ -615,7 +605,7 @@ void Book(cairo_t* cr, int phase) {
     cairo_line_to(cr, 46, 12);
     cairo_curve_to(cr, 42, 10, 32, 8, 24, 14);
     cairo_close_path(cr);
-    Shade(cr, 8, 42, C(255, 250, 235), C(230, 220, 200));
+    ADArtShade(cr, 8, 42, C(255, 250, 235), C(230, 220, 200));
     cairo_move_to(cr, 24, 14);
     cairo_line_to(cr, 24, 42);
     ADArtSet(cr, kInk);
@@ -633,7 +623,7 @@ void Book(cairo_t* cr, int phase) {
 void Question(cairo_t* cr, int phase) {
     const double bob = phase == 0 ? 0 : -3;
     Ellipse(cr, 22, 22 + bob, 19, 19);
-    Shade(cr, 3 + bob, 41 + bob, C(120, 200, 255), C(40, 120, 220), 2.5);
+    ADArtShade(cr, 3 + bob, 41 + bob, C(120, 200, 255), C(40, 120, 220), 2.5);
     cairo_move_to(cr, 18, 46 + bob);
     cairo_line_to(cr, 22, 40 + bob);
     cairo_line_to(cr, 26, 40 + bob);
@@ -665,12 +655,12 @@ void Pit(cairo_t* cr) {
 void EnergyBar(cairo_t* cr, bool full) {
     ADArtRoundedBox(cr, 1.5, 1.5, 117, 19, 8);
     if (full) {
-        Shade(cr, 1, 21, C(140, 230, 90), C(40, 150, 40), 3);
+        ADArtShade(cr, 1, 21, C(140, 230, 90), C(40, 150, 40), 3);
         ADArtRoundedBox(cr, 8, 5, 100, 4, 2);
         ADArtSet(cr, C(210, 250, 190));
         cairo_fill(cr);
     } else {
-        Shade(cr, 1, 21, C(70, 70, 90), C(110, 110, 130), 3);
+        ADArtShade(cr, 1, 21, C(70, 70, 90), C(110, 110, 130), 3);
     }
 }
 
@@ -678,11 +668,11 @@ void EnergyBar(cairo_t* cr, bool full) {
 // the top; phase 0 and 1 are the two frames of the wave).
 void Flag(cairo_t* cr, bool raised, int phase) {
     Ellipse(cr, 24, 92, 14, 4);
-    Shade(cr, 88, 96, C(150, 150, 160), C(100, 100, 120), 1.5);
+    ADArtShade(cr, 88, 96, C(150, 150, 160), C(100, 100, 120), 1.5);
     ADArtRoundedBox(cr, 10, 4, 5, 88, 2);
-    Shade(cr, 4, 92, C(230, 230, 240), C(150, 150, 170), 1.5);
+    ADArtShade(cr, 4, 92, C(230, 230, 240), C(150, 150, 170), 1.5);
     Ellipse(cr, 12.5, 5, 4.5, 4.5);
-    Shade(cr, 0, 10, C(255, 230, 110), C(240, 160, 30), 1.5);
+    ADArtShade(cr, 0, 10, C(255, 230, 110), C(240, 160, 30), 1.5);
     const double top = raised ? 8 : 58;
     const double wave = raised ? (phase == 0 ? 4 : -4) : 0;
     const double droop = raised ? 0 : 8; // a lowered flag hangs limp
@@ -692,7 +682,7 @@ void Flag(cairo_t* cr, bool raised, int phase) {
     cairo_curve_to(cr, 34, top + 26 + wave, 24, top + 26 - wave, 15, top + 26);
     cairo_close_path(cr);
     if (raised) {
-        Shade(cr, top, top + 26, C(240, 70, 70), C(190, 30, 50));
+        ADArtShade(cr, top, top + 26, C(240, 70, 70), C(190, 30, 50));
         // A yellow star on the raised flag.
         cairo_save(cr);
         cairo_translate(cr, 29, top + 13);
@@ -707,7 +697,7 @@ void Flag(cairo_t* cr, bool raised, int phase) {
         ADArtSet(cr, C(255, 220, 60));
         cairo_fill(cr);
     } else {
-        Shade(cr, top, top + 34, C(210, 210, 215), C(160, 160, 170));
+        ADArtShade(cr, top, top + 34, C(210, 210, 215), C(160, 160, 170));
     }
 }
 

@@ -14,12 +14,6 @@ constexpr double kPi = std::numbers::pi;
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 
-// A fixed scatter in 0 .. 1 for the n-th shape, the same on every build.
-double Scatter(int n) {
-    const unsigned h = static_cast<unsigned>(n) * 2654435761u;
-    return static_cast<double>((h >> 8) % 1000) / 1000.0;
-}
-
 // A band of ground along a wave whose period divides the picture's width, so copies join.
 void WaveBand(cairo_t* cr, double base, double amplitude, int waves, double shift) {
     cairo_move_to(cr, 0, kHeight);
@@ -56,12 +50,20 @@ void FirRow(cairo_t* cr, int count, double foot, double height, int seed, const 
             const ADArtColour& bottom) {
     const double spacing = static_cast<double>(kWidth) / count;
     for (int i = 0; i < count; ++i) {
-        const double h = height * (0.8 + 0.4 * Scatter(seed + 100 + i));
+        const double h = height * (0.8 + 0.4 * ADArtScatter(seed + 100 + i));
         const double half = h * 0.21 + 2;
-        const double x =
-            std::clamp(spacing * (i + 0.5) + (Scatter(seed + i) - 0.5) * spacing * 0.6, half, kWidth - half);
-        Fir(cr, x, foot + 10 * Scatter(seed + 200 + i), h, top, bottom);
+        const double x = std::clamp(spacing * (i + 0.5) + (ADArtScatter(seed + i) - 0.5) * spacing * 0.6,
+                                    half, kWidth - half);
+        Fir(cr, x, foot + 10 * ADArtScatter(seed + 200 + i), h, top, bottom);
     }
+}
+
+// WaveBand filled with a vertical gradient from top at gradientTop to bottom at the picture's foot.
+void FilledBand(cairo_t* cr, double base, double amplitude, int waves, double shift, double gradientTop,
+                const ADArtColour& top, const ADArtColour& bottom) {
+    WaveBand(cr, base, amplitude, waves, shift);
+    ADArtVerticalGradient(cr, gradientTop, kHeight, top, bottom);
+    cairo_fill(cr);
 }
 
 void Clouds(cairo_t* cr, int variant, double y) {
@@ -81,17 +83,11 @@ void FarForest(cairo_t* cr, int variant) {
     cairo_paint(cr);
     Clouds(cr, variant, 60);
     // Three bands of forest, lighter and smaller further away.
-    WaveBand(cr, 290, 20, 2, variant * kPi);
-    ADArtVerticalGradient(cr, 250, kHeight, ADArtRgb(150, 190, 160), ADArtRgb(120, 165, 130));
-    cairo_fill(cr);
+    FilledBand(cr, 290, 20, 2, variant * kPi, 250, ADArtRgb(150, 190, 160), ADArtRgb(120, 165, 130));
     FirRow(cr, 16, 300, 70, 10 + variant * 37, ADArtRgb(120, 170, 140), ADArtRgb(100, 150, 120));
-    WaveBand(cr, 340, 15, 3, variant * kPi);
-    ADArtVerticalGradient(cr, 320, kHeight, ADArtRgb(90, 150, 90), ADArtRgb(60, 120, 60));
-    cairo_fill(cr);
+    FilledBand(cr, 340, 15, 3, variant * kPi, 320, ADArtRgb(90, 150, 90), ADArtRgb(60, 120, 60));
     FirRow(cr, 10, 355, 110, 50 + variant * 37, ADArtRgb(60, 130, 70), ADArtRgb(30, 90, 50));
-    WaveBand(cr, 400, 10, 4, variant * kPi);
-    ADArtVerticalGradient(cr, 380, kHeight, ADArtRgb(60, 120, 50), ADArtRgb(40, 90, 40));
-    cairo_fill(cr);
+    FilledBand(cr, 400, 10, 4, variant * kPi, 380, ADArtRgb(60, 120, 50), ADArtRgb(40, 90, 40));
 }
 
 // The height of a ridge at x: two peaks per picture, the same at both edges of every variant, so
@@ -139,16 +135,149 @@ void FarMountains(cairo_t* cr, int variant) {
     RidgePath(cr, 1, variant);
     ADArtVerticalGradient(cr, 190, 370, ADArtRgb(120, 115, 135), ADArtRgb(85, 95, 105));
     cairo_fill(cr);
-    WaveBand(cr, 410, 12, 3, variant * kPi);
-    ADArtVerticalGradient(cr, 390, kHeight, ADArtRgb(120, 160, 90), ADArtRgb(80, 130, 60));
+    FilledBand(cr, 410, 12, 3, variant * kPi, 390, ADArtRgb(120, 160, 90), ADArtRgb(80, 130, 60));
+}
+
+void Sky(cairo_t* cr, const ADArtColour& top, const ADArtColour& bottom, int variant) {
+    ADArtVerticalGradient(cr, 0, kHeight, top, bottom);
+    cairo_paint(cr);
+    Clouds(cr, variant, 70);
+}
+
+// The sea to the horizon, a small island far out, a sail, and the beach in front.
+void FarSea(cairo_t* cr, int variant) {
+    Sky(cr, ADArtRgb(80, 150, 230), ADArtRgb(210, 235, 250), variant);
+    cairo_rectangle(cr, 0, 250, kWidth, kHeight - 250);
+    ADArtVerticalGradient(cr, 250, 400, ADArtRgb(60, 140, 210), ADArtRgb(110, 190, 230));
     cairo_fill(cr);
+    ADArtSet(cr, ADArtRgb(200, 235, 250));
+    cairo_set_line_width(cr, 2);
+    for (int i = 0; i < 14; ++i) {
+        const double x = 20 + i * 45 + 20 * ADArtScatter(i + variant * 31);
+        const double y = 270 + 110 * ADArtScatter(i * 7 + variant);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + 18, y);
+    }
+    cairo_stroke(cr);
+    if (variant == 0) {
+        ADArtOval(cr, 420, 252, 70, 18);
+        ADArtSet(cr, ADArtRgb(120, 170, 120));
+        cairo_fill(cr);
+    } else {
+        cairo_move_to(cr, 300, 300);
+        cairo_line_to(cr, 300, 250);
+        cairo_line_to(cr, 330, 296);
+        cairo_close_path(cr);
+        ADArtSet(cr, ADArtRgb(255, 255, 255));
+        cairo_fill(cr);
+        cairo_rectangle(cr, 284, 300, 52, 8);
+        ADArtSet(cr, ADArtRgb(160, 90, 60));
+        cairo_fill(cr);
+    }
+    FilledBand(cr, 400, 8, 3, variant * kPi, 390, ADArtRgb(250, 225, 170), ADArtRgb(225, 195, 140));
+}
+
+// Hills with little red houses and their roofs, a church tower on one picture.
+void FarVillage(cairo_t* cr, int variant) {
+    Sky(cr, ADArtRgb(100, 160, 230), ADArtRgb(215, 235, 250), variant);
+    FilledBand(cr, 320, 30, 1, variant * kPi, 280, ADArtRgb(150, 200, 140), ADArtRgb(110, 170, 100));
+    for (int i = 0; i < 6; ++i) {
+        const double x = 40 + i * 100 + 30 * ADArtScatter(i + variant * 13);
+        const double foot = 345 + 20 * ADArtScatter(i * 3 + variant);
+        cairo_rectangle(cr, x, foot - 28, 40, 28);
+        ADArtSet(cr, i % 3 == 1 ? ADArtRgb(240, 230, 200) : ADArtRgb(190, 60, 50));
+        cairo_fill(cr);
+        cairo_move_to(cr, x - 6, foot - 28);
+        cairo_line_to(cr, x + 20, foot - 48);
+        cairo_line_to(cr, x + 46, foot - 28);
+        cairo_close_path(cr);
+        ADArtSet(cr, ADArtRgb(90, 70, 70));
+        cairo_fill(cr);
+        cairo_rectangle(cr, x + 14, foot - 20, 10, 10);
+        ADArtSet(cr, ADArtRgb(255, 230, 140));
+        cairo_fill(cr);
+    }
+    if (variant == 1) {
+        cairo_rectangle(cr, 300, 250, 30, 80);
+        ADArtSet(cr, ADArtRgb(255, 255, 255));
+        cairo_fill(cr);
+        cairo_move_to(cr, 296, 250);
+        cairo_line_to(cr, 315, 210);
+        cairo_line_to(cr, 334, 250);
+        cairo_close_path(cr);
+        ADArtSet(cr, ADArtRgb(90, 70, 70));
+        cairo_fill(cr);
+    }
+    FilledBand(cr, 400, 10, 2, variant * kPi, 380, ADArtRgb(110, 180, 80), ADArtRgb(80, 150, 60));
+}
+
+// A wide river across the picture between green banks, with round trees on the far bank.
+void FarRiver(cairo_t* cr, int variant) {
+    Sky(cr, ADArtRgb(110, 170, 220), ADArtRgb(220, 240, 240), variant);
+    FilledBand(cr, 300, 20, 2, variant * kPi, 260, ADArtRgb(120, 180, 120), ADArtRgb(90, 150, 90));
+    for (int i = 0; i < 9; ++i) {
+        const double x = 30 + i * 72 + 20 * ADArtScatter(i + variant * 17);
+        const double r = 18 + 10 * ADArtScatter(i * 5 + variant);
+        ADArtOval(cr, x, 300 - r, r, r * 1.2);
+        ADArtSet(cr, ADArtRgb(60, 130, 70));
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, 0, 330, kWidth, 60);
+    ADArtVerticalGradient(cr, 330, 390, ADArtRgb(80, 150, 200), ADArtRgb(120, 190, 220));
+    cairo_fill(cr);
+    ADArtSet(cr, ADArtRgb(220, 240, 250));
+    cairo_set_line_width(cr, 2);
+    for (int i = 0; i < 12; ++i) {
+        const double x = 10 + i * 52 + 20 * ADArtScatter(i + 40 + variant);
+        const double y = 340 + 40 * ADArtScatter(i * 11 + variant);
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x + 6, y - 3, x + 12, y + 3, x + 18, y);
+    }
+    cairo_stroke(cr);
+    FilledBand(cr, 410, 8, 4, variant * kPi, 390, ADArtRgb(100, 170, 70), ADArtRgb(70, 140, 50));
+}
+
+// The inside of a cave: dark rock, hanging stalactites and a glow of crystals.
+void FarCave(cairo_t* cr, int variant) {
+    ADArtVerticalGradient(cr, 0, kHeight, ADArtRgb(40, 35, 60), ADArtRgb(80, 70, 90));
+    cairo_paint(cr);
+    for (int i = 0; i < 10; ++i) {
+        const double x = 20 + i * 64 + 20 * ADArtScatter(i + variant * 23);
+        const double length = 40 + 90 * ADArtScatter(i * 3 + 5 + variant);
+        cairo_move_to(cr, x - 14, 0);
+        cairo_line_to(cr, x, length);
+        cairo_line_to(cr, x + 14, 0);
+        cairo_close_path(cr);
+        ADArtSet(cr, ADArtRgb(70, 60, 85));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 7; ++i) {
+        const double x = 50 + i * 90 + 20 * ADArtScatter(i + 60 + variant);
+        const double y = 200 + 120 * ADArtScatter(i * 13 + variant);
+        ADArtOval(cr, x, y, 5, 9);
+        ADArtSet(cr, i % 2 == 0 ? ADArtRgb(120, 220, 230) : ADArtRgb(200, 140, 240));
+        cairo_fill(cr);
+    }
+    FilledBand(cr, 380, 20, 2, variant * kPi, 350, ADArtRgb(90, 80, 100), ADArtRgb(60, 55, 70));
 }
 
 } // namespace
 
 bool ADLevelThemes::DrawAll(const ADGamePalette& palette, ADGameFiles& files, std::string&) {
+    const struct {
+        const char* name;
+        void (*draw)(cairo_t*, int);
+    } others[] = {
+        {"FarSea", FarSea}, {"FarVillage", FarVillage}, {"FarRiver", FarRiver}, {"FarCave", FarCave}};
     for (int variant = 0; variant < 2; ++variant) {
         const std::string n = std::to_string(variant + 1);
+        for (const auto& other : others) {
+            files["Levels/Images/" + std::string(other.name) + n + ".bmp"] =
+                ADArtPaint(
+                    palette, kWidth, kHeight, false,
+                    [&other, variant](cairo_t* cr) { other.draw(cr, variant); }, true)
+                    .EncodeBmp(palette);
+        }
         files["Levels/Images/FarForest" + n + ".bmp"] =
             ADArtPaint(
                 palette, kWidth, kHeight, false, [variant](cairo_t* cr) { FarForest(cr, variant); }, true)

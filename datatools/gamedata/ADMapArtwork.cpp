@@ -35,9 +35,12 @@ constexpr ADArtColour kRockDark = ADArtRgb(102, 102, 102);
 constexpr ADArtColour kRockLight = ADArtRgb(204, 204, 204);
 constexpr ADArtColour kPink = ADArtRgb(250, 200, 210);
 
-// Where the path ends and the flag of the map's level stands.
+// Where the path ends and the flag of the map's first level stands; the second level's flag stands
+// further along, down to the right (the screens' click areas 380,160 - 460,250 and 500,250 - 580,340).
 constexpr double kFlagX = 400;
 constexpr double kFlagY = 242;
+constexpr double kSecondFlagX = 520;
+constexpr double kSecondFlagY = 334;
 
 struct Point {
     double x, y;
@@ -117,8 +120,8 @@ void Path(cairo_t* cr, const std::vector<Point>& points) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-// The level's flag at the end of the path, with the level's number on a round badge.
-void Marker(cairo_t* cr, int level) {
+// A level's flag with its number on a round badge, its foot at (kFlagX, kFlagY) moved by the translation.
+void FlagAt(cairo_t* cr, int level) {
     ADArtOval(cr, kFlagX, kFlagY, 22, 9);
     ADArtSet(cr, kSun);
     cairo_fill_preserve(cr);
@@ -144,6 +147,19 @@ void Marker(cairo_t* cr, int level) {
     ADArtOutlinedText(cr, std::to_string(level), 22, kFlagX + 40, kFlagY - 30, kRed, kInk, 1);
 }
 
+// The flags of the map's two levels, and the path on from the first to the second.
+void Marker(cairo_t* cr, int firstLevel) {
+    Path(cr, {{kFlagX + 20, kFlagY + 6},
+              {460, 300},
+              {kSecondFlagX - 20, kSecondFlagY - 4},
+              {kSecondFlagX, kSecondFlagY}});
+    FlagAt(cr, firstLevel);
+    cairo_save(cr);
+    cairo_translate(cr, kSecondFlagX - kFlagX, kSecondFlagY - kFlagY);
+    FlagAt(cr, firstLevel + 1);
+    cairo_restore(cr);
+}
+
 // A dark banner behind the map's title, which the screen writes in white at 180, 20.
 void Banner(cairo_t* cr) {
     ADArtRoundedBox(cr, 150, 10, 340, 52, 14);
@@ -164,9 +180,9 @@ void Banner(cairo_t* cr) {
     }
 }
 
-// The board under the map's menu (white lines, the chosen one red, from 40, 360).
+// The board under the map's menu of four lines (white, the chosen one red, from 40, 346).
 void SignBoard(cairo_t* cr) {
-    ADArtSignBoard(cr, 22, 346, 296, 104, 476);
+    ADArtSignBoard(cr, 22, 334, 296, 140, 480);
 }
 
 // A round leafy tree seen from the side, its foot at (x, y).
@@ -385,9 +401,27 @@ void Island(cairo_t* cr) {
         RoundTree(cr, tree.x, tree.y, 40);
     }
     Boat(cr, 560, 440);
+    // The village by the second flag.
+    House(cr, 580, 250);
+    House(cr, 600, 300);
     Banner(cr);
     SignBoard(cr);
     Marker(cr, 1);
+}
+
+// A dark cave mouth in the rock, its foot centred on (x, y).
+void CaveMouth(cairo_t* cr, double x, double y) {
+    cairo_move_to(cr, x - 34, y);
+    cairo_curve_to(cr, x - 34, y - 56, x + 34, y - 56, x + 34, y);
+    cairo_close_path(cr);
+    ADArtSet(cr, kRockDark);
+    cairo_fill_preserve(cr);
+    Outline(cr, 3);
+    cairo_move_to(cr, x - 20, y);
+    cairo_curve_to(cr, x - 20, y - 36, x + 20, y - 36, x + 20, y);
+    cairo_close_path(cr);
+    ADArtSet(cr, kInk);
+    cairo_fill(cr);
 }
 
 // The second map: a forest of firs and round trees, a river with a bridge and a clearing by the flag.
@@ -463,7 +497,7 @@ void Forest(cairo_t* cr) {
     }
     Banner(cr);
     SignBoard(cr);
-    Marker(cr, 2);
+    Marker(cr, 3);
 }
 
 void Mountain(cairo_t* cr, double peakX, double peakY, double halfWidth, double baseY) {
@@ -566,9 +600,10 @@ void Mountains(cairo_t* cr) {
         cairo_arc(cr, puff.x, puff.y, 14, 0, 2 * kPi);
         cairo_fill(cr);
     }
+    CaveMouth(cr, kSecondFlagX + 70, kSecondFlagY - 6);
     Banner(cr);
     SignBoard(cr);
-    Marker(cr, 3);
+    Marker(cr, 5);
 }
 
 } // namespace

@@ -5,20 +5,10 @@
 #include <vector>
 
 #include "ADIniTable.h"
+#include "ADLevelCodes.h"
 #include "Adpolygons.h"
 
 class ADDeviceContext;
-
-// Ground types: what touching the polygon does to the player.
-enum ADGroundType : int32_t {
-    GROUND_PLATFORM = 1,
-    GROUND_SOFT = 3,
-    GROUND_HARMFUL = 4,
-    GROUND_WALL = 5,
-    GROUND_EXIT_WALL = 6,
-    GROUND_SOLID = 7,
-    GROUND_END = 8,
-};
 
 struct ADGPolygonItem {
     int32_t x = 0;

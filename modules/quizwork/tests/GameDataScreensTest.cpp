@@ -70,14 +70,16 @@ TEST_P(GameDataScreensTest, EveryTargetLeadsToAScreenAndEveryKindIsUsed) {
                              "Help Page", "Cheat On", "Cheat Off", "Debug Select Level"}) {
         EXPECT_NE(quiz.FindScreen(name), nullptr) << name;
     }
-    // The adventure: each level leads to the next map, the last one to the treasure's cut scene.
+    // The adventure: two levels on each map, the first leading to the second, the second to the next
+    // map, the last one to the treasure's cut scene.
     const struct {
         const char* screen;
         const char* file;
         const char* next;
-    } levels[] = {{"Level 1", "Levels\\Level1.txt", "Karta 2"},
-                  {"Level 2", "Levels\\Level2.txt", "Karta 3"},
-                  {"Level 3", "Levels\\Level3.txt", "Treasure"}};
+    } levels[] = {
+        {"Level 1", "Levels\\Level1.txt", "Level 2"}, {"Level 2", "Levels\\Level2.txt", "Karta 2"},
+        {"Level 3", "Levels\\Level3.txt", "Level 4"}, {"Level 4", "Levels\\Level4.txt", "Karta 3"},
+        {"Level 5", "Levels\\Level5.txt", "Level 6"}, {"Level 6", "Levels\\Level6.txt", "Treasure"}};
     for (const auto& level : levels) {
         ASSERT_NE(quiz.FindScreen(level.screen), nullptr) << level.screen;
         EXPECT_EQ(quiz.FindScreen(level.screen)->levelFile, level.file);
