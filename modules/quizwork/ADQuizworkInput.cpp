@@ -17,6 +17,7 @@ constexpr int32_t kPenOffset = 10;
 } // namespace
 
 int32_t ADQuizwork::MouseDown(int32_t x, int32_t y) {
+    frameTouched = true;
     if (current == nullptr) {
         return 0;
     }
@@ -105,6 +106,7 @@ void ADQuizwork::EraseAtTip() {
 }
 
 int32_t ADQuizwork::MouseMove(int32_t x, int32_t y) {
+    frameTouched = true;
     if (current == nullptr) {
         return 0;
     }
@@ -188,6 +190,7 @@ void ADQuizwork::MoveAction(int32_t code, int32_t x, int32_t y) {
 }
 
 void ADQuizwork::MouseUp(int32_t x, int32_t y) {
+    frameTouched = true;
     if (current == nullptr) {
         return;
     }
@@ -209,6 +212,7 @@ void ADQuizwork::MouseUp(int32_t x, int32_t y) {
 }
 
 void ADQuizwork::KeyDown(int32_t virtualKey) {
+    frameTouched = true;
     if (current == nullptr) {
         return;
     }
@@ -230,6 +234,7 @@ void ADQuizwork::KeyDown(int32_t virtualKey) {
 }
 
 int32_t ADQuizwork::KeyPress(int32_t character) {
+    frameTouched = true;
     if (current == nullptr) {
         return 0;
     }
@@ -255,6 +260,7 @@ int32_t ADQuizwork::KeyPress(int32_t character) {
 }
 
 int32_t ADQuizwork::KeyUp(int32_t virtualKey) {
+    frameTouched = true;
     if (current == nullptr) {
         return 0;
     }
