@@ -644,7 +644,8 @@ bool ADScreen::FrameMoves() const {
     return !animations.empty() || std::any_of(images.begin(), images.end(), moving) ||
            std::any_of(toolButtons.begin(), toolButtons.end(), moving) || !scriptDone ||
            (scriptObject != nullptr && !scriptObject->Done()) ||
-           (scoreboard != nullptr && scoreboard->State() != SB_FINISHED) || (soundInstance != -1 && !soundDone);
+           (scoreboard != nullptr && scoreboard->State() != SB_FINISHED) ||
+           (soundInstance != -1 && !soundDone);
 }
 
 void ADScreen::LeaveScreen(bool keep) {

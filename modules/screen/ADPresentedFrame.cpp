@@ -47,7 +47,8 @@ ADFrameRect ADPresentedFrame::ChangedRect(const uint32_t* frame, int32_t width, 
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-void ADPresentedFrame::Keep(const uint32_t* frame, int32_t width, int32_t height, const ADFrameRect& changed) {
+void ADPresentedFrame::Keep(const uint32_t* frame, int32_t width, int32_t height,
+                            const ADFrameRect& changed) {
     if (frame == nullptr || width <= 0 || height <= 0) {
         return;
     }

@@ -35,8 +35,8 @@ void Present(benchmark::State& state, int32_t panelWidth, int32_t panelHeight, c
     panel.Paint(cr, panelWidth, panelHeight);
     size_t next = 1;
     for (auto _ : state) {
-        const ADFrameRect part = panel.Take(frames[next].data(), kPlayWidth, kPlayHeight, kPlayWidth * 4, changed,
-                                            panelWidth, panelHeight);
+        const ADFrameRect part = panel.Take(frames[next].data(), kPlayWidth, kPlayHeight, kPlayWidth * 4,
+                                            changed, panelWidth, panelHeight);
         // GTK draws only the damaged part of the window.
         cr->save();
         cr->rectangle(part.x, part.y, part.width, part.height);

@@ -336,7 +336,7 @@ TEST_F(ScreenEngineTest, PresentShowsOnlyWhatChanged) {
     EXPECT_EQ(view.lastChange.width, kW); // the first frame is shown whole
     EXPECT_EQ(view.lastChange.height, kH);
 
-    engine.Present(); // nothing drawn
+    engine.Present();  // nothing drawn
     engine.Clear(200); // drawn again, the same
     engine.Present();
     EXPECT_EQ(view.frames, 1);
