@@ -79,14 +79,14 @@ BENCHMARK(FrameOfSurfaces);
 // (nothing drawn), draws the same sprite again (the comparison finds no change) or moves it (the
 // changed rectangle goes to the view).
 void Present(benchmark::State& state, int32_t moveBy) {
-    const auto table = GreyTable();
-    FakePicture sprite = MakeSprite(table);
     NullView view;
     ADScreenEngine engine;
     engine.OpenScreen(nullptr, &view, 640, 480, 8, 0, 1);
     engine.SetTransparentIndex(11);
     engine.Clear(254);
     engine.Present();
+    const auto table = GreyTable();
+    FakePicture sprite = MakeSprite(table);
     int32_t x = 200;
     for (auto _ : state) {
         state.PauseTiming();
