@@ -53,6 +53,9 @@ public:
     virtual void Discard(ADBaseDrawObject* /*object*/) {}
     // Paints the drawing onto dc with (x, y) as its origin. Scoreboards count and scripts run here.
     virtual void Draw(ADDeviceContext* /*dc*/, int32_t /*x*/, int32_t /*y*/) {}
+    // True while time alone changes what Draw paints (a script playing, a text being typed, a
+    // scoreboard counting). An engine that cannot tell answers true, and is drawn every frame.
+    virtual bool Animating() { return true; }
     // Rubs out the erasable marks drawn so far inside (x, y, width, height); marks drawn later stay.
     virtual void EraseRect(int32_t /*x*/, int32_t /*y*/, int32_t /*width*/, int32_t /*height*/) {}
     // Ends every straight line in progress (see ADBaseDrawLine).

@@ -89,6 +89,10 @@ public:
         canvas.height = height > 0 ? height : 0;
     }
     virtual void Draw(ADDeviceContext* /*dc*/) {}
+    // True while the tool's picture changes from one frame to the next without any input (an animation
+    // that advances with every Draw). The problem screens compose no new frame of a screen on which
+    // nothing moves and nothing was touched.
+    virtual bool Animating() { return false; }
     // Paints the canvas white; a canvas that holds no pixels has nothing to paint.
     virtual void Clear() {}
     // Screen coordinates in; a ToolAction out.

@@ -86,7 +86,8 @@ void Listen(const std::string& line, void* context) {
     }
 }
 
-// When the game last showed a new frame.
+// When the game last presented a frame. A still screen presents frames that show nothing new, so the
+// count is of frames presented, changed or not.
 struct FrameWatch {
     uint64_t frames = 0;
     uint32_t lastFrameAt = 0;
@@ -98,8 +99,8 @@ bool RunInput(ADPlayRunner& runner, FrameWatch& watch) {
     bool more = true;
     while (more) {
         more = runner.Step();
-        if (runner.FramesShown() != watch.frames) {
-            watch.frames = runner.FramesShown();
+        if (runner.FramesPresented() != watch.frames) {
+            watch.frames = runner.FramesPresented();
             watch.lastFrameAt = ADGetTickCount();
         } else if (ADGetTickCount() - watch.lastFrameAt >= kHangMs) {
             std::cerr << "chaos: hang: no new frame for " << kHangMs / kMsPerSecond << " s of game time\n";
@@ -124,7 +125,7 @@ int Play(const std::string& programFolder, const ChaosArguments& arguments, Cove
     }
     int status = kOk;
     std::string error;
-    FrameWatch watch{runner.FramesShown(), ADGetTickCount()};
+    FrameWatch watch{runner.FramesPresented(), ADGetTickCount()};
     long made = 0;
     for (; made < arguments.inputs && !runner.GameClosed() && status == kOk; ++made) {
         player.SetFrameSize(runner.PlayWidth(), runner.PlayHeight());

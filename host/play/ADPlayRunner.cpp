@@ -177,10 +177,15 @@ ADGameView* ADPlayRunner::GameView() {
 }
 
 void ADPlayRunner::ShowFrame(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride) {
+    ShowFrameChange(pixels, width, height, stride, {0, 0, width, height});
+}
+
+void ADPlayRunner::ShowFrameChange(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
+                                   const ADFrameRect& changed) {
     ++framesShown;
     ADGameView* panel = window != nullptr ? window->GameView() : nullptr;
     if (panel != nullptr) {
-        panel->ShowFrame(pixels, width, height, stride);
+        panel->ShowFrameChange(pixels, width, height, stride, changed);
     }
 }
 

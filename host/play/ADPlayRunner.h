@@ -40,8 +40,10 @@ public:
 
     // One more command at the end of the script (a player that makes its input as it goes).
     void Add(ADPlayCommand command) { commands.push_back(std::move(command)); }
-    // Frames the game has shown so far.
+    // Frames the game has shown so far: presented frames that differed from the one shown before.
     uint64_t FramesShown() const { return framesShown; }
+    // Frames the game has presented so far, changed or not.
+    uint64_t FramesPresented() const { return framesShown + framesUnchanged; }
     // The size of the game frame once the game is laid out; 0 before.
     int32_t PlayWidth() const { return playWidth; }
     int32_t PlayHeight() const { return playHeight; }
@@ -74,6 +76,9 @@ private:
     void OpenSettings() override;
     // ADGameView: counts the frame and hands it to the window's panel, if any.
     void ShowFrame(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride) override;
+    void ShowFrameChange(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
+                         const ADFrameRect& changed) override;
+    void FrameUnchanged() override { ++framesUnchanged; }
 
     ADVolloHost& host;
     std::vector<ADPlayCommand> commands;
@@ -84,6 +89,7 @@ private:
     bool windowClosed = false;
     int closedAtLine = 0;
     uint64_t framesShown = 0;
+    uint64_t framesUnchanged = 0;
     int32_t playWidth = 0;
     int32_t playHeight = 0;
     std::string error;

@@ -1,9 +1,16 @@
 #include "ADGameArea.h"
 
-#include <algorithm>
-#include <cstring>
+#include <gdkmm/window.h>
 
-ADGameArea::ADGameArea() {
+ADGameArea::ADGameArea()
+    : frame([this](int32_t width, int32_t height) -> Cairo::RefPtr<Cairo::Surface> {
+          // Kept where the window keeps its pixels (in the X server on X11), so drawing the panel is
+          // a copy there; without a window yet, in memory.
+          if (Glib::RefPtr<Gdk::Window> window = get_window()) {
+              return window->create_similar_surface(Cairo::CONTENT_COLOR, width, height);
+          }
+          return Cairo::ImageSurface::create(Cairo::FORMAT_RGB24, width, height);
+      }) {
     add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK);
 }
 
@@ -14,23 +21,16 @@ void ADGameArea::SetPlaySize(int32_t width, int32_t height) {
 }
 
 void ADGameArea::ShowFrame(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride) {
-    if (pixels == nullptr || width <= 0 || height <= 0) {
-        return;
+    ShowFrameChange(pixels, width, height, stride, {0, 0, width, height});
+}
+
+void ADGameArea::ShowFrameChange(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
+                                 const ADFrameRect& changed) {
+    const ADFrameRect part =
+        frame.Take(pixels, width, height, stride, changed, get_allocated_width(), get_allocated_height());
+    if (!part.Empty()) {
+        queue_draw_area(part.x, part.y, part.width, part.height);
     }
-    if (!frame || frame->get_width() != width || frame->get_height() != height) {
-        frame = Cairo::ImageSurface::create(Cairo::FORMAT_RGB24, width, height);
-    }
-    frame->flush();
-    unsigned char* target = frame->get_data();
-    const int targetStride = frame->get_stride();
-    const auto* source = reinterpret_cast<const unsigned char*>(pixels);
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    for (int32_t row = 0; row < height; ++row) {
-        std::memcpy(target + static_cast<size_t>(row) * static_cast<size_t>(targetStride),
-                    source + static_cast<size_t>(row) * static_cast<size_t>(stride), rowBytes);
-    }
-    frame->mark_dirty();
-    queue_draw();
 }
 
 ADPlayPlacement ADGameArea::Placement() const {
@@ -42,22 +42,7 @@ void ADGameArea::ToPlay(double px, double py, int32_t& x, int32_t& y) const {
 }
 
 bool ADGameArea::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
-    cr->set_source_rgb(0, 0, 0);
-    cr->paint();
-    if (!frame) {
-        return true;
-    }
-    const ADPlayPlacement placement = Placement();
-    cr->translate(placement.offsetX, placement.offsetY);
-    cr->scale(placement.scale * playWidth / frame->get_width(),
-              placement.scale * playHeight / frame->get_height());
-    cr->set_source(frame, 0, 0);
-    // Pixel art: keep hard edges when scaled up.
-    auto pattern = Cairo::RefPtr<Cairo::SurfacePattern>::cast_dynamic(cr->get_source());
-    if (pattern) {
-        pattern->set_filter(Cairo::FILTER_NEAREST);
-    }
-    cr->paint();
+    frame.Paint(cr, get_allocated_width(), get_allocated_height());
     return true;
 }
 

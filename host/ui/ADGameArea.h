@@ -7,6 +7,7 @@
 
 #include "ADGameView.h"
 #include "ADPlayPlacement.h"
+#include "ADScaledFrame.h"
 
 class ADGameArea : public Gtk::DrawingArea, public ADGameView {
 public:
@@ -18,6 +19,9 @@ public:
     void SetPlaySize(int32_t width, int32_t height);
     void SetPointerHandler(PointerHandler handler) { pointerHandler = std::move(handler); }
     void ShowFrame(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride) override;
+    // Copies only the changed part and asks GTK to draw only the panel part that shows it.
+    void ShowFrameChange(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
+                         const ADFrameRect& changed) override;
 
     // Panel position -> play position (tests and the pointer events).
     void ToPlay(double px, double py, int32_t& x, int32_t& y) const;
@@ -31,7 +35,7 @@ protected:
 private:
     ADPlayPlacement Placement() const;
 
-    Cairo::RefPtr<Cairo::ImageSurface> frame;
+    ADScaledFrame frame;
     int32_t playWidth = 640;
     int32_t playHeight = 480;
     PointerHandler pointerHandler;

@@ -30,6 +30,7 @@ TVollo::TVollo(std::unique_ptr<ADVolloHost> owned) : host(std::move(owned)) {
     fileItem.set_submenu(fileMenu);
     menuBar.append(fileItem);
     exitItem.signal_activate().connect([this] { CloseWindow(); });
+    signal_configure_event().connect(sigc::mem_fun(*this, &TVollo::NotePosition), true);
 
     setupButton.set_label(Cp1252ToUtf8(host->Text("Setup")));
     playButton.set_label(Cp1252ToUtf8(host->Text("Play")));
@@ -200,11 +201,23 @@ bool TVollo::OnTimer() {
 }
 
 void TVollo::WindowPosition(int32_t& top, int32_t& left) {
+    if (!positionKnown) {
+        NotePosition(nullptr);
+    }
+    top = windowTop;
+    left = windowLeft;
+}
+
+// Every game step asks where the window is; asking the window system each time would cost round trips
+// to the X server on every step, so the answer is kept from the moves and resizes it reports.
+bool TVollo::NotePosition(GdkEventConfigure* /*event*/) {
     int x = 0;
     int y = 0;
     get_position(x, y);
-    top = y;
-    left = x;
+    windowTop = y;
+    windowLeft = x;
+    positionKnown = true;
+    return false;
 }
 
 void TVollo::CloseWindow() {

@@ -54,6 +54,7 @@ private:
     void ApplyCursor();
     void KeepInWorkAreaWhenSized();
     bool PlaceInWorkArea(GdkEventConfigure* event);
+    bool NotePosition(GdkEventConfigure* event);
 
     std::unique_ptr<ADVolloHost> host;
     std::unique_ptr<ADGamePads> pads;
@@ -63,6 +64,10 @@ private:
     int16_t cursorId = 0;
     int32_t launcherWidth = 458;
     int32_t launcherHeight = 336;
+    // The window's place as its last configure event left it (see NotePosition).
+    int32_t windowTop = 0;
+    int32_t windowLeft = 0;
+    bool positionKnown = false;
 
     Gtk::Box column{Gtk::ORIENTATION_VERTICAL};
     Gtk::MenuBar menuBar;

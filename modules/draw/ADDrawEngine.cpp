@@ -181,6 +181,14 @@ void ADDrawEngine::ShowDiagram() {
     }
 }
 
+bool ADDrawEngine::Animating() {
+    if (script && script->Animating()) {
+        return true;
+    }
+    return std::any_of(drawing.begin(), drawing.end(),
+                       [](const Entry& entry) { return entry.node != nullptr && entry.node->Animating(); });
+}
+
 void ADDrawEngine::Draw(ADDeviceContext* dc, int32_t x, int32_t y) {
     if (dc == nullptr) {
         return;

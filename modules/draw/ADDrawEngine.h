@@ -24,6 +24,7 @@ public:
     bool Remove(ADBaseDrawObject* object) override;
     void Discard(ADBaseDrawObject* object) override;
     void Draw(ADDeviceContext* dc, int32_t x, int32_t y) override;
+    bool Animating() override;
     void EraseRect(int32_t x, int32_t y, int32_t width, int32_t height) override;
     void CommitLine() override;
     bool CopyDrawing(ADBaseDrawEngine* source) override;

@@ -27,6 +27,8 @@ public:
     virtual void Paint(ADDeviceContext& dc, int32_t ox, int32_t oy) = 0;
     // Moves time-driven objects on to the tick time now.
     virtual void Advance(uint32_t /*now*/) {}
+    // True while Advance may still change what the object shows.
+    virtual bool Animating() const { return false; }
     // A copy owned by whoever takes it; null for objects that are not copied.
     virtual std::unique_ptr<ADDrawNode> Clone() const = 0;
     // Unique among all objects ever made in the process, so that a new object at the address of a

@@ -15,6 +15,7 @@ public:
                  uint32_t start);
     bool Done() const override { return done; }
     void Advance(uint32_t now) override;
+    bool Animating() const override { return !done; }
     void Paint(ADDeviceContext& /*dc*/, int32_t /*ox*/, int32_t /*oy*/) override {}
     // A script belongs to the engine that plays it.
     std::unique_ptr<ADDrawNode> Clone() const override { return nullptr; }

@@ -22,6 +22,7 @@ public:
     int32_t LineCount() const override { return static_cast<int32_t>(lines.size()); }
     void MoveBy(int32_t dx, int32_t dy) override;
     void Advance(uint32_t now) override;
+    bool Animating() const override { return state == SB_COUNTING; }
     void Paint(ADDeviceContext& dc, int32_t ox, int32_t oy) override;
     std::unique_ptr<ADDrawNode> Clone() const override { return std::make_unique<ADScoreboard>(*this); }
 

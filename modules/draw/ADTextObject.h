@@ -57,6 +57,7 @@ public:
     void MoveBy(int32_t dx, int32_t dy) override;
     void Paint(ADDeviceContext& dc, int32_t ox, int32_t oy) override;
     void Advance(uint32_t now) override;
+    bool Animating() const override { return !Typed(); }
     std::unique_ptr<ADDrawNode> Clone() const override { return std::make_unique<ADTextObject>(*this); }
 
     // Types the text from tick time start on, one character every msPerCharacter (at least 1).

@@ -29,6 +29,8 @@
 namespace {
 constexpr uint32_t kFrameMs = 40;
 constexpr int32_t kClearIndex = 254;
+// Two seconds of steps.
+constexpr int32_t kStillRefreshSteps = 50;
 constexpr int32_t kBookChapters = 9;
 // Scripted play repeats itself exactly: the chance of the problem screens starts from a fixed seed.
 constexpr uint32_t kScriptedSeed = 20261212;
@@ -67,6 +69,7 @@ bool ADQuizwork::Setup(void* hostObject, const std::string& screensFile, const s
 void ADQuizwork::Borrow(void* hostObject, ADBaseScreen* screenEngine, ADBaseImageCache* firstImageCache,
                         ADBaseAnimations* firstAnimations, ADBaseFileSystem* fileSystem,
                         ADBaseTextEngine* text, ADBaseDrawEngine* draw, ADBaseSound* soundSystem) {
+    frameTouched = true;
     hostContext = hostObject;
     screen = screenEngine;
     imageCache = firstImageCache;
@@ -99,6 +102,7 @@ void ADQuizwork::Load(const std::string& screensBytes, const std::string& proble
 bool ADQuizwork::SetTools(ADBaseTool* compass, ADBaseTool* ruler, ADBaseTool* protractor, ADBaseTool* eraser,
                           ADBaseTool* freehandPen, ADBaseTool* linePen, ADBaseTool* calculator,
                           ADBaseTool* spreadsheet, ADBaseTool* diagram, ADBaseTool* text, ADBaseTool* table) {
+    frameTouched = true;
     compassTool = static_cast<ADBasePassare*>(compass);
     rulerTool = ruler;
     protractorTool = protractor;
@@ -127,6 +131,7 @@ bool ADQuizwork::SetTools(ADBaseTool* compass, ADBaseTool* ruler, ADBaseTool* pr
 
 bool ADQuizwork::SetLevel(ADBaseStagework* levelObject, ADBaseImageCache* gameCache,
                           ADBaseAnimations* gameSet) {
+    frameTouched = true;
     level = levelObject;
     gameImageCache = gameCache;
     gameAnimations = gameSet;
@@ -138,10 +143,12 @@ void ADQuizwork::SetTeacherChoices(const ADTeacherChoices& choices) {
 }
 
 void ADQuizwork::SetUsers(ADBaseUsers* userList) {
+    frameTouched = true;
     users = userList;
 }
 
 void ADQuizwork::FreeScreens() {
+    frameTouched = true;
     quick.Reset();
     for (auto& s : screens) {
         if (s->savedDrawing != nullptr) {
@@ -156,6 +163,7 @@ void ADQuizwork::FreeScreens() {
 }
 
 void ADQuizwork::StartAtProblem(const std::string& problemCode) {
+    frameTouched = true;
     if (!problems) {
         return;
     }
@@ -223,6 +231,9 @@ int32_t ADQuizwork::Tick() {
     ticked = true;
 
     const int32_t status = current->ScreenStatus();
+    if (status != 1) {
+        frameTouched = true;
+    }
     if (status == 2) {
         SwitchScreen();
         if (current == nullptr) {
@@ -241,15 +252,50 @@ int32_t ADQuizwork::Tick() {
     }
 
     if (current->HasLevelData() && level != nullptr) {
+        // The level draws every step; what comes after it starts from a fresh frame.
+        frameTouched = true;
         if (!LevelStep()) {
             return 0;
         }
     } else if (screen != nullptr) {
+        if (!FrameDue()) {
+            // Nothing drawn: the engine shows nothing new.
+            screen->Present();
+            return 0;
+        }
         screen->Clear(kClearIndex);
         current->DrawScreen();
     }
     FinishFrame();
     return 0;
+}
+
+bool ADQuizwork::FrameDue() {
+    ADBaseDirectDrawSurface* back = screen->BackSurface();
+    ++stillSteps;
+    const bool due = frameTouched || back != composedOn || stillSteps >= kStillRefreshSteps ||
+                     current->FrameMoves() || (drawEngine != nullptr && drawEngine->Animating()) ||
+                     ToolAnimating();
+    if (due) {
+        frameTouched = false;
+        composedOn = back;
+        stillSteps = 0;
+    }
+    return due;
+}
+
+bool ADQuizwork::ToolAnimating() {
+    if (current->Tools().ToolsOn() == 0) {
+        return false;
+    }
+    for (int32_t kind : {TOOL_COMPASS, TOOL_RULER, TOOL_PROTRACTOR, TOOL_ERASER, TOOL_PEN, TOOL_LINE_PEN,
+                         TOOL_TEXT, TOOL_DIAGRAM, TOOL_TABLE, TOOL_SPREADSHEET, TOOL_CALCULATOR}) {
+        ADBaseTool* tool = ToolOn(kind) ? ToolOf(kind) : nullptr;
+        if (tool != nullptr && tool->Animating()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ADQuizwork::SwitchScreen() {

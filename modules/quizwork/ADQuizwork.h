@@ -110,6 +110,9 @@ private:
 
     // One step of the level screen; true when the frame is to be finished.
     bool LevelStep();
+    // Whether a screen without a level needs a new frame this step (see frameTouched).
+    bool FrameDue();
+    bool ToolAnimating();
     void FinishFrame();
     void ClearLevel();
     // A lost level gives the pupil the lives and energy of a new start for the next try.
@@ -167,4 +170,13 @@ private:
     ADBaseDrawLine* lineInProgress = nullptr;
     uint32_t lastTick = 0;
     bool ticked = false;
+    // Set by everything besides time that may change a screen's picture: input, the host's calls,
+    // entering a screen. A screen without a level on which nothing was touched and nothing moves
+    // keeps its last frame and composes none.
+    bool frameTouched = true;
+    // The back surface the last frame went onto: a new one (the screen opened again) is empty.
+    ADBaseDirectDrawSurface* composedOn = nullptr;
+    // Steps since the last composed frame; the kStillRefreshSteps-th is composed anyway, so that a
+    // change nobody reported shows at most that late.
+    int32_t stillSteps = 0;
 };

@@ -17,6 +17,7 @@ constexpr int32_t kPenOffset = 10;
 } // namespace
 
 int32_t ADQuizwork::MouseDown(int32_t x, int32_t y) {
+    frameTouched = true;
     if (current == nullptr) {
         return 0;
     }
@@ -111,6 +112,7 @@ void ADQuizwork::EraseAtTip() {
 }
 
 int32_t ADQuizwork::MouseMove(int32_t x, int32_t y) {
+    frameTouched = true;
     if (current == nullptr) {
         return 0;
     }
@@ -197,6 +199,7 @@ void ADQuizwork::MoveAction(int32_t code, int32_t x, int32_t y) {
 }
 
 void ADQuizwork::MouseUp(int32_t x, int32_t y) {
+    frameTouched = true;
     if (current == nullptr) {
         return;
     }
@@ -219,6 +222,7 @@ void ADQuizwork::MouseUp(int32_t x, int32_t y) {
 }
 
 void ADQuizwork::KeyDown(int32_t virtualKey) {
+    frameTouched = true;
     if (current == nullptr) {
         return;
     }
@@ -240,6 +244,7 @@ void ADQuizwork::KeyDown(int32_t virtualKey) {
 }
 
 int32_t ADQuizwork::KeyPress(int32_t character) {
+    frameTouched = true;
     if (current == nullptr) {
         return 0;
     }
@@ -265,6 +270,7 @@ int32_t ADQuizwork::KeyPress(int32_t character) {
 }
 
 int32_t ADQuizwork::KeyUp(int32_t virtualKey) {
+    frameTouched = true;
     if (current == nullptr) {
         return 0;
     }

@@ -799,6 +799,17 @@ void ADScreen::DrawScreen() {
     }
 }
 
+bool ADScreen::FrameMoves() const {
+    const auto moving = [this](const ADScreenImage& item) {
+        return item.x.MovesAt(frameCount) || item.y.MovesAt(frameCount);
+    };
+    return !animations.empty() || std::any_of(images.begin(), images.end(), moving) ||
+           std::any_of(toolButtons.begin(), toolButtons.end(), moving) || !scriptDone ||
+           (scriptObject != nullptr && !scriptObject->Done()) ||
+           (scoreboard != nullptr && scoreboard->State() != SB_FINISHED) ||
+           (soundInstance != -1 && !soundDone);
+}
+
 void ADScreen::LeaveScreen(bool keep) {
     ADBaseDrawEngine* engine = context.DrawEngine();
     ADProblem* problem = context.CurrentProblem();

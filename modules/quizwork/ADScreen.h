@@ -44,6 +44,9 @@ public:
     void EnterScreen();
     int32_t ScreenStatus();
     void DrawScreen();
+    // True while time alone changes what DrawScreen composes or learns: animations, pictures still on
+    // their way, a script or scoreboard not finished, a sound still playing.
+    bool FrameMoves() const;
     void LeaveScreen(bool keep);
     void ScreenKeyDown(int32_t key);
     void ScreenMouseDown(int32_t x, int32_t y);

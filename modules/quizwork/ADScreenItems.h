@@ -19,6 +19,11 @@ struct ADScreenAxis {
     // The coordinate in frame `frame` (frames drawn since entry); size is the picture's width or
     // height along this axis, screenSize 640 or 480, used only when centred and size > 0.
     int32_t At(int32_t frame, int32_t size, int32_t screenSize) const;
+    // True while frame `frame` may still stand elsewhere than the frame drawn before it: a moving
+    // coordinate whose end has not been drawn yet.
+    bool MovesAt(int32_t frame) const {
+        return end != -1 && !centred && (frame == 0 || At(frame - 1, 0, 0) != end);
+    }
 };
 
 struct ADScreenImage {

@@ -56,6 +56,9 @@ void ADScreenEngine::CloseScreen() {
     contexts.clear();
     back.reset();
     view = nullptr;
+    presented.Forget();
+    presentedRevision = kNothingPresented;
+    contextLent = false;
     if (state->open) {
         state->open = false;
         ++state->generation;
@@ -66,8 +69,23 @@ void ADScreenEngine::Present() {
     if (!back) {
         return;
     }
+    // A frame nobody drew on since it was presented is the same frame; one that was drawn may still
+    // have come out the same (a still screen composed again), which the comparison finds.
+    const bool drawn = back->Revision() != presentedRevision || contextLent;
+    const ADFrameRect changed =
+        drawn ? presented.ChangedRect(back->Pixels(), back->Width(), back->Height()) : ADFrameRect{};
+    presentedRevision = back->Revision();
+    // A context kept past Present (against the rule) may still draw: its next frame counts as drawn.
+    contextLent = !contexts.empty();
+    if (changed.Empty()) {
+        if (view != nullptr) {
+            view->FrameUnchanged();
+        }
+        return;
+    }
+    presented.Keep(back->Pixels(), back->Width(), back->Height(), changed);
     if (view != nullptr) {
-        view->ShowFrame(back->Pixels(), back->Width(), back->Height(), back->Width() * 4);
+        view->ShowFrameChange(back->Pixels(), back->Width(), back->Height(), back->Width() * 4, changed);
     }
     if (!dumpPath.empty()) {
         WriteBackSurfacePng(dumpPath);
@@ -95,6 +113,7 @@ ADDeviceContext* ADScreenEngine::GetDC() {
         return nullptr;
     }
     contexts.push_back(std::move(dc));
+    contextLent = true;
     return contexts.back().get();
 }
 

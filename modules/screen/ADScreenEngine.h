@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ADBaseScreen.h"
+#include "ADPresentedFrame.h"
 #include "ADScreenState.h"
 #include "ADScreenSurface.h"
 
@@ -50,4 +51,11 @@ private:
     std::map<std::string, ADColourTable> palettes;
     std::string selectedName;
     std::string dumpPath;
+    // What the view shows, and the back surface's revision when it was presented last.
+    // Until the first Present of an opening nothing is shown: no revision matches this one.
+    static constexpr uint64_t kNothingPresented = UINT64_MAX;
+    ADPresentedFrame presented;
+    uint64_t presentedRevision = kNothingPresented;
+    // A device context was lent since the last Present: its drawing does not count revisions.
+    bool contextLent = false;
 };

@@ -71,6 +71,7 @@ bool ADScreenSurface::DrawPicture(int32_t x, int32_t y, ADBaseGE256* picture, in
     if (view.top == nullptr) {
         return false;
     }
+    ++revision;
     if (Indexed()) {
         ADCopyIndices(view, sx, sy, partWidth, partHeight, {indices.data(), width, width, height}, x, y,
                       state->transparentIndex);
@@ -90,6 +91,7 @@ void ADScreenSurface::DrawOnto(ADScreenSurface& target, int32_t x, int32_t y) co
     if (target.Indexed()) {
         return;
     }
+    ++target.revision;
     if (Indexed()) {
         ADMapIndices(IndexView(), 0, 0, width, height, target.RgbTarget(), x, y, ColoursFor(ownColours),
                      state->transparentIndex);
@@ -102,6 +104,7 @@ void ADScreenSurface::Fill(uint32_t colour) {
     if (Indexed()) {
         return;
     }
+    ++revision;
     std::fill(rgb.begin(), rgb.end(), colour);
 }
 

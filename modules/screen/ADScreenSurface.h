@@ -39,6 +39,9 @@ public:
     uint32_t* Pixels() { return rgb.data(); }
     const uint32_t* Pixels() const { return rgb.data(); }
     const uint8_t* Indices() const { return indices.data(); }
+    // Counts the drawing calls that wrote into this surface, so the engine can tell a frame that was
+    // drawn since it was last presented from one that was not. Writes through Pixels() are not counted.
+    uint64_t Revision() const { return revision; }
 
 private:
     explicit ADScreenSurface(std::shared_ptr<ADScreenState> state) : state(std::move(state)) {}
@@ -54,4 +57,5 @@ private:
     std::vector<uint8_t> indices;
     std::vector<uint32_t> rgb;
     ADColourTable ownColours{};
+    uint64_t revision = 0;
 };

@@ -260,8 +260,10 @@ TEST_F(DrawEngineTest, ScriptEndsWhenItsTickerHasTyped) {
     EXPECT_FALSE(script->Done());
     step(299); // 5 characters x 100 ms after the ticker began, less 1
     EXPECT_FALSE(script->Done());
+    EXPECT_TRUE(engine.Animating()); // time alone still changes the frame
     step(1);
     EXPECT_TRUE(script->Done());
+    EXPECT_FALSE(engine.Animating());
     EXPECT_GT(frame.Inked(10, 40, 100, 70), 10); // the typed text shows
 
     EXPECT_FALSE(engine.PlayScript(&files, "missing.txt"));
@@ -271,9 +273,11 @@ TEST_F(DrawEngineTest, ScriptEndsWhenItsTickerHasTyped) {
 TEST_F(DrawEngineTest, ScriptWithoutTickerIsDoneAtOnceAndClearStopsIt) {
     files.files["s.txt"] = "line 0 0 10 10";
     ASSERT_TRUE(engine.PlayScript(&files, "s.txt"));
+    EXPECT_TRUE(engine.Animating()); // not played yet
     engine.Draw(frame.dc.get(), 0, 0);
     ASSERT_NE(engine.ScriptObject(), nullptr);
     EXPECT_TRUE(engine.ScriptObject()->Done());
+    EXPECT_FALSE(engine.Animating()); // a line stays as it is
     engine.Clear();
     EXPECT_EQ(engine.ScriptObject(), nullptr);
 }

@@ -141,6 +141,7 @@ TEST(Scoreboard, CountsItsLinesUpThenReportsStateTwoAndItsTotal) {
         board.Advance(ADGetTickCount());
         board.Paint(*frame.dc, 0, 0);
         EXPECT_EQ(board.State(), step.state);
+        EXPECT_EQ(board.Animating(), step.state == SB_COUNTING);
     }
     board.AddValue(5); // lines added later still count in the total
     EXPECT_EQ(board.Total(), 940);

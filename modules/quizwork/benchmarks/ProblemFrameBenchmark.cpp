@@ -1,6 +1,6 @@
 // One frame of a problem screen with the real screen engine, image cache, draw engine and game data:
 // background, 10 pictures, 10 texts, an answer table and a drawing of 500 strokes, beside a plain copy
-// of a whole frame; and Tick on a screen that does not change.
+// of a whole frame; and Tick on a screen that does not change (no frame composed, one every 2 s).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -129,7 +129,11 @@ void ProblemScreenFrame(benchmark::State& state) {
         }
         game.draw->Add(stroke);
     }
+    int32_t pointer = 0;
     for (auto _ : state) {
+        // A screen nobody touches is not composed again: the pointer moves, and the frame is composed.
+        quiz.MouseMove(pointer, 10);
+        pointer = (pointer + 1) % 640;
         Step(quiz);
     }
     quiz.FreeScreens();

@@ -363,3 +363,69 @@ TEST_F(ToolRoutingTest, CompassArcsStartAndGoOnAtItsTip) {
 }
 
 } // namespace
+
+// A screen without a level composes a frame only when something may have changed; otherwise the step
+// presents the frame it has, which the engine then finds unchanged.
+class StillFrameTest : public ToolRoutingTest {
+protected:
+    // Frames composed in count steps (each composed frame begins with a Clear), and presents made.
+    size_t Composed(int count = 1) {
+        const size_t before = screen.clearedWith.size();
+        const int presentsBefore = screen.presents;
+        Step(count);
+        EXPECT_EQ(screen.presents - presentsBefore, count) << "every step presents";
+        return screen.clearedWith.size() - before;
+    }
+};
+
+TEST_F(StillFrameTest, NothingIsComposedUntilInputTimeOrAToolChangesTheScreen) {
+    SwitchOn({TOOL_RULER});
+    draw.animating = false;
+    Step(); // the last frame of the busy engine
+    EXPECT_EQ(Composed(10), 0u);
+
+    // Any input, and a frame is composed once.
+    quiz.MouseMove(20, 30);
+    EXPECT_GT(Composed(), 0u);
+    EXPECT_EQ(Composed(), 0u);
+    quiz.KeyDown(VK_DOWN);
+    EXPECT_GT(Composed(), 0u);
+    EXPECT_EQ(Composed(), 0u);
+
+    // Time alone: the draw engine or a switched-on tool animating composes every step.
+    draw.animating = true;
+    EXPECT_GT(Composed(), 0u);
+    EXPECT_GT(Composed(), 0u);
+    draw.animating = false;
+    ruler.animating = true;
+    EXPECT_GT(Composed(), 0u);
+    ruler.animating = false;
+    pen.animating = true; // switched off: not asked
+    EXPECT_EQ(Composed(5), 0u);
+
+    // However still, a frame every 50 steps.
+    const size_t perFrame = [&] {
+        quiz.MouseMove(1, 1);
+        return Composed();
+    }();
+    EXPECT_EQ(Composed(49), 0u);
+    EXPECT_EQ(Composed(), perFrame);
+}
+
+TEST_F(StillFrameTest, AnAnimationOrAMovingPictureKeepsTheScreenComposing) {
+    quiz.FreeScreens();
+    Start("[Global]\nStart=Anim\n[Anim]\nAnim.1=7|10|10\nNext=Moving\n"
+          "[Moving]\nImage.1=5|MOVE:0:12:400|0\n");
+    draw.animating = false;
+    Step();
+    EXPECT_GT(Composed(), 0u);
+    EXPECT_EQ(Composed(5), Composed(5)) << "one frame a step";
+    Go("Moving");
+    // From 0 to 12 at 4 pixels a frame: still once it has been drawn where it ends.
+    Step(3);
+    ASSERT_NE(cache.pictures[5], nullptr);
+    const std::vector<ADToolPoint>& drawnAt = cache.pictures[5]->drawnAt;
+    ASSERT_FALSE(drawnAt.empty());
+    EXPECT_EQ(drawnAt.back().x, 12);
+    EXPECT_EQ(Composed(5), 0u);
+}

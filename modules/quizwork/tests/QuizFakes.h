@@ -237,6 +237,9 @@ public:
     void Discard(ADBaseDrawObject* object) override { Remove(object); }
     void Draw(ADDeviceContext*, int32_t, int32_t) override { ++draws; }
     std::vector<ADPupilFigure> PupilFigures() const override { return figures; }
+    // Animating unless a test says otherwise, so that every step composes a frame.
+    bool Animating() override { return animating; }
+    bool animating = true;
     void EraseRect(int32_t x, int32_t y, int32_t w, int32_t h) override { erased.push_back({x, y, w, h}); }
     void CommitLine() override {
         for (auto& o : owned) {
@@ -533,7 +536,9 @@ public:
         return 0;
     }
     void Draw(ADDeviceContext*) override { log->push_back(toolName + " draw"); }
+    bool Animating() override { return animating; }
     std::string toolName;
+    bool animating = false;
     std::vector<std::string>* log;
     int32_t press = 0;
     int32_t move = 0;

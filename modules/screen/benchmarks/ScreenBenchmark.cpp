@@ -1,4 +1,5 @@
-// One 640 x 480 frame as the game composes it, beside a plain copy of the same number of bytes.
+// One 640 x 480 frame as the game composes it, and its Present alone, beside a plain copy of the same
+// number of bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -73,6 +74,45 @@ void FrameOfSurfaces(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 640 * 480 * 4);
 }
 BENCHMARK(FrameOfSurfaces);
+
+// Present alone. The frame is composed once outside the timing; each iteration changes nothing
+// (nothing drawn), draws the same sprite again (the comparison finds no change) or moves it (the
+// changed rectangle goes to the view).
+void Present(benchmark::State& state, int32_t moveBy) {
+    NullView view;
+    ADScreenEngine engine;
+    engine.OpenScreen(nullptr, &view, 640, 480, 8, 0, 1);
+    engine.SetTransparentIndex(11);
+    engine.Clear(254);
+    engine.Present();
+    const auto table = GreyTable();
+    FakePicture sprite = MakeSprite(table);
+    int32_t x = 200;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (moveBy >= 0) {
+            x = x == 200 ? 200 + moveBy : 200;
+            engine.DrawPicturePart(x, 200, 0, 0, &sprite, 96, 64);
+        }
+        state.ResumeTiming();
+        engine.Present();
+    }
+}
+
+void PresentOfAFrameNobodyDrewOn(benchmark::State& state) {
+    Present(state, -1);
+}
+BENCHMARK(PresentOfAFrameNobodyDrewOn);
+
+void PresentOfTheSameFrameDrawnAgain(benchmark::State& state) {
+    Present(state, 0);
+}
+BENCHMARK(PresentOfTheSameFrameDrawnAgain);
+
+void PresentOfAMovedSprite(benchmark::State& state) {
+    Present(state, 4);
+}
+BENCHMARK(PresentOfAMovedSprite);
 
 void PlainCopyOfOneFrame(benchmark::State& state) {
     std::vector<uint32_t> from(640 * 480, 0x00123456);

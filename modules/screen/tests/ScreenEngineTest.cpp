@@ -326,3 +326,46 @@ TEST_F(ScreenEngineTest, WritesTheBackSurfaceAsPng) {
 }
 
 } // namespace
+
+// The view is troubled only by frames that differ from the one it shows, and is told where they differ.
+TEST_F(ScreenEngineTest, PresentShowsOnlyWhatChanged) {
+    ASSERT_TRUE(engine.SelectPalette("pal\\a.pal"));
+    engine.Clear(200);
+    engine.Present();
+    ASSERT_EQ(view.frames, 1);
+    EXPECT_EQ(view.lastChange.width, kW); // the first frame is shown whole
+    EXPECT_EQ(view.lastChange.height, kH);
+
+    engine.Present();  // nothing drawn
+    engine.Clear(200); // drawn again, the same
+    engine.Present();
+    EXPECT_EQ(view.frames, 1);
+    EXPECT_EQ(view.unchanged, 2);
+
+    engine.DrawPicturePart(5, 6, 1, 1, &picture, 3, 2); // indices 10 11 12 / 18 19 11: holes at (6,6), (7,7)
+    engine.Present();
+    ASSERT_EQ(view.frames, 2);
+    EXPECT_EQ(view.lastChange.x, 5);
+    EXPECT_EQ(view.lastChange.y, 6);
+    EXPECT_EQ(view.lastChange.width, 3);
+    EXPECT_EQ(view.lastChange.height, 2);
+
+    // Device-context drawing is seen too, however it got there.
+    ADDeviceContext* dc = engine.GetDC();
+    ASSERT_NE(dc, nullptr);
+    dc->FillRect(kW - 2, kH - 1, kW, kH, ADRgb(1, 2, 3));
+    engine.ReleaseDC(dc);
+    engine.Present();
+    ASSERT_EQ(view.frames, 3);
+    EXPECT_EQ(view.lastChange.x, kW - 2);
+    EXPECT_EQ(view.lastChange.y, kH - 1);
+    EXPECT_EQ(view.lastChange.width, 2);
+    EXPECT_EQ(view.lastChange.height, 1);
+    EXPECT_EQ(view.last[static_cast<size_t>(kH - 1) * kW + kW - 1], 0x00010203u);
+
+    // A new opening shows its first frame whole, even when it looks the same.
+    ASSERT_TRUE(engine.OpenScreen(nullptr, &view, kW, kH, 8, 0, 1));
+    engine.Present();
+    EXPECT_EQ(view.frames, 4);
+    EXPECT_EQ(view.lastChange.width, kW);
+}

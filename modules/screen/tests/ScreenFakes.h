@@ -42,7 +42,15 @@ public:
         stride = s;
         last.assign(pixels, pixels + static_cast<size_t>(h) * (s / 4));
     }
+    void ShowFrameChange(const uint32_t* pixels, int32_t w, int32_t h, int32_t s,
+                         const ADFrameRect& changed) override {
+        lastChange = changed;
+        ShowFrame(pixels, w, h, s);
+    }
+    void FrameUnchanged() override { ++unchanged; }
     int frames = 0;
+    int unchanged = 0;
+    ADFrameRect lastChange;
     int32_t width = 0, height = 0, stride = 0;
     std::vector<uint32_t> last;
 };

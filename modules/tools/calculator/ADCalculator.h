@@ -24,6 +24,8 @@ public:
 
     void SetFileSystem(ADBaseFileSystem* fileSystem) override;
     void Draw(ADDeviceContext* dc) override;
+    // While it switches on or off, its display changes every frame.
+    bool Animating() override { return display && (display->bootPending || display->offPending); }
     int32_t MouseDown(int32_t px, int32_t py) override;
     int32_t MouseMove(int32_t px, int32_t py) override;
     void MouseUp(int32_t px, int32_t py) override;

@@ -158,6 +158,11 @@ TEST_F(ToolsWithGameData, CalculatorTypedWithTheMouse) {
     }
     EXPECT_GT(white, 15);
     EXPECT_LT((canvas.At(calculator.x + 20, calculator.y + 40) & 0xFF), 0x60); // the dark display
+
+    // Still until it switches off: then its display changes with every frame.
+    EXPECT_FALSE(calculator.Animating());
+    calculator.display->SwitchOff();
+    EXPECT_TRUE(calculator.Animating());
 }
 
 TEST_F(ToolsWithGameData, SpreadsheetWithItsPictures) {

@@ -1,0 +1,23 @@
+#pragma once
+// The frame the game view was last given, kept so that Present can tell what changed since: nothing
+// (the view is not troubled), or the smallest rectangle that holds every changed pixel.
+#include <cstdint>
+#include <vector>
+
+#include "ADGameView.h"
+
+class ADPresentedFrame {
+public:
+    // The part of frame (width x height, rows top-down, width pixels a row) that differs from the kept
+    // frame; the whole frame when none is kept or its size differs. Empty when nothing changed.
+    ADFrameRect ChangedRect(const uint32_t* frame, int32_t width, int32_t height) const;
+    // Keeps frame's pixels inside changed as the presented ones (the whole frame on a size change).
+    void Keep(const uint32_t* frame, int32_t width, int32_t height, const ADFrameRect& changed);
+    // Forgets the kept frame: the next one counts as changed everywhere.
+    void Forget();
+
+private:
+    std::vector<uint32_t> pixels;
+    int32_t keptWidth = 0;
+    int32_t keptHeight = 0;
+};
