@@ -180,7 +180,7 @@ void TVollo::StopTimer() {
 bool TVollo::OnTimer() {
     // One-shot: the host re-arms the timer after its step, so steps never overlap.
     timer = sigc::connection();
-    host->TimerTick();
+    host->BeatTick();
     return false;
 }
 

@@ -159,6 +159,17 @@ TEST(Vollo, StepsComeAtMostEvery40ms) {
     EXPECT_EQ(stage.Player().y, y);
 }
 
+TEST(Vollo, OnTheCallersBeatEveryCallIsAStep) {
+    Stage stage;
+    stage.Place(100, 100);
+    stage.Steps(1);
+    const int32_t y = stage.Player().y;
+    const double vy = stage.Player().vy;
+    ADAdvanceVirtualClock(10);
+    EXPECT_EQ(stage.level->Tick(ADVollo::Pacing::CALLER), 0);
+    EXPECT_TRUE(stage.Player().y != y || stage.Player().vy != vy); // the fall went on
+}
+
 TEST(Vollo, DirectionCodes) {
     const struct {
         bool left, right, up, down;
