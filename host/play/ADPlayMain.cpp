@@ -24,6 +24,7 @@ constexpr int kOk = 0;
 constexpr int kStartFailed = 1;
 constexpr int kScriptFailed = 2;
 constexpr long kMaxLiveSeconds = 3600;
+constexpr unsigned kMsPerSecond = 1000;
 
 // A termination signal (a CI job's time limit, Ctrl+C) stops the script between two pieces of work,
 // so the game still closes as its window's close does: teardown, users saved.
@@ -180,7 +181,7 @@ int RunInWindow(const std::string& programFolder, std::vector<ADPlayCommand> com
                 runner.reset();
                 ADUseVirtualClock(false);
                 host.ResumeOnWindowTimer();
-                Glib::signal_timeout().connect_seconds_once([&window] { window.CloseWindow(); }, liveSeconds);
+                Glib::signal_timeout().connect_once([&window] { window.CloseWindow(); }, liveSeconds * kMsPerSecond);
                 return false;
             }
             runner->Finish();
