@@ -656,16 +656,27 @@ int32_t ADCairoDeviceContext::DrawPicture8(int32_t dx, int32_t dy, int32_t dw, i
         const int64_t stored = bottomUp ? sourceHeight - 1 - row : row;
         const uint8_t* sourceRow = source + stored * sourceStride;
         uint32_t* target = Row(static_cast<int32_t>(y));
-        for (int64_t x = std::max<int64_t>(dx, 0); x < xEnd; ++x) {
-            const int64_t column = sx + (x - dx) * sw / dw;
-            if (column < 0 || column >= sourceWidth) {
-                continue;
+        // column = sx + (x - dx) * sw / dw, walked as a whole step and a remainder: no division per
+        // pixel, the same columns.
+        const int64_t xStart = std::max<int64_t>(dx, 0);
+        const int64_t scaled = (xStart - dx) * sw;
+        int64_t column = sx + scaled / dw;
+        int64_t remainder = scaled % dw;
+        const int64_t stepWhole = sw / dw;
+        const int64_t stepPart = sw % dw;
+        for (int64_t x = xStart; x < xEnd; ++x) {
+            if (column >= 0 && column < sourceWidth) {
+                const uint8_t index = sourceRow[column];
+                if (!transparent || index != 0) {
+                    target[x] = colours[index];
+                }
             }
-            const uint8_t index = sourceRow[column];
-            if (transparent && index == 0) {
-                continue;
+            column += stepWhole;
+            remainder += stepPart;
+            if (remainder >= dw) {
+                remainder -= dw;
+                ++column;
             }
-            target[x] = colours[index];
         }
     }
     EndDirect();
