@@ -32,8 +32,8 @@ public:
 
     // text (Windows-1252) laid out in the font; cr is the context it will be drawn on (its target's
     // font settings are taken once, when the first text is laid out). Valid until the next Find.
-    const ADLaidOutText& Find(cairo_t* cr, const std::string& text, const std::string& family, int32_t pixelHeight,
-                              bool bold);
+    const ADLaidOutText& Find(cairo_t* cr, const std::string& text, const std::string& family,
+                              int32_t pixelHeight, bool bold);
     size_t Count() const { return texts.size(); }
 
 private:

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "ADApplication.h"
+#include "ADFrameTrace.h"
 #include "ADHostMessages.h"
 #include "ADHostSettings.h"
 #include "ADStatClient.h"
-#include "ADFrameTrace.h"
 #include "ADStepPacer.h"
 #include "ADTrace.h"
 #include "ADUsers.h"

@@ -181,7 +181,8 @@ int RunInWindow(const std::string& programFolder, std::vector<ADPlayCommand> com
                 runner.reset();
                 ADUseVirtualClock(false);
                 host.ResumeOnWindowTimer();
-                Glib::signal_timeout().connect_once([&window] { window.CloseWindow(); }, liveSeconds * kMsPerSecond);
+                Glib::signal_timeout().connect_once([&window] { window.CloseWindow(); },
+                                                    liveSeconds * kMsPerSecond);
                 return false;
             }
             runner->Finish();

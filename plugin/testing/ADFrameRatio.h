@@ -43,9 +43,8 @@ inline double ADFrameCopySeconds() {
 // After a frame benchmark's loop: the counter "x_memcpy" (its time per iteration in frame copies) and
 // the goal as the label, for example "goal <= 3x".
 inline void ADReportFrameRatio(benchmark::State& state, const std::string& goal) {
-    state.counters["x_memcpy"] =
-        benchmark::Counter(ADFrameCopySeconds(), benchmark::Counter::kIsIterationInvariantRate |
-                                                     benchmark::Counter::kInvert);
+    state.counters["x_memcpy"] = benchmark::Counter(
+        ADFrameCopySeconds(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["memcpy_us"] = ADFrameCopySeconds() * 1e6;
     state.SetLabel("goal " + goal);
 }

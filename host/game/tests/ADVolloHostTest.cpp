@@ -10,8 +10,8 @@
 #include <sstream>
 #include <thread>
 
-#include "ADPluginHandler.h"
 #include "ADFrameTrace.h"
+#include "ADPluginHandler.h"
 #include "ADStepPacer.h"
 #include "ADVolloHost.h"
 #include "ADVolloView.h"

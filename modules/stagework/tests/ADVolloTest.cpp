@@ -147,7 +147,7 @@ TEST(Vollo, EscapeEndsTheStepWithoutMovingOrDrawing) {
     EXPECT_EQ(stage.Figure().draws, drawsBefore);
 }
 
-TEST(Vollo, StepsComeAtMostEvery40ms) {
+TEST(Vollo, StepsComeAtMostEvery40msUnlessTheCallerPaces) {
     Stage stage;
     stage.Place(100, 100);
     stage.Steps(1);
@@ -157,15 +157,7 @@ TEST(Vollo, StepsComeAtMostEvery40ms) {
     EXPECT_EQ(stage.level->Tick(), 0);
     EXPECT_EQ(stage.Player().vy, vy);
     EXPECT_EQ(stage.Player().y, y);
-}
-
-TEST(Vollo, OnTheCallersBeatEveryCallIsAStep) {
-    Stage stage;
-    stage.Place(100, 100);
-    stage.Steps(1);
-    const int32_t y = stage.Player().y;
-    const double vy = stage.Player().vy;
-    ADAdvanceVirtualClock(10);
+    // On the caller's beat (a catch-up step soon after a late one) the step is taken all the same.
     EXPECT_EQ(stage.level->Tick(ADVollo::Pacing::CALLER), 0);
     EXPECT_TRUE(stage.Player().y != y || stage.Player().vy != vy); // the fall went on
 }
