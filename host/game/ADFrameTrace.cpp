@@ -27,7 +27,10 @@ void ADFrameTrace::StepTaken(int64_t startUs, int64_t endUs) {
     }
     lastUs = startUs;
     ++steps;
-    blockedUs += std::max<int64_t>(0, endUs - startUs - kBeatUs);
+    const int64_t durationUs = endUs - startUs;
+    if (durationUs > kBlockingStepUs) {
+        blockedUs += durationUs - kBeatUs;
+    }
 }
 
 size_t ADFrameTrace::Dropped() const {

@@ -1,9 +1,8 @@
 #pragma once
 // What VOLLO_TRACE=frames reports when play ends: how often the timer called the host, and the steps
 // the game actually took (count, mean interval, 99th percentile of the interval, and the steps dropped:
-// the 40 ms beats between the first and the last step that saw no step). A step that blocks for longer
-// than a beat on purpose (the level's end, dying, the calculator's start) counts its own time as no
-// missing beats.
+// the 40 ms beats between the first and the last step that saw no step). A step that blocks on purpose
+// (the level's end, dying, the calculator's start) counts its own time as no missing beats.
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
@@ -12,6 +11,9 @@
 class ADFrameTrace {
 public:
     static constexpr int64_t kBeatUs = 40000;
+    // A step longer than this blocked on purpose (the game's own sequences sleep 500 ms and more): its
+    // time is no missing beats. A shorter overrun (a slow step, a busy machine) does miss beats.
+    static constexpr int64_t kBlockingStepUs = 200000;
 
     // on: whether the intervals are kept for the percentile and the summary is written on standard
     // error when the trace is destroyed.
@@ -39,7 +41,7 @@ private:
     size_t steps = 0;
     int64_t firstUs = 0;
     int64_t lastUs = 0;
-    // Time spent inside steps beyond one beat each: the game blocked on purpose, no beat was due.
+    // Time spent inside blocking steps beyond one beat each: no beat was due.
     int64_t blockedUs = 0;
     std::vector<int64_t> intervalsUs;
 };

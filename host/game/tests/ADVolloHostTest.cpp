@@ -635,4 +635,8 @@ TEST(FrameTrace, ReportsStepsTakenTheirIntervalsAndTheDroppedOnes) {
     quiet.StepTaken(0, 1000);
     quiet.StepTaken(120000, 121000);
     EXPECT_EQ(quiet.Dropped(), 2u);
+    // A slow step (120 ms: a busy machine) misses the beats it overran.
+    quiet.StepTaken(160000, 280000);
+    quiet.StepTaken(280000, 281000);
+    EXPECT_EQ(quiet.Dropped(), 4u);
 }
