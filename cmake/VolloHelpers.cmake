@@ -101,6 +101,8 @@ function(vollo_benchmark name)
   add_executable(${name} ${B_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  # ADFrameRatio.h: a frame's time as a multiple of a plain frame copy measured in the same run.
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/plugin/testing)
   vollo_warnings(${name})
 endfunction()
 

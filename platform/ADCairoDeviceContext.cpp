@@ -1,4 +1,5 @@
 #include "ADCairoDeviceContext.h"
+#include "ADTextLayoutCache.h"
 
 #include "ADColourTable.h"
 
@@ -140,12 +141,6 @@ ADCairoDeviceContext::ADCairoDeviceContext(uint32_t* pixels, int32_t width, int3
 }
 
 ADCairoDeviceContext::~ADCairoDeviceContext() {
-    if (layout != nullptr) {
-        g_object_unref(layout);
-    }
-    if (pangoContext != nullptr) {
-        g_object_unref(pangoContext);
-    }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
@@ -172,7 +167,6 @@ void ADCairoDeviceContext::SetFont(const std::string& family, int32_t pixelHeigh
     fontFamily = family;
     fontPixelHeight = std::max(1, std::abs(pixelHeight));
     fontBold = bold;
-    fontChanged = true;
 }
 
 void ADCairoDeviceContext::SetTextColor(ADColor colour) {
@@ -324,10 +318,13 @@ void ADCairoDeviceContext::StrokeWide(bool closed) {
     cairo_set_line_width(cr, penWidth);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // Round caps and joins keep the stroke within half the pen's width of the path: the path's own
+    // box grown by that much is a cheap bound (the exact stroke extents cost half a stroke).
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    const double reach = penWidth / 2.0;
     cairo_stroke(cr);
-    ClearUnusedByte(x0, y0, x1, y1);
+    ClearUnusedByte(x0 - reach, y0 - reach, x1 + reach, y1 + reach);
 }
 
 void ADCairoDeviceContext::MoveTo(int32_t x, int32_t y) {
@@ -607,63 +604,31 @@ ADColor ADCairoDeviceContext::GetPixel(int32_t x, int32_t y) const {
     return FromRgb(Row(y)[x] & 0x00FFFFFFu);
 }
 
-PangoLayout* ADCairoDeviceContext::Layout(const std::string& text) {
-    if (pangoContext == nullptr) {
-        pangoContext = pango_font_map_create_context(ADGameFontMap());
-        // Grey anti-aliasing: the frame is 32-bit, so smooth text costs no palette entries and reads
-        // better on the scaled full-screen view than hard-edged glyphs. Metrics stay whole pixels so
-        // measured widths add up exactly.
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
-        pango_cairo_context_set_font_options(pangoContext, options);
-        cairo_font_options_destroy(options);
-        pango_cairo_update_context(cr, pangoContext);
-        layout = pango_layout_new(pangoContext);
-    }
-    if (fontChanged) {
-        PangoFontDescription* description = pango_font_description_new();
-        pango_font_description_set_family(description, fontFamily.c_str());
-        pango_font_description_set_absolute_size(description,
-                                                 static_cast<double>(fontPixelHeight) * PANGO_SCALE);
-        pango_font_description_set_weight(description, fontBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_layout_set_font_description(layout, description);
-        pango_font_description_free(description);
-        fontChanged = false;
-    }
-    const std::string utf8 = Cp1252ToUtf8(text);
-    pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
-    return layout;
+const ADLaidOutText& ADCairoDeviceContext::Laid(const std::string& text) {
+    return ADTextLayoutCache::Shared().Find(cr, text, fontFamily, fontPixelHeight, fontBold);
 }
 
 void ADCairoDeviceContext::TextOut(int32_t x, int32_t y, const std::string& text) {
     if (text.empty()) {
         return;
     }
-    PangoLayout* lay = Layout(text);
+    const ADLaidOutText& laid = Laid(text);
     cairo_save(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
     SetCairoColour(textColour);
     cairo_move_to(cr, x, y);
-    pango_cairo_show_layout(cr, lay);
+    pango_cairo_show_layout(cr, laid.layout);
     cairo_restore(cr);
-    PangoRectangle ink;
-    PangoRectangle logical;
-    pango_layout_get_pixel_extents(lay, &ink, &logical);
-    const int32_t x0 = std::min(ink.x, logical.x);
-    const int32_t y0 = std::min(ink.y, logical.y);
-    const int32_t x1 = std::max(ink.x + ink.width, logical.x + logical.width);
-    const int32_t y1 = std::max(ink.y + ink.height, logical.y + logical.height);
+    const int32_t x0 = std::min(laid.ink.x, laid.logical.x);
+    const int32_t y0 = std::min(laid.ink.y, laid.logical.y);
+    const int32_t x1 = std::max(laid.ink.x + laid.ink.width, laid.logical.x + laid.logical.width);
+    const int32_t y1 = std::max(laid.ink.y + laid.ink.height, laid.logical.y + laid.logical.height);
     ClearUnusedByte(x + x0, y + y0, x + x1, y + y1);
 }
 
 ADSize ADCairoDeviceContext::TextExtent(const std::string& text) {
-    PangoLayout* lay = Layout(text);
-    int w = 0;
-    int h = 0;
-    pango_layout_get_pixel_size(lay, &w, &h);
-    return {w, h};
+    const ADLaidOutText& laid = Laid(text);
+    return {laid.width, laid.height};
 }
 
 int32_t ADCairoDeviceContext::DrawPicture8(int32_t dx, int32_t dy, int32_t dw, int32_t dh,
@@ -691,16 +656,27 @@ int32_t ADCairoDeviceContext::DrawPicture8(int32_t dx, int32_t dy, int32_t dw, i
         const int64_t stored = bottomUp ? sourceHeight - 1 - row : row;
         const uint8_t* sourceRow = source + stored * sourceStride;
         uint32_t* target = Row(static_cast<int32_t>(y));
-        for (int64_t x = std::max<int64_t>(dx, 0); x < xEnd; ++x) {
-            const int64_t column = sx + (x - dx) * sw / dw;
-            if (column < 0 || column >= sourceWidth) {
-                continue;
+        // column = sx + (x - dx) * sw / dw, walked as a whole step and a remainder: no division per
+        // pixel, the same columns.
+        const int64_t xStart = std::max<int64_t>(dx, 0);
+        const int64_t scaled = (xStart - dx) * sw;
+        int64_t column = sx + scaled / dw;
+        int64_t remainder = scaled % dw;
+        const int64_t stepWhole = sw / dw;
+        const int64_t stepPart = sw % dw;
+        for (int64_t x = xStart; x < xEnd; ++x) {
+            if (column >= 0 && column < sourceWidth) {
+                const uint8_t index = sourceRow[column];
+                if (!transparent || index != 0) {
+                    target[x] = colours[index];
+                }
             }
-            const uint8_t index = sourceRow[column];
-            if (transparent && index == 0) {
-                continue;
+            column += stepWhole;
+            remainder += stepPart;
+            if (remainder >= dw) {
+                remainder -= dw;
+                ++column;
             }
-            target[x] = colours[index];
         }
     }
     EndDirect();

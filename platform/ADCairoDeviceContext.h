@@ -9,6 +9,8 @@
 
 #include "ADDeviceContext.h"
 
+struct ADLaidOutText;
+
 class ADCairoDeviceContext final : public ADDeviceContext {
 public:
     ADCairoDeviceContext(uint32_t* pixels, int32_t width, int32_t height, int32_t stride);
@@ -68,7 +70,8 @@ private:
     bool ThinPen() const { return penWidth <= 1; }
     void ArcShape(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t startX, int32_t startY,
                   int32_t endX, int32_t endY, ArcKind kind);
-    PangoLayout* Layout(const std::string& text);
+    // The text laid out in the current font (shared with every context, see ADTextLayoutCache).
+    const ADLaidOutText& Laid(const std::string& text);
     // Cairo caches nothing for image surfaces we share, but its API asks for these around direct access.
     void BeginDirect();
     void ClearUnusedByte(double x0, double y0, double x1, double y1);
@@ -80,8 +83,6 @@ private:
     int32_t stride;
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
-    PangoContext* pangoContext = nullptr;
-    PangoLayout* layout = nullptr;
 
     ADColor penColour = 0;
     int32_t penWidth = 1;
@@ -92,7 +93,6 @@ private:
     std::string fontFamily = "MS Sans Serif";
     int32_t fontPixelHeight = 13;
     bool fontBold = false;
-    bool fontChanged = true;
     ADPoint position;
     // Position in the pen's dash pattern, carried across the segments of one figure.
     int32_t styleStep = 0;

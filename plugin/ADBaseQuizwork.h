@@ -19,6 +19,12 @@ class ADBaseTextEngine;
 class ADBaseTool;
 class ADBaseUsers;
 
+// What Tick and TickOnBeat did.
+enum TickResult : int32_t {
+    TICK_WAITED = 0,  // no step: the last one was too recent, or there is no screen
+    TICK_STEPPED = 1, // one game step was taken
+};
+
 class ADBaseQuizwork : public ADPluginObject {
 public:
     virtual bool Setup(void* /*hostContext*/, const std::string& /*screensFile*/,
@@ -54,6 +60,10 @@ public:
     // The teacher's choices of Setup; without this call the pupils type their names and choose the
     // test's difficulty themselves.
     virtual void SetTeacherChoices(const ADTeacherChoices& /*choices*/) {}
+    // The host's pacer says a step is due now (the window's timer on its 40 ms beat, caught up after a
+    // late beat): the step is taken however little time passed since the last one, so the pacer's
+    // catch-up steps are not refused. Tick instead paces itself, for a host that ticks freely.
+    virtual int32_t TickOnBeat() { return Tick(); }
 
 protected:
     ~ADBaseQuizwork() = default;

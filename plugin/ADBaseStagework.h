@@ -107,6 +107,8 @@ public:
                               int32_t /*plane*/) {}
     // Restarts the ambient sound of an interrupted level.
     virtual void ResumeLevel() {}
+    // One game step on the caller's beat: as LevelTick, but taken whenever called (the caller paces).
+    virtual int32_t LevelTickOnBeat() { return LevelTick(); }
 
 protected:
     ~ADBaseStagework() = default;

@@ -19,6 +19,7 @@
 #include "ADHttpStatClient.h"
 #include "ADMessageBox.h"
 #include "ADPluginHandler.h"
+#include "ADTicks.h"
 #include "ADVolloView.h"
 #include "BHRegistry.h"
 #include "HostMessages.h"
@@ -433,6 +434,34 @@ void ADVolloHost::Teardown() {
 }
 
 void ADVolloHost::TimerTick() {
+    RunTimer(false);
+}
+
+void ADVolloHost::BeatTick() {
+    RunTimer(true);
+}
+
+void ADVolloHost::ResumeOnWindowTimer() {
+    frames.Restart();
+    pacer.Start(ADStepPacer::Clock::now());
+    if (playing && view != nullptr) {
+        view->StartTimer();
+    }
+}
+
+namespace {
+// Microseconds of the clock the game steps by: the virtual clock in scripted play, else the real one.
+int64_t StepClockUs() {
+    if (ADVirtualClockOn()) {
+        return int64_t{ADGetTickCount()} * 1000;
+    }
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+} // namespace
+
+void ADVolloHost::RunTimer(bool onBeat) {
     if (!playing) {
         return;
     }
@@ -447,11 +476,19 @@ void ADVolloHost::TimerTick() {
         rememberedTop = top;
         rememberedLeft = left;
     }
-    pacer.Stepped(ADStepPacer::Clock::now());
-    if (quizwork != nullptr) {
+    frames.TimerCalled();
+    const auto now = ADStepPacer::Clock::now();
+    const bool step = !onBeat || pacer.IsBeat(now);
+    if (onBeat && step) {
+        pacer.Stepped(now);
+    }
+    if (quizwork != nullptr && step) {
         // An exception out of a step is shown, and the game takes its next step.
         try {
-            quizwork->Tick();
+            const int64_t startUs = StepClockUs();
+            if ((onBeat ? quizwork->TickOnBeat() : quizwork->Tick()) == TICK_STEPPED) {
+                frames.StepTaken(startUs, StepClockUs());
+            }
         } catch (...) {
             ReportException();
         }

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "ADApplication.h"
+#include "ADFrameTrace.h"
 #include "ADHostMessages.h"
 #include "ADHostSettings.h"
 #include "ADStatClient.h"
 #include "ADStepPacer.h"
+#include "ADTrace.h"
 #include "ADUsers.h"
 #include "BHLanguage.h"
 
@@ -60,8 +62,15 @@ public:
     void Teardown();
     bool Playing() const { return playing; }
 
-    // One step of the game timer (the window re-arms the timer afterwards).
+    // A call of a freely ticking timer (scripted play calls it every 8 ms of its clock): the
+    // problem-screen object paces itself and takes a step when 40 ms have passed since its last one.
     void TimerTick();
+    // A call of the window's timer, armed for the pacer's beat: on the beat the game takes one step
+    // (ADBaseQuizwork::TickOnBeat), however soon after a late one; an early call only re-arms.
+    void BeatTick();
+    // Scripted play handed the running game to the window (the process is on the real clock again):
+    // the pacer starts a fresh beat, the frame trace counts from here, and the window's timer runs.
+    void ResumeOnWindowTimer();
     // Milliseconds until the next game step is due: what the window's timer waits.
     uint32_t NextStepDelayMs() const { return pacer.DelayMs(ADStepPacer::Clock::now()); }
 
@@ -129,7 +138,10 @@ private:
     bool closing = false; // the window was asked to close; the program is ending
     int32_t rememberedTop = 0;
     int32_t rememberedLeft = 0;
+    // One timer call; onBeat: the window's beat (the pacer decides), else a free tick.
+    void RunTimer(bool onBeat);
     ADStepPacer pacer;
+    ADFrameTrace frames{ADTraceOn(ADTraceChannel::Frames)};
 
     ADBaseFileSystem* files = nullptr;
     ADBaseScreen* screen = nullptr;

@@ -23,6 +23,8 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kStartFailed = 1;
 constexpr int kScriptFailed = 2;
+constexpr long kMaxLiveSeconds = 3600;
+constexpr unsigned kMsPerSecond = 1000;
 
 // A termination signal (a CI job's time limit, Ctrl+C) stops the script between two pieces of work,
 // so the game still closes as its window's close does: teardown, users saved.
@@ -53,6 +55,9 @@ bool StopRequested(const ADPlayRunner& runner) {
 struct PlayArguments {
     std::string script;
     bool headless = false;
+    // --live SECONDS: after the script the game goes on in its window, on the real clock and the
+    // window's own timer, for this long; then the window closes.
+    unsigned liveSeconds = 0;
 };
 
 bool ReadArguments(int argc, char** argv, PlayArguments& arguments, std::string& error) {
@@ -60,6 +65,14 @@ bool ReadArguments(int argc, char** argv, PlayArguments& arguments, std::string&
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--headless") == 0) {
             arguments.headless = true;
+        } else if (std::strcmp(argv[i], "--live") == 0) {
+            const long seconds = i + 1 < argc ? std::strtol(argv[i + 1], nullptr, 10) : 0;
+            if (seconds <= 0 || seconds > kMaxLiveSeconds) {
+                error = "--live needs a number of seconds from 1 to " + std::to_string(kMaxLiveSeconds);
+                return false;
+            }
+            arguments.liveSeconds = static_cast<unsigned>(seconds);
+            ++i;
         } else if (std::strcmp(argv[i], "--play") == 0 && !haveScript) {
             if (i + 1 >= argc) {
                 break;
@@ -73,6 +86,10 @@ bool ReadArguments(int argc, char** argv, PlayArguments& arguments, std::string&
     }
     if (!haveScript) {
         error = "--play needs a script file";
+        return false;
+    }
+    if (arguments.headless && arguments.liveSeconds > 0) {
+        error = "--live needs the window: it cannot go with --headless";
         return false;
     }
     return true;
@@ -113,7 +130,8 @@ int RunHeadless(const std::string& programFolder, std::vector<ADPlayCommand> com
     return Outcome(runner);
 }
 
-int RunInWindow(const std::string& programFolder, std::vector<ADPlayCommand> commands, char** argv) {
+int RunInWindow(const std::string& programFolder, std::vector<ADPlayCommand> commands, char** argv,
+                unsigned liveSeconds) {
     int gtkArgc = 1;
     auto app = Gtk::Application::create(gtkArgc, argv, "no.vollo.game", Gio::APPLICATION_NON_UNIQUE);
     auto owned = std::make_unique<ADVolloHost>(programFolder);
@@ -158,6 +176,15 @@ int RunInWindow(const std::string& programFolder, std::vector<ADPlayCommand> com
                 return true;
             }
             finished = true;
+            if (liveSeconds > 0 && !runner->GameClosed() && runner->Error().empty()) {
+                // The game goes on as if started from the window: the keys the script holds stay held.
+                runner.reset();
+                ADUseVirtualClock(false);
+                host.ResumeOnWindowTimer();
+                Glib::signal_timeout().connect_once([&window] { window.CloseWindow(); },
+                                                    liveSeconds * kMsPerSecond);
+                return false;
+            }
             runner->Finish();
             status = Outcome(*runner);
             return false;
@@ -189,7 +216,7 @@ int ADPlayMain(const std::string& programFolder, int argc, char** argv) {
     PlayArguments arguments;
     std::string error;
     if (!ReadArguments(argc, argv, arguments, error)) {
-        std::cerr << "vollo: " << error << "\nusage: vollo --play SCRIPT [--headless]\n";
+        std::cerr << "vollo: " << error << "\nusage: vollo --play SCRIPT [--headless | --live SECONDS]\n";
         return kScriptFailed;
     }
     std::vector<ADPlayCommand> commands;
@@ -198,5 +225,5 @@ int ADPlayMain(const std::string& programFolder, int argc, char** argv) {
         return kScriptFailed;
     }
     return arguments.headless ? RunHeadless(programFolder, std::move(commands))
-                              : RunInWindow(programFolder, std::move(commands), argv);
+                              : RunInWindow(programFolder, std::move(commands), argv, arguments.liveSeconds);
 }

@@ -196,7 +196,7 @@ bool TVollo::OnTimer() {
     if (pads) {
         pads->Poll(*host);
     }
-    host->TimerTick();
+    host->BeatTick();
     return false;
 }
 

@@ -221,12 +221,25 @@ void ADQuizwork::ReturnDrawEngine(ADBaseDrawEngine* engine) {
 
 int32_t ADQuizwork::Tick() {
     if (current == nullptr) {
-        return 0;
+        return TICK_WAITED;
     }
     const uint32_t now = ADGetTickCount();
     if (ticked && now - lastTick < kFrameMs) {
-        return 0;
+        return TICK_WAITED;
     }
+    StepOnce(now, false);
+    return TICK_STEPPED;
+}
+
+int32_t ADQuizwork::TickOnBeat() {
+    if (current == nullptr) {
+        return TICK_WAITED;
+    }
+    StepOnce(ADGetTickCount(), true);
+    return TICK_STEPPED;
+}
+
+void ADQuizwork::StepOnce(uint32_t now, bool onBeat) {
     lastTick = now;
     ticked = true;
 
@@ -237,7 +250,7 @@ int32_t ADQuizwork::Tick() {
     if (status == 2) {
         SwitchScreen();
         if (current == nullptr) {
-            return 0;
+            return;
         }
     } else if (status == 0) {
         if (screen != nullptr) {
@@ -254,20 +267,19 @@ int32_t ADQuizwork::Tick() {
     if (current->HasLevelData() && level != nullptr) {
         // The level draws every step; what comes after it starts from a fresh frame.
         frameTouched = true;
-        if (!LevelStep()) {
-            return 0;
+        if (!LevelStep(onBeat)) {
+            return;
         }
     } else if (screen != nullptr) {
         if (!FrameDue()) {
             // Nothing drawn: the engine shows nothing new.
             screen->Present();
-            return 0;
+            return;
         }
         screen->Clear(kClearIndex);
         current->DrawScreen();
     }
     FinishFrame();
-    return 0;
 }
 
 bool ADQuizwork::FrameDue() {
@@ -468,11 +480,11 @@ void ADQuizwork::ClearLevel() {
     levelScreen = nullptr;
 }
 
-bool ADQuizwork::LevelStep() {
+bool ADQuizwork::LevelStep(bool onBeat) {
     if (quick.Running()) {
         return quick.QuickProblemStep();
     }
-    const int32_t result = level->LevelTick();
+    const int32_t result = onBeat ? level->LevelTickOnBeat() : level->LevelTick();
     if (result != LEVEL_GOES_ON && result != LEVEL_NONE) {
         ADTrace("level " + std::to_string(result));
     }

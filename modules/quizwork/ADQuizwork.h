@@ -44,6 +44,7 @@ public:
                   ADBaseAnimations* gameSet) override;
     void FreeScreens() override;
     int32_t Tick() override;
+    int32_t TickOnBeat() override;
     void KeyDown(int32_t virtualKey) override;
     int32_t KeyPress(int32_t character) override;
     int32_t KeyUp(int32_t virtualKey) override;
@@ -108,8 +109,11 @@ private:
     // The entered screen becomes the last problem or work-sheet screen when it is one.
     void NoteProblemScreen(ADScreen& entered);
 
+    // One game step at now: the screen switch or entry, then the level step or the screen's frame.
+    // onBeat: the host's pacer took the step, and the level takes it too without pacing itself.
+    void StepOnce(uint32_t now, bool onBeat);
     // One step of the level screen; true when the frame is to be finished.
-    bool LevelStep();
+    bool LevelStep(bool onBeat);
     // Whether a screen without a level needs a new frame this step (see frameTouched).
     bool FrameDue();
     bool ToolAnimating();

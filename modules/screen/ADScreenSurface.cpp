@@ -1,5 +1,7 @@
 #include "ADScreenSurface.h"
 
+#include <cstring>
+
 #include <algorithm>
 
 #include "ADBaseGE256.h"
@@ -105,7 +107,17 @@ void ADScreenSurface::Fill(uint32_t colour) {
         return;
     }
     ++revision;
-    std::fill(rgb.begin(), rgb.end(), colour);
+    if (rgb.empty() || width <= 0) {
+        return;
+    }
+    // The first line pixel by pixel, the others copied from it: a block copy is several times faster
+    // than storing the colour pixel by pixel.
+    std::fill(rgb.begin(), rgb.begin() + width, colour);
+    const size_t lineBytes = static_cast<size_t>(width) * sizeof(uint32_t);
+    for (size_t offset = static_cast<size_t>(width); offset + static_cast<size_t>(width) <= rgb.size();
+         offset += static_cast<size_t>(width)) {
+        std::memcpy(rgb.data() + offset, rgb.data(), lineBytes);
+    }
 }
 
 std::unique_ptr<ADScreenSurface> ADScreenSurface::Copy() const {

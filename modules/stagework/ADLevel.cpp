@@ -145,10 +145,10 @@ void ADLevel::HandleEdit(int32_t code, int32_t param1, ADEditRecord record) {
     }
 }
 
-int32_t ADLevel::Tick() {
+int32_t ADLevel::Tick(ADVollo::Pacing pacing) {
     ADParallaxPage* playPlane = parallax.At(1);
     if (playPlane == nullptr) {
         return 0;
     }
-    return player.Step(&playPlane->characters);
+    return player.Step(&playPlane->characters, pacing);
 }

@@ -29,7 +29,7 @@ public:
     void SetEditMode(int32_t mode);
     void HandleEdit(int32_t code, int32_t param1, ADEditRecord record);
     // The level's step: -1 never; 0 without a play plane.
-    int32_t Tick();
+    int32_t Tick(ADVollo::Pacing pacing = ADVollo::Pacing::OWN);
 
     const ADLevelContext& context;
     std::string name;

@@ -50,7 +50,11 @@ void ADStagework::StopLevel() {
 }
 
 int32_t ADStagework::LevelTick() {
-    return level == nullptr ? -1 : level->Tick();
+    return level == nullptr ? -1 : level->Tick(ADVollo::Pacing::OWN);
+}
+
+int32_t ADStagework::LevelTickOnBeat() {
+    return level == nullptr ? -1 : level->Tick(ADVollo::Pacing::CALLER);
 }
 
 int32_t ADStagework::DrawFrame() {

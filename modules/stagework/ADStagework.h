@@ -23,6 +23,7 @@ public:
                     ADBaseFileSystem* files, ADBaseSound* sound, ADBaseUser* user) override;
     void StopLevel() override;
     int32_t LevelTick() override;
+    int32_t LevelTickOnBeat() override;
     int32_t DrawFrame() override;
     int32_t PreviewStep() override;
     int32_t DrawEditView(int32_t left, int32_t top, int32_t right, int32_t bottom) override;

@@ -215,9 +215,9 @@ void ADVollo::ReadInput() {
     }
 }
 
-int32_t ADVollo::Step(ADCharacterList* characters) {
+int32_t ADVollo::Step(ADCharacterList* characters, Pacing pacing) {
     const uint32_t now = ADGetTickCount();
-    if (lastStepTime != 0 && now - lastStepTime < kStepMs) {
+    if (pacing == Pacing::OWN && lastStepTime != 0 && now - lastStepTime < kStepMs) {
         return LEVEL_GOES_ON;
     }
     lastStepTime = now;

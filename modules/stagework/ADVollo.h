@@ -45,8 +45,11 @@ public:
     void ReadSettings(const ADIniTable& ini);
     void WriteSettings(ADIniTable& ini) const;
     void MakeCharacter();
-    // One game step (at most one per 40 ms); the level result.
-    int32_t Step(ADCharacterList* characters);
+    // Who keeps the 40 ms pace of the steps: the player itself (a step less than 40 ms after the last
+    // one is skipped), or the caller, whose beat it follows.
+    enum class Pacing { OWN, CALLER };
+    // One game step; the level result.
+    int32_t Step(ADCharacterList* characters, Pacing pacing = Pacing::OWN);
     void DrawPlayer();
     void Hurt(int32_t amount);
     void Hit(int32_t loss, int32_t kick);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "ADCairoDeviceContext.h"
 #include "ADDeviceContext.h"
+#include "ADTextLayoutCache.h"
 
 namespace {
 
@@ -368,6 +370,39 @@ TEST_F(DeviceContextTest, TextIsDrawnInsideItsMeasuredBoxOnATransparentBackgroun
     // A larger, normal-weight font measures wider.
     dc->SetFont("Comic Sans MS", 30, false);
     EXPECT_GT(dc->TextExtent("A").cx, a.cx);
+}
+
+TEST_F(DeviceContextTest, ATextIsLaidOutOnceAndDrawnTheSameInEveryColourAndContext) {
+    ADTextLayoutCache& cache = ADTextLayoutCache::Shared();
+    dc->SetFont("Comic Sans MS", 30, true);
+    dc->SetTextColor(kNavy);
+    dc->TextOut(3, 2, "Svar: 42");
+    const std::vector<uint32_t> navy = pixels;
+    const size_t laidOut = cache.Count();
+    // The same words in the same font again, in another colour: no new layout, and the new colour.
+    std::fill(pixels.begin(), pixels.end(), kBackground);
+    dc->SetTextColor(0x000000FF);
+    dc->TextOut(3, 2, "Svar: 42");
+    EXPECT_EQ(cache.Count(), laidOut);
+    EXPECT_GT(std::count(pixels.begin(), pixels.end(), 0x00FF0000u), 10);
+    EXPECT_GT(std::count(navy.begin(), navy.end(), 0x00000080u), 10);
+    // Drawn by a second context on the same pixels: the very same pixels.
+    std::fill(pixels.begin(), pixels.end(), kBackground);
+    {
+        auto other = ADCreateDeviceContext(pixels.data(), kWidth, kHeight, kWidth * 4);
+        other->SetFont("Comic Sans MS", 30, true);
+        other->SetTextColor(kNavy);
+        other->TextOut(3, 2, "Svar: 42");
+    }
+    EXPECT_EQ(pixels, navy);
+    // Another font is another layout; the cache stays bounded however many texts come.
+    dc->SetFont("Comic Sans MS", 30, false);
+    dc->TextExtent("Svar: 42");
+    EXPECT_EQ(cache.Count(), laidOut + 1);
+    for (size_t i = 0; i <= ADTextLayoutCache::kMaxTexts; ++i) {
+        dc->TextExtent(std::to_string(i));
+    }
+    EXPECT_LE(cache.Count(), ADTextLayoutCache::kMaxTexts);
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
+#include "ADFrameTrace.h"
 #include "ADPluginHandler.h"
 #include "ADStepPacer.h"
 #include "ADVolloHost.h"
@@ -574,45 +576,104 @@ TEST_F(VolloHostTest, ExceptionsOfModulesAreShownAndTheGameGoesOn) {
     EXPECT_EQ(Log(), (std::vector<std::string>{"5011 Tick"}));
 }
 
-TEST(StepPacer, StepsAreDueOnABeatOfFortyMillisecondsWhateverTheTimersLatency) {
+TEST_F(VolloHostTest, TheWindowsTimerStepsOnThePacersBeatOnly) {
+    Plugins(kAllFakes);
+    DataFolder();
+    std::unique_ptr<ADVolloHost> host;
+    Start(host);
+    ASSERT_TRUE(host->StartGame());
+    ClearLog();
+    view.calls.clear();
+    // Called long before the first beat: no step, the timer is armed for the beat.
+    host->BeatTick();
+    EXPECT_EQ(Log(), std::vector<std::string>{});
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"stop timer", "start timer"}));
+    EXPECT_GT(host->NextStepDelayMs(), ADStepPacer::kJitter.count());
+    std::this_thread::sleep_for(std::chrono::milliseconds(host->NextStepDelayMs()));
+    host->BeatTick();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"5011 TickOnBeat"}));
+}
+
+TEST(StepPacer, EachTimerCallIsABeatOrOnlyReArmsTheTimer) {
     using namespace std::chrono;
     ADStepPacer pacer;
     const ADStepPacer::Clock::time_point start{};
     pacer.Start(start);
     EXPECT_EQ(pacer.DelayMs(start), 40u);
     EXPECT_EQ(pacer.DelayMs(start + microseconds(100)), 40u); // rounded up: never early
-    EXPECT_EQ(pacer.DelayMs(start + milliseconds(45)), 0u);
 
-    // A late step does not shift the beat: the next one is due 80 ms after the start.
-    pacer.Stepped(start + microseconds(41700));
-    EXPECT_EQ(pacer.DelayMs(start + microseconds(41700)), 39u);
-    pacer.Stepped(start + microseconds(80300));
-    EXPECT_EQ(pacer.DelayMs(start + microseconds(80300)), 40u);
-
-    // Far behind (a dialog was open): a fresh beat, no long burst of steps.
-    pacer.Stepped(start + milliseconds(400));
-    EXPECT_EQ(pacer.DelayMs(start + milliseconds(400)), 40u);
-    // A little behind (a slow step): the next step follows at once, then the beat goes on.
-    pacer.Stepped(start + milliseconds(500)); // was due at 440
-    EXPECT_EQ(pacer.DelayMs(start + milliseconds(500)), 0u);
-    pacer.Stepped(start + microseconds(500400)); // due at 480
-    EXPECT_EQ(pacer.DelayMs(start + microseconds(500400)), 20u);
-    EXPECT_EQ(pacer.Steps(), 5u);
+    struct Call {
+        const char* what;
+        int64_t atUs;
+        bool beat;
+        uint32_t delayAfterMs; // what the timer is armed for after the call
+    };
+    const Call calls[] = {
+        {"on time", 40000, true, 40},
+        {"early by the timer's jitter", 78500, true, 42},
+        {"early by more than the jitter: no step", 100000, false, 20},
+        {"late by 30 ms", 150000, true, 10},
+        {"the catch-up step 10 ms later", 160000, true, 40},
+        {"late by 0.3 ms", 200300, true, 40},
+        {"a long stall: a fresh beat", 700000, true, 40},
+        {"on the fresh beat", 740000, true, 40},
+    };
+    for (const Call& call : calls) {
+        const ADStepPacer::Clock::time_point now = start + microseconds(call.atUs);
+        EXPECT_EQ(pacer.IsBeat(now), call.beat) << call.what;
+        if (pacer.IsBeat(now)) {
+            pacer.Stepped(now);
+        }
+        EXPECT_EQ(pacer.DelayMs(now), call.delayAfterMs) << call.what;
+    }
 }
 
-TEST(StepPacer, TheFrameTraceReportsCountMeanAndTheNinetyNinthPercentile) {
+TEST(StepPacer, ALoadedMachinesLateTimerStillGivesTwentyFiveStepsASecond) {
     using namespace std::chrono;
     ADStepPacer pacer;
-    pacer.SetTracing(true);
     ADStepPacer::Clock::time_point now{};
     pacer.Start(now);
-    // 100 intervals: 98 of 40 ms, one of 45 ms and one of 95 ms.
-    for (int i = 0; i <= 100; ++i) {
-        now += milliseconds(i == 50 ? 45 : i == 70 ? 95 : i == 0 ? 0 : 40);
+    ADFrameTrace trace(false);
+    // The timer fires when armed plus a latency of 0 to 45 ms (a busy machine), for a minute.
+    const ADStepPacer::Clock::time_point end = now + seconds(60);
+    for (int call = 0; now < end; ++call) {
+        now += milliseconds(pacer.DelayMs(now)) + microseconds((call * 7919) % 45000 * (call % 3 == 0));
+        trace.TimerCalled();
+        ASSERT_TRUE(pacer.IsBeat(now)) << "call " << call;
         pacer.Stepped(now);
+        const int64_t us = duration_cast<microseconds>(now.time_since_epoch()).count();
+        trace.StepTaken(us, us + 3000);
+    }
+    EXPECT_NEAR(static_cast<double>(trace.Steps()), 1500.0, 2.0);
+    EXPECT_NEAR(trace.MeanIntervalMs(), 40.0, 0.1);
+    EXPECT_EQ(trace.Dropped(), 0u);
+}
+
+TEST(FrameTrace, ReportsStepsTakenTheirIntervalsAndTheDroppedOnes) {
+    ADFrameTrace trace(true);
+    int64_t now = 0;
+    // 100 intervals: 97 of 40 ms, one of 45 ms, a late step (70 ms) with its catch-up (10 ms) and
+    // one gap of 80 ms: a beat without a step.
+    for (int i = 0; i <= 100; ++i) {
+        now += 1000 * (i == 0 ? 0 : i == 50 ? 45 : i == 60 ? 70 : i == 61 ? 10 : i == 70 ? 80 : 40);
+        trace.TimerCalled();
+        trace.TimerCalled();
+        trace.StepTaken(now, now + 2000);
     }
     std::ostringstream out;
-    pacer.WriteSummary(out);
-    EXPECT_EQ(out.str(), "vollo frames: 101 steps, mean interval 40.60 ms, 99th percentile 45.00 ms\n");
-    pacer.SetTracing(false);
+    trace.WriteSummary(out);
+    EXPECT_EQ(out.str(), "vollo frames: 101 steps taken, mean interval 40.45 ms, 99th percentile 70.00 ms, 1 "
+                         "dropped; 202 timer calls\n");
+    // A step that blocks for 4 s on purpose (the level's end) leaves no beats unaccounted for.
+    trace.StepTaken(now + 40000, now + 40000 + 4000000);
+    trace.StepTaken(now + 4040000 + 5000, now + 4040000 + 7000);
+    EXPECT_EQ(trace.Dropped(), 1u);
+    ADFrameTrace quiet(false);
+    quiet.StepTaken(0, 1000);
+    quiet.StepTaken(120000, 121000);
+    EXPECT_EQ(quiet.Dropped(), 2u);
+    // A slow step (120 ms: a busy machine) misses the beats it overran.
+    quiet.StepTaken(160000, 280000);
+    quiet.StepTaken(280000, 281000);
+    EXPECT_EQ(quiet.Dropped(), 4u);
 }

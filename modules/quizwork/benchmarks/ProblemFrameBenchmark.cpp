@@ -13,6 +13,7 @@
 #include "ADBaseFileSystem.h"
 #include "ADBaseImageCache.h"
 #include "ADBaseScreen.h"
+#include "ADFrameRatio.h"
 #include "ADGameView.h"
 #include "ADHostMessages.h"
 #include "ADPluginHandler.h"
@@ -136,6 +137,7 @@ void ProblemScreenFrame(benchmark::State& state) {
         pointer = (pointer + 1) % 640;
         Step(quiz);
     }
+    ADReportFrameRatio(state, "<= 10x");
     quiz.FreeScreens();
     game.draw->Clear();
     ADUseVirtualClock(false);
@@ -168,6 +170,7 @@ void TickOnAStillScreen(benchmark::State& state) {
     for (auto _ : state) {
         Step(quiz);
     }
+    ADReportFrameRatio(state, "<= 30 us");
     quiz.FreeScreens();
     ADUseVirtualClock(false);
 }

@@ -73,6 +73,23 @@ TEST_F(QuizworkTest, TwoTimerEventsTenMillisecondsApartMakeOneStep) {
     EXPECT_EQ(screen.presents, presents + 1);
 }
 
+TEST_F(QuizworkTest, TheHostsBeatIsAStepEvenSoonAfterALateOne) {
+    Start(kScreens, kProblems);
+    Step();
+    const int presents = screen.presents;
+    // The beat came 30 ms late, its catch-up 10 ms later: both are steps, where Tick takes one.
+    ADAdvanceVirtualClock(70);
+    EXPECT_EQ(quiz.TickOnBeat(), TICK_STEPPED);
+    ADAdvanceVirtualClock(10);
+    EXPECT_EQ(quiz.TickOnBeat(), TICK_STEPPED);
+    EXPECT_EQ(screen.presents, presents + 2);
+    ADAdvanceVirtualClock(10);
+    EXPECT_EQ(quiz.Tick(), TICK_WAITED);
+    ADAdvanceVirtualClock(30);
+    EXPECT_EQ(quiz.Tick(), TICK_STEPPED);
+    EXPECT_EQ(screen.presents, presents + 3);
+}
+
 TEST_F(QuizworkTest, SpecialTargetsAndMissingScreens) {
     struct Case {
         const char* target;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "ADFrameRatio.h"
 #include "ADScreenEngine.h"
 #include "ScreenFakes.h"
 
@@ -53,6 +54,7 @@ void FrameOfPictureParts(benchmark::State& state) {
         engine.Present();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 640 * 480 * 4);
+    ADReportFrameRatio(state, "<= 3x");
 }
 BENCHMARK(FrameOfPictureParts);
 

@@ -9,6 +9,7 @@
 
 #include "../tests/RealGame.h"
 #include "ADBaseCharacter.h"
+#include "ADFrameRatio.h"
 #include "ADKeyState.h"
 #include "ADStagework.h"
 #include "ADTicks.h"
@@ -86,6 +87,7 @@ void LevelStepAndFrame(benchmark::State& state) {
     }
     state.counters["tiles_in_view"] = TilesInView(level);
     state.counters["polygons"] = level.ground.Count();
+    ADReportFrameRatio(state, "<= 8x");
     ADClearKeyStates();
     stagework.StopLevel();
     ADUseVirtualClock(false);

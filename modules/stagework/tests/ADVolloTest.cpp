@@ -223,7 +223,7 @@ TEST(Vollo, EscapeEndsTheStepWithoutMovingOrDrawing) {
     EXPECT_EQ(stage.Figure().draws, drawsBefore);
 }
 
-TEST(Vollo, StepsComeAtMostEvery40ms) {
+TEST(Vollo, StepsComeAtMostEvery40msUnlessTheCallerPaces) {
     Stage stage;
     stage.Place(100, 100);
     stage.Steps(1);
@@ -233,6 +233,9 @@ TEST(Vollo, StepsComeAtMostEvery40ms) {
     EXPECT_EQ(stage.level->Tick(), 0);
     EXPECT_EQ(stage.Player().vy, vy);
     EXPECT_EQ(stage.Player().y, y);
+    // On the caller's beat (a catch-up step soon after a late one) the step is taken all the same.
+    EXPECT_EQ(stage.level->Tick(ADVollo::Pacing::CALLER), 0);
+    EXPECT_TRUE(stage.Player().y != y || stage.Player().vy != vy); // the fall went on
 }
 
 TEST(Vollo, DirectionCodes) {

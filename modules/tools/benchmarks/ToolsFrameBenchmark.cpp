@@ -12,6 +12,7 @@
 #include "ADDeviceContext.h"
 #include "ADErasor.h"
 #include "ADExcel.h"
+#include "ADFrameRatio.h"
 #include "ADGrad.h"
 #include "ADLinjal.h"
 #include "ADPassare.h"
@@ -107,6 +108,7 @@ void FrameWithAllTools(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.data());
         benchmark::ClobberMemory();
     }
+    ADReportFrameRatio(state, "<= 15x");
 }
 BENCHMARK(FrameWithAllTools)->Unit(benchmark::kMicrosecond);
 

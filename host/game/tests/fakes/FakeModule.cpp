@@ -164,6 +164,10 @@ public:
     }
     void SetUsers(ADBaseUsers* users) override { Log(typeId, "SetUsers " + std::to_string(users->Count())); }
     void FreeScreens() override { Log(typeId, "FreeScreens"); }
+    int32_t TickOnBeat() override {
+        Log(typeId, "TickOnBeat");
+        return TICK_STEPPED;
+    }
     int32_t Tick() override {
         Log(typeId, "Tick");
         if (EnvSet("FAKE_THROW_ON_TICK")) {
