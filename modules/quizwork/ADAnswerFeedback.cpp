@@ -76,8 +76,8 @@ void ADAnswerFeedback::MarkDrawing(ADProblem& problem, bool right) {
 void ADAnswerFeedback::ShowDrawingText(const ADProblem& problem) {
     Discard(drawingText);
     const bool right = problem.drawingMark == ADProblem::DrawingMark::Right;
-    drawingText = MakeText(problem.form.Bottom() + kGap, DrawingText(problem), right ? kFeedbackRightColour : kFeedbackWrongColour,
-                           kTextSize);
+    drawingText = MakeText(problem.form.Bottom() + kGap, DrawingText(problem),
+                           right ? kFeedbackRightColour : kFeedbackWrongColour, kTextSize);
 }
 
 // The drawing's line: right, or wrong with each asked figure named; empty without the language texts.
@@ -175,7 +175,8 @@ void ADAnswerFeedback::AskPassword(ADScreenTextInput& form) {
     form.FocusAnswer(kPasswordCell);
     BHLanguage& language = context.Language();
     if (Has(language, kTextLoginPassword)) {
-        ShowText(form.Bottom() + kLoginGap, language.GetText(kTextLoginPassword), kLoginPromptColour, kLoginTextSize);
+        ShowText(form.Bottom() + kLoginGap, language.GetText(kTextLoginPassword), kLoginPromptColour,
+                 kLoginTextSize);
     }
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ADAnswerFeedback.h"
-#include "ADNamePicker.h"
 #include "ADBaseDrawText.h"
+#include "ADNamePicker.h"
 #include "ADQuickProblems.h"
 #include "ADScoreCount.h"
 #include "ADScreenItems.h"
