@@ -30,6 +30,7 @@ public:
 private:
     void CheckGlobal();
     void CheckLanguage();
+    void CheckUsedTexts(const std::map<std::string, int32_t>& names, const ADDataPlace& section);
     void CheckFeedbackTexts(const std::map<std::string, int32_t>& names);
     void CheckTextGroup(const std::map<std::string, int32_t>& names, std::span<const char* const> group,
                         const std::string& effect);
@@ -151,6 +152,12 @@ void ScreensFile::CheckLanguage() {
             context.Error(section, "text " + ADQuote(name) + " is missing: the game shows its name instead");
         }
     }
+    CheckUsedTexts(names, section);
+}
+
+// The texts that only some screens need: required or recommended when a screen of the file uses them.
+void ScreensFile::CheckUsedTexts(const std::map<std::string, int32_t>& names, const ADDataPlace& section) {
+    const ADIniTable& ini = file.Ini();
     bool testResults = false;
     bool scoreboard = false;
     bool login = false;

@@ -77,6 +77,69 @@ bool ADQuickProblemRun::QuickProblemStep() {
     }
 }
 
+const ADQuickProblem* ADQuickProblemRun::PickUnseen(const ADQuickProblems& tables, int32_t& variant) {
+    const ADQuickProblem* table = nullptr;
+    for (int32_t rejected = 0;; ++rejected) {
+        table = tables.PickTable();
+        if (ADQuizOrder::sequentialQuick) {
+            variant = ADQuizOrder::quickVariantCounter;
+            if (++ADQuizOrder::quickVariantCounter > 4) {
+                ADQuizOrder::quickVariantCounter = 0;
+                ++ADQuizOrder::quickTableCounter;
+            }
+        } else {
+            variant = ADQuizRandom(0, 4);
+        }
+        const std::string key = std::to_string(table->table) + std::to_string(variant);
+        if (std::find(history.begin(), history.end(), key) == history.end()) {
+            history.push_back(key);
+            break;
+        }
+        if (rejected > kMaxRejected) {
+            history.clear();
+        }
+    }
+
+    return table;
+}
+
+void ADQuickProblemRun::ShowQuestion(const ADQuickProblem& table, int32_t variant) {
+    ADBaseDrawEngine* engine = context.DrawEngine();
+    question = engine != nullptr ? engine->MakeText() : nullptr;
+    answers = engine != nullptr ? engine->MakeList() : nullptr;
+    if (question != nullptr) {
+        engine->Add(question);
+    }
+    if (answers != nullptr) {
+        engine->Add(answers);
+    }
+    const size_t v = static_cast<size_t>(variant);
+    std::string texts[3] = {table.answersA[v], table.answersB[v], table.answersC[v]};
+    for (int32_t i = 0; i < 3; ++i) {
+        if (!texts[i].empty() && texts[i][0] == '#') {
+            texts[i].erase(0, 1);
+            rightAnswer = i;
+            break;
+        }
+    }
+    layout = table.layout;
+    answerLines = texts[0] + "\r\n" + texts[1] + "\r\n" + texts[2];
+    markColour = kYellow;
+    showMs = kShowRightMs;
+    if (layout >= 1 && layout <= 5) {
+        const QuickLayout& l = kLayouts[layout - 1];
+        if (question != nullptr) {
+            question->SetTextStyled(l.questionX, l.questionY, context.Files(), table.questions[v],
+                                    l.questionSize, kQuickQuestionColour);
+            question->SetWrapWidth(l.wrap);
+        }
+        if (answers != nullptr) {
+            answers->SetUpList(l.listX, l.listY, 100, l.listSize, kQuickAnswerColour, kQuickChosenColour,
+                               answerLines);
+        }
+    }
+}
+
 bool ADQuickProblemRun::StepStart() {
     ADScreen* screen = context.CurrentScreen();
     const ADQuickProblems* tables = screen != nullptr ? screen->quickProblems.get() : nullptr;
@@ -103,63 +166,9 @@ bool ADQuickProblemRun::StepStart() {
     lastStepTime = ADGetTickCount() + 600;
     timerAdvances = 0;
 
-    const ADQuickProblem* table = nullptr;
     int32_t variant = 0;
-    for (int32_t rejected = 0;; ++rejected) {
-        table = tables->PickTable();
-        if (ADQuizOrder::sequentialQuick) {
-            variant = ADQuizOrder::quickVariantCounter;
-            if (++ADQuizOrder::quickVariantCounter > 4) {
-                ADQuizOrder::quickVariantCounter = 0;
-                ++ADQuizOrder::quickTableCounter;
-            }
-        } else {
-            variant = ADQuizRandom(0, 4);
-        }
-        const std::string key = std::to_string(table->table) + std::to_string(variant);
-        if (std::find(history.begin(), history.end(), key) == history.end()) {
-            history.push_back(key);
-            break;
-        }
-        if (rejected > kMaxRejected) {
-            history.clear();
-        }
-    }
-
-    ADBaseDrawEngine* engine = context.DrawEngine();
-    question = engine != nullptr ? engine->MakeText() : nullptr;
-    answers = engine != nullptr ? engine->MakeList() : nullptr;
-    if (question != nullptr) {
-        engine->Add(question);
-    }
-    if (answers != nullptr) {
-        engine->Add(answers);
-    }
-    const size_t v = static_cast<size_t>(variant);
-    std::string texts[3] = {table->answersA[v], table->answersB[v], table->answersC[v]};
-    for (int32_t i = 0; i < 3; ++i) {
-        if (!texts[i].empty() && texts[i][0] == '#') {
-            texts[i].erase(0, 1);
-            rightAnswer = i;
-            break;
-        }
-    }
-    layout = table->layout;
-    answerLines = texts[0] + "\r\n" + texts[1] + "\r\n" + texts[2];
-    markColour = kYellow;
-    showMs = kShowRightMs;
-    if (layout >= 1 && layout <= 5) {
-        const QuickLayout& l = kLayouts[layout - 1];
-        if (question != nullptr) {
-            question->SetTextStyled(l.questionX, l.questionY, context.Files(), table->questions[v],
-                                    l.questionSize, kQuickQuestionColour);
-            question->SetWrapWidth(l.wrap);
-        }
-        if (answers != nullptr) {
-            answers->SetUpList(l.listX, l.listY, 100, l.listSize, kQuickAnswerColour, kQuickChosenColour,
-                               answerLines);
-        }
-    }
+    const ADQuickProblem* table = PickUnseen(*tables, variant);
+    ShowQuestion(*table, variant);
     stepInterval = static_cast<uint32_t>(std::max(0, table->time)) * 1000u / 9u;
     step = WAITING;
     ReleaseFrame();

@@ -12,6 +12,8 @@ class ADBaseGEObject;
 class ADBaseSelectionList;
 class ADBaseDrawText;
 class ADQuizContext;
+class ADQuickProblems;
+struct ADQuickProblem;
 
 class ADQuickProblemRun {
 public:
@@ -40,6 +42,10 @@ public:
 
 private:
     bool StepStart();
+    // A table and variant (0-4) the pupil has not had lately.
+    const ADQuickProblem* PickUnseen(const ADQuickProblems& tables, int32_t& variant);
+    // The question and its three answers as draw-engine objects, in the table's layout.
+    void ShowQuestion(const ADQuickProblem& table, int32_t variant);
     bool StepWaiting();
     bool StepCheck();
     bool StepShowRight();

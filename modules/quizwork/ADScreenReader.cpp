@@ -71,6 +71,36 @@ void ReadMenu(const SectionReader& in, ADScreen& screen) {
         screen.completedMenuTargets.push_back(FieldOf(entry, 1, '|'));
     }
 }
+
+// Texts that practice mode hides (it charges nothing for help, for one): "PracticeHide=3|4".
+void ReadPracticeHide(const SectionReader& in, ADScreen& screen) {
+    const std::string practiceHide = in.String("PracticeHide");
+    screen.practiceHideGiven = !practiceHide.empty();
+    for (int i = 0;; ++i) {
+        const std::string field = FieldOf(practiceHide, i, '|');
+        if (field.empty()) {
+            break;
+        }
+        const int32_t n = ParseInt(field, 0);
+        if (n >= 1 && static_cast<size_t>(n) <= screen.texts.size()) {
+            screen.texts[static_cast<size_t>(n - 1)].hiddenInPractice = true;
+        }
+    }
+}
+
+void ReadImageMenu(const SectionReader& in, ADScreen& screen) {
+    for (const std::string& value : in.Numbered("ImageMenu.")) {
+        if (!screen.imageMenu) {
+            screen.imageMenu = std::make_unique<ADScreenImageMenu>();
+        }
+        bool current = false;
+        screen.imageMenu->entries.push_back(ADScreenItemReader::ImageMenuItem(value, current));
+        if (current) {
+            screen.imageMenu->selected = static_cast<int32_t>(screen.imageMenu->entries.size()) - 1;
+        }
+    }
+}
+
 } // namespace
 
 int32_t ADScreen::TypeOf(const std::string& word) {
@@ -109,19 +139,7 @@ void ADScreen::Read(const ADIniTable& table, std::vector<std::string>* keysRead)
     for (const std::string& value : in.Numbered("Text.")) {
         texts.push_back(ADScreenItemReader::Text(value));
     }
-    // Texts that practice mode hides (it charges nothing for help, for one): "PracticeHide=3|4".
-    const std::string practiceHide = in.String("PracticeHide");
-    practiceHideGiven = !practiceHide.empty();
-    for (int i = 0;; ++i) {
-        const std::string field = FieldOf(practiceHide, i, '|');
-        if (field.empty()) {
-            break;
-        }
-        const int32_t n = ParseInt(field, 0);
-        if (n >= 1 && static_cast<size_t>(n) <= texts.size()) {
-            texts[static_cast<size_t>(n - 1)].hiddenInPractice = true;
-        }
-    }
+    ReadPracticeHide(in, *this);
     // Where the questions of the last test are listed, right or wrong: "TestResults=x|y".
     const std::string testResults = in.String("TestResults");
     testResultsGiven = !testResults.empty();
@@ -143,16 +161,7 @@ void ADScreen::Read(const ADIniTable& table, std::vector<std::string>* keysRead)
     for (const std::string& value : in.Numbered("Mouse.")) {
         mouseAreas.push_back(ADScreenItemReader::Mouse(value));
     }
-    for (const std::string& value : in.Numbered("ImageMenu.")) {
-        if (!imageMenu) {
-            imageMenu = std::make_unique<ADScreenImageMenu>();
-        }
-        bool current = false;
-        imageMenu->entries.push_back(ADScreenItemReader::ImageMenuItem(value, current));
-        if (current) {
-            imageMenu->selected = static_cast<int32_t>(imageMenu->entries.size()) - 1;
-        }
-    }
+    ReadImageMenu(in, *this);
     levelFile = in.String("LevelData");
     const std::string input = in.String("TextInput");
     if (!input.empty()) {
