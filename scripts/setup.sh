@@ -12,7 +12,7 @@ packages=(
   libgraphicsmagick++1-dev libtiff-dev libzip-dev libsodium-dev
   libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev libmicrohttpd-dev libglib2.0-dev
   libsdl2-mixer-dev libvorbis-dev libogg-dev
-  xvfb xauth graphicsmagick
+  xvfb xauth graphicsmagick x11-utils libxtst6
   clang clang-format libclang-rt-14-dev dpkg-dev file
 )
 
