@@ -22,5 +22,8 @@ inline constexpr uint32_t kQuickWrongColour = 0x6E6EFF;
 inline constexpr uint32_t kFeedbackWrongColour = 0x0000A0;
 inline constexpr uint32_t kFeedbackRightColour = 0x006000;
 inline constexpr uint32_t kLoginRefusedColour = 0x00FFFF;
+// The pupils' names beside the log-in form (the teacher's names to click), and the one Enter logs in.
+inline constexpr uint32_t kLoginNameColour = kTextWhite;
+inline constexpr uint32_t kLoginNameChosenColour = 0x00FFFF;
 // The request for a password after a pupil clicked a name, as the refusal is written.
 inline constexpr uint32_t kLoginPromptColour = kLoginRefusedColour;

@@ -2,6 +2,7 @@
 
 #include "ADBaseDrawEngine.h"
 #include "ADBaseUsers.h"
+#include "ADTextColours.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,8 +12,6 @@ constexpr int32_t kNameSize = 18;
 constexpr int32_t kNameWidth = 180;
 constexpr int32_t kHeadingSize = 16;
 constexpr int32_t kHeadingGap = 24;
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kSelected = 0x00FFFF; // yellow: the name Enter or a click logs in
 } // namespace
 
 std::string ADNamePicker::NamesOf(ADBaseUsers& users) {
@@ -43,10 +42,10 @@ bool ADNamePicker::Show(ADBaseDrawEngine* engine, ADBaseFileSystem* files, ADBas
     if (list == nullptr) {
         return false;
     }
-    list->SetUpList(x, y, kNameWidth, kNameSize, kWhite, kSelected, names);
+    list->SetUpList(x, y, kNameWidth, kNameSize, kLoginNameColour, kLoginNameChosenColour, names);
     engine->Add(list);
     if (!heading.empty() && (title = engine->MakeText()) != nullptr) {
-        title->SetTextStyled(x, y - kHeadingGap, files, heading, kHeadingSize, kWhite);
+        title->SetTextStyled(x, y - kHeadingGap, files, heading, kHeadingSize, kLoginNameColour);
         engine->Add(title);
     }
     return true;

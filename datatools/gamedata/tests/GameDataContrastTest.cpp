@@ -266,6 +266,11 @@ TEST_P(GameDataContrastTest, TheTextsTheGameWritesItselfStandOut) {
     ASSERT_FALSE(form.empty());
     ExpectReadable(Compose("User"), "refused log-in", kLoginRefusedColour, ParseInt(FieldOf(form, 0, '|'), 0),
                    ParseInt(FieldOf(form, 1, '|'), 0) + 80, 300, 22);
+    // The pupils' names to click, beside the form, with their heading above them.
+    for (uint32_t colour : {kLoginNameColour, kLoginNameChosenColour}) {
+        ExpectReadable(Compose("User"), "pupils' names", colour, ParseInt(FieldOf(form, 0, '|'), 0) + 230,
+                       ParseInt(FieldOf(form, 1, '|'), 0) - 24, 180, 230);
+    }
     // The help pages, the scoreboard and the test's results are written white on their screens.
     ExpectReadable(Compose("Help Page"), "help page", kTextWhite, 130, 200, 400, 200);
     ExpectReadable(Compose("Scoreboard"), "scoreboard", kTextWhite, 120, 85, 400, 260);
