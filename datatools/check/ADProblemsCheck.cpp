@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <set>
 
+#include "ADAskedFigure.h"
 #include "ADBaseTool.h"
 #include "ADDataRules.h"
-#include "ADFigureSpec.h"
 #include "ADSectionCheck.h"
 #include "Encoding.h"
 #include "FieldOf.h"
@@ -392,9 +392,9 @@ void ProblemsFile::CheckFigure(const std::string& section, const ADReadKey& key,
         const std::string data = ini.ReadString(section, "Data" + std::to_string(variant), "");
         const std::string line =
             data.empty() ? key.value : FillPlaceholders(key.value, data, shape.questions);
-        ADFigureSpec figure;
+        ADAskedFigure figure;
         std::string error;
-        if (!ADFigureSpec::Parse(line, figure, error) && reported.insert(error).second) {
+        if (!ADAskedFigure::Parse(line, figure, error) && reported.insert(error).second) {
             context.Error(key.place, ADQuote(key.key) +
                                          (shape.dataCount > 1 ? " with Data" + std::to_string(variant) : "") +
                                          ": " + error);

@@ -93,7 +93,7 @@ std::string ADAnswerFeedback::DrawingText(const ADProblem& problem) {
         return {};
     }
     std::string figures;
-    for (const ADFigureSpec& figure : problem.AskedFigures()) {
+    for (const ADAskedFigure& figure : problem.AskedFigures()) {
         for (const FigureText& name : kFigureTexts) {
             if (name.kind == figure.kind && Has(language, name.text)) {
                 figures += (figures.empty() ? "" : ", ") +

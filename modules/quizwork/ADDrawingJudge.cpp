@@ -26,7 +26,7 @@ struct Figures {
 };
 
 double LengthCm(const ADPupilFigure& s) {
-    return std::hypot(s.x2 - s.x1, s.y2 - s.y1) / ADFigureSpec::kPixelsPerCm;
+    return std::hypot(s.x2 - s.x1, s.y2 - s.y1) / ADAskedFigure::kPixelsPerCm;
 }
 
 bool Fits(double drawnCm, double askedCm, double tolerance) {
@@ -39,7 +39,7 @@ Figures Sort(const std::vector<ADPupilFigure>& drawn) {
         if (figure.kind == ADPupilFigureKind::ARC && figure.degrees >= ADDrawingJudge::kClosedDegrees) {
             f.circles.push_back(figure);
         } else if (figure.kind == ADPupilFigureKind::SEGMENT &&
-                   LengthCm(figure) * ADFigureSpec::kPixelsPerCm >= ADDrawingJudge::kShortestSegment) {
+                   LengthCm(figure) * ADAskedFigure::kPixelsPerCm >= ADDrawingJudge::kShortestSegment) {
             f.segments.push_back(figure);
         } else if (figure.kind == ADPupilFigureKind::GRID_POINT) {
             f.points.push_back(figure);
@@ -62,11 +62,11 @@ template <class Fit> bool Take(const std::vector<ADPupilFigure>& list, std::vect
     return false;
 }
 
-bool TakePoints(const ADFigureSpec& spec, Figures& f) {
-    for (const ADGridPoint& asked : spec.points) {
+bool TakePoints(const ADAskedFigure& goal, Figures& f) {
+    for (const ADGridPoint& asked : goal.points) {
         const bool found = Take(f.points, f.pointTaken, [&](const ADPupilFigure& p) {
-            return std::fabs(p.x1 - asked.x) <= spec.tolerance + kSlack &&
-                   std::fabs(p.y1 - asked.y) <= spec.tolerance + kSlack;
+            return std::fabs(p.x1 - asked.x) <= goal.tolerance + kSlack &&
+                   std::fabs(p.y1 - asked.y) <= goal.tolerance + kSlack;
         });
         if (!found) {
             return false;
@@ -98,7 +98,7 @@ bool RightAngle(End corner, End a, End b) {
 // to end around the rectangle with a right angle at the first corner.
 class RectangleSearch {
 public:
-    RectangleSearch(const ADFigureSpec& spec, Figures& f) : spec(spec), f(f) {}
+    RectangleSearch(const ADAskedFigure& goal, Figures& f) : goal(goal), f(f) {}
 
     bool Find() {
         for (size_t a = 0; a < f.segments.size(); ++a) {
@@ -116,7 +116,7 @@ public:
 
 private:
     bool Usable(size_t i, int side) const {
-        return !f.segmentTaken[i] && Fits(LengthCm(f.segments[i]), spec.sizes[side % 2], spec.tolerance);
+        return !f.segmentTaken[i] && Fits(LengthCm(f.segments[i]), goal.sizes[side % 2], goal.tolerance);
     }
 
     bool FromCorner(size_t first, End corner, End firstFar) {
@@ -149,23 +149,23 @@ private:
         return false;
     }
 
-    const ADFigureSpec& spec;
+    const ADAskedFigure& goal;
     Figures& f;
 };
 
-bool TakeFigure(const ADFigureSpec& spec, Figures& f) {
-    switch (spec.kind) {
+bool TakeFigure(const ADAskedFigure& goal, Figures& f) {
+    switch (goal.kind) {
     case ADFigureKind::CIRCLE:
         return Take(f.circles, f.circleTaken, [&](const ADPupilFigure& c) {
-            return Fits(c.radius / ADFigureSpec::kPixelsPerCm, spec.sizes[0], spec.tolerance);
+            return Fits(c.radius / ADAskedFigure::kPixelsPerCm, goal.sizes[0], goal.tolerance);
         });
     case ADFigureKind::SEGMENT:
         return Take(f.segments, f.segmentTaken,
-                    [&](const ADPupilFigure& s) { return Fits(LengthCm(s), spec.sizes[0], spec.tolerance); });
+                    [&](const ADPupilFigure& s) { return Fits(LengthCm(s), goal.sizes[0], goal.tolerance); });
     case ADFigureKind::RECTANGLE:
-        return spec.sizes.size() == 2 && RectangleSearch(spec, f).Find();
+        return goal.sizes.size() == 2 && RectangleSearch(goal, f).Find();
     case ADFigureKind::POINTS:
-        return TakePoints(spec, f);
+        return TakePoints(goal, f);
     }
     return false;
 }
@@ -175,21 +175,21 @@ bool AllTaken(const std::vector<bool>& taken) {
 }
 } // namespace
 
-bool ADDrawingJudge::Judge(const std::vector<ADFigureSpec>& asked, const std::vector<ADPupilFigure>& drawn) {
+bool ADDrawingJudge::Judge(const std::vector<ADAskedFigure>& asked, const std::vector<ADPupilFigure>& drawn) {
     Figures f = Sort(drawn);
     bool circles = false;
     bool segments = false;
     bool points = false;
-    for (const ADFigureSpec& spec : asked) {
-        if (spec.sizes.empty() && spec.kind != ADFigureKind::POINTS) {
+    for (const ADAskedFigure& goal : asked) {
+        if (goal.sizes.empty() && goal.kind != ADFigureKind::POINTS) {
             return false;
         }
-        if (!TakeFigure(spec, f)) {
+        if (!TakeFigure(goal, f)) {
             return false;
         }
-        circles = circles || spec.kind == ADFigureKind::CIRCLE;
-        segments = segments || spec.kind == ADFigureKind::SEGMENT || spec.kind == ADFigureKind::RECTANGLE;
-        points = points || spec.kind == ADFigureKind::POINTS;
+        circles = circles || goal.kind == ADFigureKind::CIRCLE;
+        segments = segments || goal.kind == ADFigureKind::SEGMENT || goal.kind == ADFigureKind::RECTANGLE;
+        points = points || goal.kind == ADFigureKind::POINTS;
     }
     return (!circles || AllTaken(f.circleTaken)) && (!segments || AllTaken(f.segmentTaken)) &&
            (!points || AllTaken(f.pointTaken));

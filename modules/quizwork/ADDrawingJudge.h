@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "ADAskedFigure.h"
 #include "ADBaseDrawEngine.h"
-#include "ADFigureSpec.h"
 
 class ADDrawingJudge {
 public:
@@ -21,5 +21,5 @@ public:
     static constexpr double kCornerReach = 8.0;
     static constexpr double kRightAngleSlack = 8.0;
 
-    static bool Judge(const std::vector<ADFigureSpec>& asked, const std::vector<ADPupilFigure>& drawn);
+    static bool Judge(const std::vector<ADAskedFigure>& asked, const std::vector<ADPupilFigure>& drawn);
 };

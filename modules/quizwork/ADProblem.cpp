@@ -135,13 +135,13 @@ std::string ADProblem::SolutionText() const {
     return ReplacePlaceholders(JoinLines(solutionLines));
 }
 
-std::vector<ADFigureSpec> ADProblem::AskedFigures() const {
-    std::vector<ADFigureSpec> figures;
+std::vector<ADAskedFigure> ADProblem::AskedFigures() const {
+    std::vector<ADAskedFigure> figures;
     for (const std::string& line : figureLines) {
-        ADFigureSpec spec;
+        ADAskedFigure goal;
         std::string error;
-        if (ADFigureSpec::Parse(ReplacePlaceholders(line), spec, error)) {
-            figures.push_back(spec);
+        if (ADAskedFigure::Parse(ReplacePlaceholders(line), goal, error)) {
+            figures.push_back(goal);
         } else {
             std::fprintf(stderr, "Problem %s: figure \"%s\" not read: %s\n", name.c_str(), line.c_str(),
                          error.c_str());

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ADFigureSpec.h"
+#include "ADAskedFigure.h"
 #include "ADScreenTextInput.h"
 
 class ADBaseDrawEngine;
@@ -35,7 +35,7 @@ public:
     std::string SolutionText() const;
     // The figures the pupil is to draw ("Figure" lines, placeholders replaced); a line that cannot be
     // read is left out and reported on standard error.
-    std::vector<ADFigureSpec> AskedFigures() const;
+    std::vector<ADAskedFigure> AskedFigures() const;
     bool AsksDrawing() const { return !figureLines.empty(); }
     // Drawing texts of the problem screen and of the answer sheet.
     std::vector<std::string> Drawings() const;

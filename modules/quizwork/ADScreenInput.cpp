@@ -52,7 +52,7 @@ void ADScreen::AnswerProblem() {
     }
     bool right = result == 1;
     feedback.MarkCells(*problem, problem->CheckEach(given));
-    const std::vector<ADFigureSpec> figures = problem->AskedFigures();
+    const std::vector<ADAskedFigure> figures = problem->AskedFigures();
     if (!figures.empty()) {
         const bool drawingRight = ADDrawingJudge::Judge(figures, context.PupilFigures());
         feedback.MarkDrawing(*problem, drawingRight);

@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr double kCm = ADFigureSpec::kPixelsPerCm;
+constexpr double kCm = ADAskedFigure::kPixelsPerCm;
 
-ADFigureSpec Asked(const std::string& line) {
-    ADFigureSpec spec;
+ADAskedFigure Asked(const std::string& line) {
+    ADAskedFigure goal;
     std::string error;
-    EXPECT_TRUE(ADFigureSpec::Parse(line, spec, error)) << line << ": " << error;
-    return spec;
+    EXPECT_TRUE(ADAskedFigure::Parse(line, goal, error)) << line << ": " << error;
+    return goal;
 }
 
 ADPupilFigure Arc(double radiusCm, double degrees, double cx = 300, double cy = 240) {
@@ -52,7 +52,7 @@ std::vector<ADPupilFigure> Rectangle(double a, double b, double slip = 0) {
 }
 
 TEST(ADDrawingJudge, CircleMustCloseAndFitItsRadius) {
-    const std::vector<ADFigureSpec> circle{Asked("circle 2 cm +-0,2")};
+    const std::vector<ADAskedFigure> circle{Asked("circle 2 cm +-0,2")};
     struct Case {
         std::vector<ADPupilFigure> drawn;
         bool right;
@@ -74,7 +74,7 @@ TEST(ADDrawingJudge, CircleMustCloseAndFitItsRadius) {
 }
 
 TEST(ADDrawingJudge, SegmentsAndRectangles) {
-    const std::vector<ADFigureSpec> segment{Asked("segment 5 cm")};
+    const std::vector<ADAskedFigure> segment{Asked("segment 5 cm")};
     EXPECT_TRUE(ADDrawingJudge::Judge(segment, {Segment(100, 100, 100 + 5.1 * kCm, 100)}));
     EXPECT_FALSE(ADDrawingJudge::Judge(segment, {Segment(100, 100, 100 + 5.3 * kCm, 100)}));
     EXPECT_FALSE(
@@ -83,7 +83,7 @@ TEST(ADDrawingJudge, SegmentsAndRectangles) {
     EXPECT_TRUE(ADDrawingJudge::Judge(segment, {Segment(100, 100, 100 + 5 * kCm, 100), Segment(0, 0, 2, 2)}))
         << "a slip of the pen is no line";
 
-    const std::vector<ADFigureSpec> rectangle{Asked("rectangle 4 x 3 cm")};
+    const std::vector<ADAskedFigure> rectangle{Asked("rectangle 4 x 3 cm")};
     EXPECT_TRUE(ADDrawingJudge::Judge(rectangle, Rectangle(4, 3)));
     EXPECT_TRUE(ADDrawingJudge::Judge(rectangle, Rectangle(3, 4))) << "standing up";
     EXPECT_TRUE(ADDrawingJudge::Judge(rectangle, Rectangle(4, 3, 5))) << "corners a little apart";
@@ -102,7 +102,7 @@ TEST(ADDrawingJudge, SegmentsAndRectangles) {
 }
 
 TEST(ADDrawingJudge, GridPointsMustBeExactlyTheAskedOnes) {
-    const std::vector<ADFigureSpec> points{Asked("points (1, 1) (6, 1) (6, 4)")};
+    const std::vector<ADAskedFigure> points{Asked("points (1, 1) (6, 1) (6, 4)")};
     EXPECT_TRUE(ADDrawingJudge::Judge(points, {Point(6, 4), Point(1, 1), Point(6, 1)})) << "in any order";
     EXPECT_FALSE(ADDrawingJudge::Judge(points, {Point(1, 1), Point(6, 1)})) << "one missing";
     EXPECT_FALSE(ADDrawingJudge::Judge(points, {Point(1, 1), Point(6, 1), Point(6, 4), Point(2, 2)}))
@@ -114,10 +114,10 @@ TEST(ADDrawingJudge, GridPointsMustBeExactlyTheAskedOnes) {
 }
 
 TEST(ADDrawingJudge, SeveralFiguresEachNeedTheirOwn) {
-    const std::vector<ADFigureSpec> two{Asked("circle 2 cm"), Asked("circle 3 cm")};
+    const std::vector<ADAskedFigure> two{Asked("circle 2 cm"), Asked("circle 3 cm")};
     EXPECT_TRUE(ADDrawingJudge::Judge(two, {Arc(3, 360), Arc(2, 360)}));
     EXPECT_FALSE(ADDrawingJudge::Judge(two, {Arc(2, 360)}));
-    const std::vector<ADFigureSpec> twice{Asked("circle 2 cm"), Asked("circle 2 cm")};
+    const std::vector<ADAskedFigure> twice{Asked("circle 2 cm"), Asked("circle 2 cm")};
     EXPECT_FALSE(ADDrawingJudge::Judge(twice, {Arc(2, 360)})) << "one circle does not stand for two";
 }
 

@@ -21,7 +21,7 @@ struct ADGridPoint {
     bool operator==(const ADGridPoint& other) const { return x == other.x && y == other.y; }
 };
 
-struct ADFigureSpec {
+struct ADAskedFigure {
     // The ruler's scale: 26 pixels a centimetre.
     static constexpr double kPixelsPerCm = 26.0;
     // A length drawn by hand may be off by 2 mm when the line does not say.
@@ -37,7 +37,7 @@ struct ADFigureSpec {
     std::string sizeText;
 
     // Reads one line; false with a message for the writer of the file when it is not a figure.
-    static bool Parse(const std::string& line, ADFigureSpec& spec, std::string& error);
+    static bool Parse(const std::string& line, ADAskedFigure& goal, std::string& error);
     // The figure's kind word as written in the files.
     static const char* KindWord(ADFigureKind kind);
 };

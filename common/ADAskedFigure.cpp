@@ -1,4 +1,4 @@
-#include "ADFigureSpec.h"
+#include "ADAskedFigure.h"
 
 #include <cerrno>
 #include <cmath>
@@ -114,7 +114,7 @@ bool Expect(const std::string& text, size_t& at, char c) {
     return false;
 }
 
-bool ParsePoints(const std::string& rest, ADFigureSpec& spec, std::string& error) {
+bool ParsePoints(const std::string& rest, ADAskedFigure& goal, std::string& error) {
     size_t at = 0;
     while (TrimBlanks(rest.substr(at)).size() > 0) {
         ADGridPoint point;
@@ -123,28 +123,28 @@ bool ParsePoints(const std::string& rest, ADFigureSpec& spec, std::string& error
             error = "points are written (x, y) with whole numbers, like (1, 2) (-3, 0)";
             return false;
         }
-        spec.points.push_back(point);
+        goal.points.push_back(point);
     }
-    if (spec.points.empty()) {
+    if (goal.points.empty()) {
         error = "no points given: write them (x, y), like points (1, 2) (4, 2)";
         return false;
     }
-    spec.sizeText = TrimBlanks(rest);
+    goal.sizeText = TrimBlanks(rest);
     return true;
 }
 
 // "R cm", "L cm" or "A x B cm": the sizes, in centimetres, and the unit's scale.
-bool ParseSizes(const std::string& rest, ADFigureSpec& spec, double& scale, std::string& error) {
+bool ParseSizes(const std::string& rest, ADAskedFigure& goal, double& scale, std::string& error) {
     std::string spaced;
     for (char c : rest) {
         spaced += c == 'x' ? std::string(" x ") : std::string(1, c);
     }
     const std::vector<std::string> words = Words(spaced);
-    const size_t wanted = spec.kind == ADFigureKind::RECTANGLE ? 4 : 2;
-    const std::string example = spec.kind == ADFigureKind::RECTANGLE ? "4 x 3 cm" : "2 cm";
+    const size_t wanted = goal.kind == ADFigureKind::RECTANGLE ? 4 : 2;
+    const std::string example = goal.kind == ADFigureKind::RECTANGLE ? "4 x 3 cm" : "2 cm";
     if (words.size() != wanted || (wanted == 4 && words[1] != "x")) {
-        error = std::string(ADFigureSpec::KindWord(spec.kind)) + " needs its size and unit, like " +
-                ADFigureSpec::KindWord(spec.kind) + " " + example;
+        error = std::string(ADAskedFigure::KindWord(goal.kind)) + " needs its size and unit, like " +
+                ADAskedFigure::KindWord(goal.kind) + " " + example;
         return false;
     }
     scale = UnitScale(words.back());
@@ -158,14 +158,14 @@ bool ParseSizes(const std::string& rest, ADFigureSpec& spec, double& scale, std:
             error = "size " + words[i] + " is not a number above 0";
             return false;
         }
-        spec.sizes.push_back(size * scale);
+        goal.sizes.push_back(size * scale);
     }
-    spec.sizeText = wanted == 4 ? words[0] + " " + kTimesSign + " " + words[2] + " " + words[3]
+    goal.sizeText = wanted == 4 ? words[0] + " " + kTimesSign + " " + words[2] + " " + words[3]
                                 : words[0] + " " + words[1];
     return true;
 }
 
-bool ParseTolerance(const std::string& text, double scale, ADFigureSpec& spec, std::string& error) {
+bool ParseTolerance(const std::string& text, double scale, ADAskedFigure& goal, std::string& error) {
     const std::vector<std::string> words = Words(text);
     double tolerance = 0;
     if (words.empty() || words.size() > 2 || !ParseDecimal(words[0], tolerance)) {
@@ -174,18 +174,18 @@ bool ParseTolerance(const std::string& text, double scale, ADFigureSpec& spec, s
     }
     if (words.size() == 2) {
         const double unit = UnitScale(words[1]);
-        if (unit == 0 || spec.kind == ADFigureKind::POINTS) {
+        if (unit == 0 || goal.kind == ADFigureKind::POINTS) {
             error = "the tolerance's unit " + words[1] + " does not fit the figure";
             return false;
         }
         scale = unit;
     }
-    spec.tolerance = tolerance * scale;
+    goal.tolerance = tolerance * scale;
     return true;
 }
 } // namespace
 
-const char* ADFigureSpec::KindWord(ADFigureKind kind) {
+const char* ADAskedFigure::KindWord(ADFigureKind kind) {
     for (const KindName& name : kKinds) {
         if (name.kind == kind) {
             return name.word;
@@ -194,8 +194,8 @@ const char* ADFigureSpec::KindWord(ADFigureKind kind) {
     return "";
 }
 
-bool ADFigureSpec::Parse(const std::string& line, ADFigureSpec& spec, std::string& error) {
-    spec = ADFigureSpec();
+bool ADAskedFigure::Parse(const std::string& line, ADAskedFigure& goal, std::string& error) {
+    goal = ADAskedFigure();
     const std::string text = Normalise(line);
     const size_t sign = text.find(kPlusMinus);
     const std::string body = TrimBlanks(text.substr(0, sign));
@@ -205,7 +205,7 @@ bool ADFigureSpec::Parse(const std::string& line, ADFigureSpec& spec, std::strin
     bool known = false;
     for (const KindName& name : kKinds) {
         if (word == name.word) {
-            spec.kind = name.kind;
+            goal.kind = name.kind;
             known = true;
         }
     }
@@ -214,18 +214,18 @@ bool ADFigureSpec::Parse(const std::string& line, ADFigureSpec& spec, std::strin
         return false;
     }
     double scale = 1.0;
-    if (spec.kind == ADFigureKind::POINTS) {
-        if (!ParsePoints(rest, spec, error)) {
+    if (goal.kind == ADFigureKind::POINTS) {
+        if (!ParsePoints(rest, goal, error)) {
             return false;
         }
     } else {
-        if (!ParseSizes(rest, spec, scale, error)) {
+        if (!ParseSizes(rest, goal, scale, error)) {
             return false;
         }
-        spec.tolerance = kDefaultToleranceCm;
+        goal.tolerance = kDefaultToleranceCm;
     }
     if (sign != std::string::npos) {
-        return ParseTolerance(text.substr(sign + std::string(kPlusMinus).size()), scale, spec, error);
+        return ParseTolerance(text.substr(sign + std::string(kPlusMinus).size()), scale, goal, error);
     }
     return true;
 }

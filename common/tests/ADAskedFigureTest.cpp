@@ -1,10 +1,10 @@
-#include "ADFigureSpec.h"
+#include "ADAskedFigure.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(ADFigureSpec, ReadsEachKindWithItsSizesInCentimetres) {
+TEST(ADAskedFigure, ReadsEachKindWithItsSizesInCentimetres) {
     struct Case {
         const char* line;
         ADFigureKind kind;
@@ -19,7 +19,7 @@ TEST(ADFigureSpec, ReadsEachKindWithItsSizesInCentimetres) {
          {2.0},
          0.2,
          "2 cm"},
-        {"Circle 3,5 cm", ADFigureKind::CIRCLE, {3.5}, ADFigureSpec::kDefaultToleranceCm, "3,5 cm"},
+        {"Circle 3,5 cm", ADFigureKind::CIRCLE, {3.5}, ADAskedFigure::kDefaultToleranceCm, "3,5 cm"},
         {"segment 55 mm +-1", ADFigureKind::SEGMENT, {5.5}, 0.1, "55 mm"},
         {"segment 4.5 cm +- 0.1 cm", ADFigureKind::SEGMENT, {4.5}, 0.1, "4.5 cm"},
         {"rectangle 4 x 3 cm \xB1"
@@ -32,45 +32,45 @@ TEST(ADFigureSpec, ReadsEachKindWithItsSizesInCentimetres) {
          "2 cm",
          ADFigureKind::RECTANGLE,
          {6.0, 2.0},
-         ADFigureSpec::kDefaultToleranceCm,
+         ADAskedFigure::kDefaultToleranceCm,
          "6 \xD7 2 cm"},
         // A tolerance in the other unit: 3 mm on a length in cm.
         {"circle 2 cm +-3 mm", ADFigureKind::CIRCLE, {2.0}, 0.3, "2 cm"},
     };
     for (const Case& c : cases) {
-        ADFigureSpec spec;
+        ADAskedFigure goal;
         std::string error;
-        ASSERT_TRUE(ADFigureSpec::Parse(c.line, spec, error)) << c.line << ": " << error;
-        EXPECT_EQ(spec.kind, c.kind) << c.line;
-        ASSERT_EQ(spec.sizes.size(), c.sizes.size()) << c.line;
+        ASSERT_TRUE(ADAskedFigure::Parse(c.line, goal, error)) << c.line << ": " << error;
+        EXPECT_EQ(goal.kind, c.kind) << c.line;
+        ASSERT_EQ(goal.sizes.size(), c.sizes.size()) << c.line;
         for (size_t i = 0; i < c.sizes.size(); ++i) {
-            EXPECT_DOUBLE_EQ(spec.sizes[i], c.sizes[i]) << c.line;
+            EXPECT_DOUBLE_EQ(goal.sizes[i], c.sizes[i]) << c.line;
         }
-        EXPECT_DOUBLE_EQ(spec.tolerance, c.tolerance) << c.line;
-        EXPECT_EQ(spec.sizeText, c.sizeText) << c.line;
+        EXPECT_DOUBLE_EQ(goal.tolerance, c.tolerance) << c.line;
+        EXPECT_EQ(goal.sizeText, c.sizeText) << c.line;
     }
 }
 
-TEST(ADFigureSpec, ReadsGridPointsWithSignsAndBlanks) {
-    ADFigureSpec spec;
+TEST(ADAskedFigure, ReadsGridPointsWithSignsAndBlanks) {
+    ADAskedFigure goal;
     std::string error;
-    ASSERT_TRUE(ADFigureSpec::Parse("points (1, 1) (6,-2)  ( -3 , 0 ) +-1", spec, error)) << error;
-    EXPECT_EQ(spec.kind, ADFigureKind::POINTS);
+    ASSERT_TRUE(ADAskedFigure::Parse("points (1, 1) (6,-2)  ( -3 , 0 ) +-1", goal, error)) << error;
+    EXPECT_EQ(goal.kind, ADFigureKind::POINTS);
     const std::vector<ADGridPoint> expected{{1, 1}, {6, -2}, {-3, 0}};
-    EXPECT_EQ(spec.points, expected);
-    EXPECT_DOUBLE_EQ(spec.tolerance, 1.0);
-    ASSERT_TRUE(ADFigureSpec::Parse("points (2, 3)", spec, error)) << error;
-    EXPECT_DOUBLE_EQ(spec.tolerance, 0.0);
+    EXPECT_EQ(goal.points, expected);
+    EXPECT_DOUBLE_EQ(goal.tolerance, 1.0);
+    ASSERT_TRUE(ADAskedFigure::Parse("points (2, 3)", goal, error)) << error;
+    EXPECT_DOUBLE_EQ(goal.tolerance, 0.0);
 }
 
-TEST(ADFigureSpec, RefusesWhatItCannotJudgeWithAMessage) {
+TEST(ADAskedFigure, RefusesWhatItCannotJudgeWithAMessage) {
     for (const char* line : {"", "triangle 3 cm", "circle", "circle 2", "circle 2 inch", "circle -2 cm",
                              "circle 0 cm", "circle two cm", "circle 2 cm +-", "circle 2 cm +-a",
                              "rectangle 4 cm", "rectangle 4 x cm", "segment 2 3 cm", "points", "points (1, 2",
                              "points (1.5, 2)", "points 1, 2", "points (1, 2) +-1 cm"}) {
-        ADFigureSpec spec;
+        ADAskedFigure goal;
         std::string error;
-        EXPECT_FALSE(ADFigureSpec::Parse(line, spec, error)) << line;
+        EXPECT_FALSE(ADAskedFigure::Parse(line, goal, error)) << line;
         EXPECT_FALSE(error.empty()) << line;
     }
 }
