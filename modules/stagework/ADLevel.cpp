@@ -5,6 +5,7 @@
 #include "ADBaseScreen.h"
 #include "ADBaseSound.h"
 #include "ADLevelContext.h"
+#include "ADLevelRandom.h"
 
 ADLevel::ADLevel(const ADLevelContext& context, const std::string& name)
     : context(context), name(name), parallax(context), ground(context), palette(context), camera(context),
@@ -13,6 +14,7 @@ ADLevel::ADLevel(const ADLevelContext& context, const std::string& name)
 }
 
 bool ADLevel::Load(const std::string& fileName) {
+    ADLevelRandom::Restart();
     bool opened = false;
     const ADIniTable ini = context.ReadIni(fileName, &opened);
     const std::string& dir = context.levelDir;

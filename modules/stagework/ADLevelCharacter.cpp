@@ -1,9 +1,8 @@
 #include "ADLevelCharacter.h"
 
-#include <random>
-
 #include "ADBaseCharacter.h"
 #include "ADLevelContext.h"
+#include "ADLevelRandom.h"
 
 namespace {
 const char* const kStateKeys[7] = {"StateWaiting",  "StateDisappear", "StateCollision", "StateMoveUp",
@@ -12,11 +11,6 @@ const char* const kStateKeys[7] = {"StateWaiting",  "StateDisappear", "StateColl
 // A struck character rises this many pixels a step while it plays its collision action.
 constexpr int32_t kRiseStep = 4;
 
-// The jitter of move type 9: one uniform generator for every character of the process.
-uint32_t NextRandom() {
-    static std::minstd_rand generator(20261212);
-    return static_cast<uint32_t>(generator());
-}
 } // namespace
 
 ADLevelCharacter::~ADLevelCharacter() {
@@ -397,9 +391,9 @@ void ADLevelCharacter::MoveJitter() {
     }
     const int32_t x0 = x;
     const int32_t y0 = y;
-    const int32_t dy = static_cast<int32_t>(NextRandom() % static_cast<uint32_t>(speedY));
-    const int32_t dx = static_cast<int32_t>(NextRandom() % static_cast<uint32_t>(speedX));
-    if (NextRandom() % 2 == 1) {
+    const int32_t dy = static_cast<int32_t>(ADLevelRandom::Jitter() % static_cast<uint32_t>(speedY));
+    const int32_t dx = static_cast<int32_t>(ADLevelRandom::Jitter() % static_cast<uint32_t>(speedX));
+    if (ADLevelRandom::Jitter() % 2 == 1) {
         y += dy;
         x += dx;
     } else {

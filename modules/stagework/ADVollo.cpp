@@ -1,7 +1,6 @@
 #include "ADVollo.h"
 
 #include <cmath>
-#include <random>
 
 #include "ADBaseCharacter.h"
 #include "ADBaseSound.h"
@@ -11,6 +10,7 @@
 #include "ADKeyState.h"
 #include "ADLevel.h"
 #include "ADLevelContext.h"
+#include "ADLevelRandom.h"
 #include "ADTicks.h"
 #include "ADTrace.h"
 #include "ADVolloStates.h"
@@ -74,10 +74,6 @@ void MoveByStep(ADStepUse use, int32_t dx, int32_t dy, double& newX, double& new
     }
 }
 
-uint32_t IdleRandom() {
-    static std::minstd_rand generator(4711);
-    return static_cast<uint32_t>(generator());
-}
 } // namespace
 
 ADVollo::ADVollo(const ADLevelContext& context, ADLevel& level) : context(context), level(level) {
@@ -207,7 +203,7 @@ void ADVollo::ReadInput() {
     input = ReadDirection();
     if (input == DIR_NONE) {
         if (++idleSteps > kIdleChoiceSteps) {
-            idleAnim = IdleRandom() % 3 == 2;
+            idleAnim = ADLevelRandom::Idle() % 3 == 2;
             idleSteps = 0;
         }
     } else {

@@ -65,6 +65,21 @@ protected:
         p.y = 335;
         p.vy = 0;
     }
+    // The positions of the level's wanderers (move type 9), plane by plane.
+    std::vector<std::pair<int32_t, int32_t>> WandererPositions() {
+        std::vector<std::pair<int32_t, int32_t>> positions;
+        ADParallax& planes = level.Level()->parallax;
+        for (int p = 0; p < planes.Count(); ++p) {
+            ADCharacterList& characters = planes.At(p)->characters;
+            for (int i = 0; i < characters.Count(); ++i) {
+                const ADLevelCharacter* c = characters.At(i);
+                if (c->moveType == MOVE_JITTER) {
+                    positions.emplace_back(c->x, c->y);
+                }
+            }
+        }
+        return positions;
+    }
     void Shot(const std::string& name) {
         const char* folder = std::getenv("VOLLO_LEVEL_FRAMES");
         if (folder == nullptr) {
@@ -167,6 +182,26 @@ TEST_F(LevelPlay, GudaPlaysTheSameLevel) {
     Keys(false, false, false, false);
     ADSetKeyState(VK_ESCAPE, true);
     EXPECT_EQ(Steps(1), 98);
+}
+
+// A level plays the same whatever came before it in the same run: the wanderers' jitter starts afresh.
+TEST_F(LevelPlay, WanderersRepeatTheirPathsOnEveryStart) {
+    std::vector<std::pair<int32_t, int32_t>> paths[2];
+    for (auto& path : paths) {
+        ASSERT_TRUE(Start());
+        Teleport(3880);
+        Keys(false, false, false, false);
+        for (int i = 0; i < 10; ++i) {
+            Steps(10);
+            for (const auto& p : WandererPositions()) {
+                path.push_back(p);
+            }
+        }
+        level.StopLevel();
+    }
+    ASSERT_FALSE(paths[0].empty());
+    EXPECT_NE(paths[0].front(), paths[0].back()) << "the wanderer should have moved";
+    EXPECT_EQ(paths[0], paths[1]);
 }
 
 } // namespace
