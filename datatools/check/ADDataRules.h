@@ -41,6 +41,7 @@ enum class ADValueKind {
     HELP_LINE,       // a line of the help pages (placeholders replaced, "###" ends a page)
     SOLUTION_LINE,   // a line of the worked solution shown after the last wrong try (placeholders replaced)
     FIGURE_LINE,     // a figure the pupil is to draw, judged with the answer (placeholders replaced)
+    HELP_COST,       // the percent of the help charge one help page costs, 0-100
     QUICK_ANSWER,    // an answer of a quick problem, '#' marks the right one
     QUICK_LAYOUT,    // a quick-problem layout 1-5
     TEXT_NUMBERS,    // numbers n of the screen's own Text.n separated by '|'

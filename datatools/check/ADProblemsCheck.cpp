@@ -17,6 +17,8 @@ namespace {
 
 constexpr int32_t kTestSet = 10;
 constexpr int32_t kTestLength = 10;
+// The help pages' "HelpCost<n>" percents add up to at most the whole charge.
+constexpr int32_t kWholeHelpCharge = 100;
 
 std::string SectionOf(int32_t set, int32_t number, int32_t difficulty) {
     return "Problem." + std::to_string(set) + std::to_string(number) + std::to_string(difficulty);
@@ -101,6 +103,7 @@ private:
     void CheckProblem(const std::string& section);
     ProblemShape ReadShape(const std::string& section) const;
     void CheckCounts(const std::string& section, const ProblemShape& shape);
+    void CheckHelpCosts(const std::vector<ADReadKey>& keys);
     void CheckVariantsPresent(const std::string& section, const ProblemShape& shape);
     void CheckData(const ADReadKey& key, const ProblemShape& shape);
     void CheckAnswers(const ADReadKey& key, const ProblemShape& shape, int32_t have);
@@ -208,6 +211,7 @@ void ProblemsFile::CheckProblem(const std::string& section) {
     const ProblemShape shape = ReadShape(section);
     CheckCounts(section, shape);
     CheckVariantsPresent(section, shape);
+    CheckHelpCosts(keys);
     for (const ADReadKey& key : keys) {
         switch (key.rule->kind) {
         case ADValueKind::PROBLEM_DATA:
@@ -240,6 +244,29 @@ void ProblemsFile::CheckProblem(const std::string& section) {
         default:
             break;
         }
+    }
+}
+
+// Each help page's percent of the help charge lies in 0-100, and together they charge at most all of it.
+void ProblemsFile::CheckHelpCosts(const std::vector<ADReadKey>& keys) {
+    int32_t total = 0;
+    const ADReadKey* first = nullptr;
+    for (const ADReadKey& key : keys) {
+        if (key.rule->kind != ADValueKind::HELP_COST) {
+            continue;
+        }
+        first = first == nullptr ? &key : first;
+        int32_t percent = 0;
+        if (!TryParseInt(key.value, percent) || percent < 0 || percent > kWholeHelpCharge) {
+            context.Error(key.place,
+                          ADQuote(key.key) + " must be a percent 0 to 100, not " + ADQuote(key.value));
+            continue;
+        }
+        total += percent;
+    }
+    if (first != nullptr && total > kWholeHelpCharge) {
+        context.Error(first->place, "the help pages together cost " + std::to_string(total) +
+                                        " % of the help charge; at most 100 %");
     }
 }
 

@@ -13,6 +13,9 @@
 namespace {
 constexpr const char* kEmptyLine = "#EMPTY#";
 constexpr const char* kPageEnd = "###";
+// A help page without a "HelpCost<n>" key costs an equal share of the charge; with one, that percent.
+constexpr int32_t kEqualHelpShare = -1;
+constexpr int32_t kWholeCharge = 100;
 
 std::vector<std::string> ReadLines(const ADIniTable& table, const std::string& section,
                                    const std::string& key) {
@@ -107,6 +110,12 @@ ADProblem::ADProblem(const ADIniTable& table, int32_t setNumber, int32_t problem
     solutionLines = ReadLines(table, section, "Solution");
     figureLines = ReadLines(table, section, "Figure");
     seen.assign(helpPages.size(), false);
+    helpCostPercents.clear();
+    for (size_t page = 1; page <= helpPages.size(); ++page) {
+        const int32_t percent =
+            table.ReadInteger(section, "HelpCost" + std::to_string(page), kEqualHelpShare);
+        helpCostPercents.push_back(percent >= 0 && percent <= kWholeCharge ? percent : kEqualHelpShare);
+    }
     name = std::to_string(set) + std::to_string(number) + std::to_string(difficulty) + "-" +
            std::to_string(variant);
 }
@@ -301,13 +310,14 @@ std::string ADProblem::StatisticsLine(const std::vector<std::string>& given, boo
            expected + ";" + typed + ";" + (right ? "Yes" : "No");
 }
 
-double ADProblem::HelpPageCost() const {
+double ADProblem::HelpPageCost(int32_t page) const {
     const int32_t pages = HelpPageCount();
-    if (pages == 0) {
+    if (page < 1 || page > pages) {
         return 0;
     }
-    const double cost = difficulty == 1 ? 375.0 : difficulty == 2 ? 562.5 : difficulty == 3 ? 750.0 : 0.0;
-    return cost / pages;
+    const double charge = difficulty == 1 ? 375.0 : difficulty == 2 ? 562.5 : difficulty == 3 ? 750.0 : 0.0;
+    const int32_t percent = helpCostPercents[static_cast<size_t>(page - 1)];
+    return percent == kEqualHelpShare ? charge / pages : charge * percent / kWholeCharge;
 }
 
 int32_t ADProblem::NextPageCost() const {
@@ -316,5 +326,5 @@ int32_t ADProblem::NextPageCost() const {
     if (next >= 1 && next <= seen.size() && seen[next - 1]) {
         return 0;
     }
-    return static_cast<int32_t>(HelpPageCost());
+    return static_cast<int32_t>(HelpPageCost(static_cast<int32_t>(next)));
 }

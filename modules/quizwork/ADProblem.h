@@ -67,8 +67,9 @@ public:
     std::string StatisticsLine(const std::vector<std::string>& given, bool right) const;
 
     int32_t HelpPageCount() const { return static_cast<int32_t>(helpPages.size()); }
-    // Cost of seeing one help page for the first time at this difficulty (before truncation).
-    double HelpPageCost() const;
+    // Cost of seeing help page `page` (from 1) for the first time at this difficulty (before truncation):
+    // its "HelpCost<page>" percent of the difficulty's help charge, or else an equal share of the charge.
+    double HelpPageCost(int32_t page) const;
     // The pupil's cost of the next page: 0 when it has been seen.
     int32_t NextPageCost() const;
     // The answer form's top under a question ending at questionBottom that stands growth pixels taller
@@ -85,6 +86,7 @@ public:
     std::vector<std::string> questionLines;
     std::vector<std::string> ingressLines;
     std::vector<std::string> helpPages;
+    std::vector<int32_t> helpCostPercents;  // by page; -1 where the page names none (an equal share)
     std::vector<std::string> solutionLines; // the worked solution, shown after the last wrong try
     std::vector<std::string> figureLines;   // the figures to draw, judged with the answer
     int32_t textX = 0;

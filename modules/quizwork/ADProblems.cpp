@@ -192,7 +192,7 @@ void ADProblems::SeeHelpPage(int32_t page, ADBaseUser* user) {
     }
     const size_t index = static_cast<size_t>(page - 1);
     if (!current->seen[index] && user != nullptr) {
-        helpCost = static_cast<int32_t>(std::trunc(current->HelpPageCost() + helpCost));
+        helpCost = static_cast<int32_t>(std::trunc(current->HelpPageCost(page) + helpCost));
     }
     current->seen[index] = true;
 }

@@ -36,6 +36,46 @@ TEST(QuestionLayout, TheAnswerFormStandsUnderTheLargerQuestionAndStaysOnTheSheet
     }
 }
 
+TEST(HelpCost, PagesCostTheirPercentOfTheChargeOrAnEqualShare) {
+    // Hard problems charge 750 points for their help, easy ones 375.
+    const ADIniTable table = Table(R"([Problem.113]
+Help1=hint###
+Help2=method###
+Help3=worked step
+HelpCost1=10
+HelpCost2=30
+HelpCost3=60
+[Problem.123]
+Help1=a###
+Help2=b###
+Help3=c
+[Problem.133]
+Help1=a###
+Help2=b
+HelpCost1=150
+HelpCost2=20
+[Problem.141]
+Help1=only page
+HelpCost1=40
+)");
+    const ADProblem rising(table, 1, 1, 3, 1), equal(table, 1, 2, 3, 1), bad(table, 1, 3, 3, 1),
+        single(table, 1, 4, 1, 1);
+    struct Case {
+        const ADProblem* problem;
+        int32_t page;
+        double cost;
+    };
+    const Case cases[] = {
+        {&rising, 1, 75},  {&rising, 2, 225}, {&rising, 3, 450}, // rising with the pages
+        {&equal, 1, 250},  {&equal, 3, 250},                     // no keys: an equal share
+        {&bad, 1, 375},    {&bad, 2, 150},                       // a percent over 100 falls back
+        {&single, 1, 150}, {&rising, 0, 0},   {&rising, 4, 0},   // one page need not cost it all
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(c.problem->HelpPageCost(c.page), c.cost) << c.problem->name << " page " << c.page;
+    }
+}
+
 TEST(CheckAnswer, ThePartsCases) {
     const ADIniTable table = Table(R"([Problem.111]
 Questions=1
