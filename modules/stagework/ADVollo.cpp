@@ -271,6 +271,7 @@ void ADVollo::Update(ADCharacterList* characters) {
     double newY = y;
     RideAlong(characters, newX, newY);
     const double carriedY = newY;
+    const double carriedFeet = newY + height;
     if (AnimateState()) {
         bool addStep = false;
         const int32_t n =
@@ -293,7 +294,7 @@ void ADVollo::Update(ADCharacterList* characters) {
         newY += vy;
     }
     Sweep(newX, newY);
-    StandOnPlatforms(characters, carriedY, newX, newY);
+    StandOnPlatforms(characters, carriedY, carriedFeet, newX, newY);
     // The floor.
     if (y + height > kFloor) {
         y = kFloor - 1 - height;
@@ -545,7 +546,9 @@ void ADVollo::RideAlong(ADCharacterList* characters, double& newX, double& newY)
     newY += ride->y - rideY;
 }
 
-void ADVollo::StandOnPlatforms(ADCharacterList* characters, double carriedY, double newX, double& newY) {
+void ADVollo::StandOnPlatforms(ADCharacterList* characters, double carriedY, double carriedFeet, double newX,
+                               double& newY) {
+    const int32_t rodeOn = rideIndex;
     rideIndex = -1;
     const ADVolloStateRow* row = ADVolloStateRowOf(state);
     // Rising (a jump) or on a ladder, the figure passes platforms as it passes ground of type 1.
@@ -564,8 +567,10 @@ void ADVollo::StandOnPlatforms(ADCharacterList* characters, double carriedY, dou
             continue;
         }
         const double standingY = c.y - height - 1;
-        // The feet were at or above its top and reach it now; another platform higher up holds first.
-        if (carriedY <= standingY + 1 && newY >= standingY && (rideIndex < 0 || standingY < newY)) {
+        // Standing on it already (a pose of another height included), or the feet were at or above
+        // its top and reach it now; another platform higher up holds first.
+        const bool reaches = i == rodeOn || (carriedFeet <= c.y && newY >= standingY);
+        if (reaches && (rideIndex < 0 || standingY < newY)) {
             newY = standingY;
             vy = 0;
             onGround = true;

@@ -138,8 +138,10 @@ private:
     // The platform the figure stands on carries it by the way it moved since the last step.
     void RideAlong(ADCharacterList* characters, double& newX, double& newY) const;
     // Lands on the highest moving platform whose top the feet reach, coming from carriedY (the
-    // step's start, carried along) or standing; remembers it for the next step.
-    void StandOnPlatforms(ADCharacterList* characters, double carriedY, double newX, double& newY);
+    // step's start, carried along; the feet at carriedFeet) or standing on it; remembers it for the
+    // next step.
+    void StandOnPlatforms(ADCharacterList* characters, double carriedY, double carriedFeet, double newX,
+                          double& newY);
     void SweepDown(ADGroundPolygon& polygon, int32_t left, int32_t right, double& newY);
     void SweepAcross(const ADGroundPolygon& polygon, int32_t top, int32_t bottom, double& newX);
     void Draw();
