@@ -101,9 +101,9 @@ std::vector<ADLevelPiece> MountainWay() {
             {P::QUESTION, 6380, 340}};
 }
 
-// The caves, the hardest: bats from the start, the ladder to the first question, two pits around a
-// spike, the elevator to the second question, a lift from the high ledge, more pits, spiders and
-// faster enemies before the book and the last question.
+// The caves, the hardest: bats from the start, the ladder to the first question, a pit, a spider and
+// the spikes, the elevator to the second question, a lift from the high ledge, more spiders and bats
+// and faster enemies before the book and the last question.
 std::vector<ADLevelPiece> CaveWay() {
     return {{P::COINS, 250, 4, 360},
             {P::FLYER, 450, 200, 10},
@@ -117,7 +117,7 @@ std::vector<ADLevelPiece> CaveWay() {
             {P::FLYER, 2000, 250, 10},
             {P::DROPPER, 2150, 100},
             {P::HAZARD, 2250},
-            {P::PIT, 2500},
+            {P::COINS, 2460, 3, 290},
             {P::ELEVATOR, 2800, 320},
             {P::COINS, 3000, 3, 190},
             {P::QUESTION, 3200, 180},
@@ -131,7 +131,7 @@ std::vector<ADLevelPiece> CaveWay() {
             {P::COINS, 4880, 3, 150},
             {P::DROPPER, 4700, 100},
             {P::HAZARD, 4950},
-            {P::WALKER, 5150, 150, 6},
+            {P::DROPPER, 5150, 110},
             {P::FLYER, 5300, 220, 10},
             {P::PIT, 5450},
             {P::BOOK, 5650, 350},
