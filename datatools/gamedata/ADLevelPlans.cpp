@@ -102,8 +102,8 @@ std::vector<ADLevelPiece> MountainWay() {
 }
 
 // The caves, the hardest: bats from the start, the ladder to the first question, a pit, a spider and
-// the spikes, the elevator to the second question, a lift from the high ledge, more spiders and bats
-// and faster enemies before the book and the last question.
+// the spikes, the elevator to the second question, a lift from the high ledge with a bat above it,
+// more spiders and bats and faster enemies before the book and the last question.
 std::vector<ADLevelPiece> CaveWay() {
     return {{P::COINS, 250, 4, 360},
             {P::FLYER, 450, 200, 10},
@@ -128,6 +128,7 @@ std::vector<ADLevelPiece> CaveWay() {
             {P::LEDGE, 4300, 310},
             {P::LEDGE, 4480, 230},
             {P::LIFT, 4640, 230, 220},
+            {P::FLYER, 4750, 40, 10},
             {P::COINS, 4880, 3, 150},
             {P::DROPPER, 4700, 100},
             {P::HAZARD, 4950},
