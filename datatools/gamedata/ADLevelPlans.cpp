@@ -492,9 +492,10 @@ private:
                                                       {"Perimeter.top", -kFloorY},
                                                       {"Perimeter.bottom", kFloorY},
                                                       {"Platform", 1}};
-        for (const auto& [key, value] : bound) {
-            std::find_if(keys.begin(), keys.end(), [&](const auto& k) { return k.first == key; })->second =
-                value;
+        for (const auto& setting : bound) {
+            std::find_if(keys.begin(), keys.end(), [&](const auto& k) {
+                return k.first == setting.first;
+            })->second = setting.second;
         }
         characters.push_back({name, "Lift.txt", x, y, kLiftType, keys});
     }
