@@ -579,6 +579,9 @@ void ADVollo::StandOnPlatforms(ADCharacterList* characters, double carriedY, dou
             rideY = c.y;
         }
     }
+    if (rideIndex >= 0 && rideIndex != rodeOn) {
+        ADTrace("ride " + characters->At(rideIndex)->name);
+    }
 }
 
 void ADVollo::SweepDown(ADGroundPolygon& polygon, int32_t left, int32_t right, double& newY) {
