@@ -10,8 +10,8 @@ scripts/build.sh -DVOLLO_BUILD_TESTS=ON
 SDL_AUDIODRIVER=dummy ctest --test-dir build -R '^play\.level[1-6]$' --output-on-failure --no-tests=error
 
 play=build/tests/play
-# the shot in the middle of each level
-middles=(level1_wall level2_wall2 level3_walls level4_middle level5_middle level6_middle)
+# the shot in the middle of each level (on the mountains and in the caves: riding the elevator)
+middles=(level1_wall level2_wall2 level3_walls level4_middle level5_lift level6_lift)
 shots=()
 for n in 1 2 3 4 5 6; do
     shots+=("$play/level$n/level${n}_start.png" "$play/level$n/${middles[n - 1]}.png"

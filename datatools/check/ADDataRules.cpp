@@ -119,6 +119,7 @@ const ADKeyRule kLevelCharacterKeys[] = {
     {"AnimDelay", K::INTEGER},
     {"StartFrame", K::INTEGER},
     {"Stompable", K::INTEGER},
+    {"Platform", K::INTEGER},
 };
 
 // The Overlay section of a level file.

@@ -42,6 +42,24 @@ public:
             }
             ADSectionCheck::Check(context, file, key, ADSectionKind::LEVEL_CHARACTER);
             CheckStompable(file, key);
+            CheckPlatform(file, key);
+        }
+    }
+
+    // A moving platform is stood on, never touched: what its type or Stompable would do is lost.
+    void CheckPlatform(const ADDataFile& file, const std::string& key) {
+        const ADIniTable& ini = file.Ini();
+        if (ini.ReadInteger(key, "Platform", 0) == 0) {
+            return;
+        }
+        const int32_t type = ini.ReadInteger(key, "Type", CHARACTER_COLLECTABLE);
+        if (ini.ReadInteger(key, "Stompable", 0) != 0) {
+            context.Warning(ADSectionCheck::PlaceOf(file, key, "Stompable"),
+                            "\"Stompable\" has no effect on a platform (\"Platform=1\"): it is stood on");
+        } else if (!ADIsStompableType(type) || type == CHARACTER_HAZARD || type == CHARACTER_TRAP) {
+            context.Warning(ADSectionCheck::PlaceOf(file, key, "Platform"),
+                            "a platform is never touched: its type " + std::to_string(type) +
+                                " has no effect (give it Type=0)");
         }
     }
 

@@ -20,6 +20,15 @@ constexpr int kWallWidth = 40;
 constexpr int kLadderWidth = 50;
 constexpr int kFlagHeight = 96; // the checkpoint flag's picture, standing on the floor
 constexpr int kStompPoints = 10;
+// The lifts: the plank as a character that moves (Levels\Characters\Lift.txt).
+constexpr int kLiftWidth = 160;
+constexpr int kLiftHeight = 24;
+constexpr int kLiftSpeed = 3;
+constexpr int kElevatorSpeed = 2;
+// An elevator's plank rises this high: walking off it anywhere above the shelf lands on the shelf.
+constexpr int kElevatorTop = 160;
+// Lifts start moving when the figure comes this near.
+constexpr int kLiftWakeDistance = 700;
 
 constexpr int kPlankPicture = 103;
 constexpr int kLadderPicture = 104;
@@ -58,27 +67,79 @@ const char* const kCharacters = "Levels\\Characters\\";
 using P = ADPieceKind;
 
 // The river's way from the signpost to the gate, one line a stretch: the ladder up to the first
-// question, brambles, a pit and a standing hazard, the ledges, the high wall with a pit behind it, the
-// low wall before the second question, a hedgehog and a pit, the book, the low wall and the snail
-// before the third question. Hedgehogs walk at hedgehogSpeed (the second one faster), flyers at
-// flyerSpeed.
-std::vector<ADLevelPiece> RiverWay(int hedgehogSpeed, int flyerSpeed) {
-    return {{P::COINS, 250, 4, 360},  {P::WALKER, 700, 120, hedgehogSpeed},
-            {P::LADDER, 1000, 320},   {P::COINS, 1080, 3, 190},
-            {P::QUESTION, 1250, 180}, {P::FLAG, 1450},
-            {P::BRAMBLES, 1700},      {P::FLYER, 1900, 250, flyerSpeed},
-            {P::PIT, 2150},           {P::COINS, 2170, 2, 300},
-            {P::HAZARD, 2500},        {P::LEDGE, 2800, 310},
-            {P::LEDGE, 2980, 230},    {P::COINS, 3020, 3, 190},
-            {P::DROPPER, 3100, 100},  {P::WALL, 3400, 80},
-            {P::PIT, 3650},           {P::FLYER, 3950, 270, flyerSpeed},
-            {P::WALL, 4050, 60},      {P::QUESTION, 4250, 340},
-            {P::FLAG, 4320},          {P::WALKER, 4600, 150, hedgehogSpeed + 1},
-            {P::PIT, 4950},           {P::FLYER, 5050, 200, flyerSpeed},
-            {P::DROPPER, 5200, 120},  {P::HAZARD, 5300},
-            {P::BOOK, 5450, 350},     {P::WALL, 5700, 60},
-            {P::SNAIL, 5900, 0, 4},   {P::FLYER, 6150, 250, flyerSpeed},
-            {P::QUESTION, 6300, 340}};
+// question (a lift beside its platform goes to coins in the air), brambles, a pit and a standing
+// hazard, the ledges, the high wall with a pit behind it, the low wall before the second question, a
+// hedgehog and a pit, the book, the low wall and the snail before the third question.
+std::vector<ADLevelPiece> RiverWay() {
+    return {{P::COINS, 250, 4, 360},  {P::WALKER, 700, 120, 4}, {P::LIFT, 700, 232, 140},
+            {P::COINS, 710, 3, 175},  {P::LADDER, 1000, 320},   {P::COINS, 1080, 3, 190},
+            {P::QUESTION, 1250, 180}, {P::FLAG, 1450},          {P::BRAMBLES, 1700},
+            {P::FLYER, 1900, 250, 8}, {P::PIT, 2150},           {P::COINS, 2170, 2, 300},
+            {P::HAZARD, 2500},        {P::LEDGE, 2800, 310},    {P::LEDGE, 2980, 230},
+            {P::COINS, 3020, 3, 190}, {P::DROPPER, 3100, 100},  {P::WALL, 3400, 80},
+            {P::PIT, 3650},           {P::FLYER, 3950, 270, 8}, {P::WALL, 4050, 60},
+            {P::QUESTION, 4250, 340}, {P::FLAG, 4320},          {P::WALKER, 4600, 150, 5},
+            {P::PIT, 4950},           {P::FLYER, 5050, 200, 8}, {P::DROPPER, 5200, 120},
+            {P::HAZARD, 5300},        {P::BOOK, 5450, 350},     {P::WALL, 5700, 60},
+            {P::SNAIL, 5900, 0, 4},   {P::FLYER, 6150, 250, 8}, {P::QUESTION, 6300, 340}};
+}
+
+// The mountain: the first question on a shelf that only the elevator reaches, a lift from the high
+// ledge to coins in the air, a ladder to coins over the hedgehog, more bats, faster hedgehogs.
+std::vector<ADLevelPiece> MountainWay() {
+    return {{P::COINS, 250, 4, 360},  {P::WALKER, 650, 120, 5},  {P::ELEVATOR, 1000, 320},
+            {P::COINS, 1200, 3, 190}, {P::QUESTION, 1400, 180},  {P::FLAG, 1650},
+            {P::BRAMBLES, 1900},      {P::FLYER, 2050, 250, 9},  {P::PIT, 2300},
+            {P::COINS, 2320, 2, 300}, {P::HAZARD, 2650},         {P::LEDGE, 2900, 310},
+            {P::LEDGE, 3080, 230},    {P::LIFT, 3240, 230, 200}, {P::COINS, 3460, 3, 150},
+            {P::DROPPER, 3300, 100},  {P::FLYER, 3700, 260, 9},  {P::WALL, 3900, 80},
+            {P::PIT, 4150},           {P::FLYER, 4400, 270, 9},  {P::WALL, 4550, 60},
+            {P::QUESTION, 4750, 340}, {P::FLAG, 4820},           {P::LADDER, 5000, 320},
+            {P::COINS, 5080, 3, 190}, {P::WALKER, 5100, 150, 6}, {P::PIT, 5450},
+            {P::DROPPER, 5600, 120},  {P::HAZARD, 5750},         {P::BOOK, 5900, 350},
+            {P::WALL, 6100, 60},      {P::SNAIL, 6180, 0, 4},    {P::FLYER, 6300, 250, 9},
+            {P::QUESTION, 6380, 340}};
+}
+
+// The caves, the hardest: bats from the start, the ladder to the first question, a pit, a spider and
+// the spikes, the elevator to the second question, a lift from the high ledge with a bat above it,
+// more spiders and bats and faster enemies before the book and the last question.
+std::vector<ADLevelPiece> CaveWay() {
+    return {{P::COINS, 250, 4, 360},
+            {P::FLYER, 450, 200, 10},
+            {P::WALKER, 700, 120, 6},
+            {P::LADDER, 1000, 320},
+            {P::COINS, 1080, 3, 190},
+            {P::QUESTION, 1250, 180},
+            {P::FLAG, 1450},
+            {P::BRAMBLES, 1650},
+            {P::PIT, 1900},
+            {P::FLYER, 2000, 250, 10},
+            {P::DROPPER, 2150, 100},
+            {P::HAZARD, 2250},
+            {P::COINS, 2460, 3, 290},
+            {P::ELEVATOR, 2800, 320},
+            {P::COINS, 3000, 3, 190},
+            {P::QUESTION, 3200, 180},
+            {P::FLAG, 3450},
+            {P::WALL, 3650, 80},
+            {P::PIT, 3900},
+            {P::FLYER, 4100, 270, 10},
+            {P::LEDGE, 4300, 310},
+            {P::LEDGE, 4480, 230},
+            {P::LIFT, 4640, 230, 220},
+            {P::FLYER, 4750, 40, 10},
+            {P::COINS, 4880, 3, 150},
+            {P::DROPPER, 4700, 100},
+            {P::HAZARD, 4950},
+            {P::DROPPER, 5150, 110},
+            {P::FLYER, 5300, 220, 10},
+            {P::PIT, 5450},
+            {P::BOOK, 5650, 350},
+            {P::WALL, 5850, 60},
+            {P::SNAIL, 6000, 0, 5},
+            {P::FLYER, 6150, 250, 10},
+            {P::QUESTION, 6330, 340}};
 }
 
 std::vector<ADLevelPlan> MakePlans() {
@@ -124,20 +185,10 @@ std::vector<ADLevelPlan> MakePlans() {
                              .hazardFile = "Spikes.txt",
                              .flyerFile = "Bat.txt",
                              .ambient = "Cave"};
-    const auto with = [](std::vector<ADLevelPiece> pieces, const std::vector<ADLevelPiece>& more) {
-        pieces.insert(pieces.end(), more.begin(), more.end());
-        std::stable_sort(pieces.begin(), pieces.end(),
-                         [](const ADLevelPiece& a, const ADLevelPiece& b) { return a.x < b.x; });
-        return pieces;
-    };
-    // The mountain and the caves follow the river's way (the same stretches between the questions,
-    // walls and the book, which a pupil learns to read) with faster enemies and more of them.
     return {
-        {4, river, RiverWay(4, 8)},
-        {5, mountains, with(RiverWay(5, 9), {{P::DROPPER, 2700, 90}})},
-        {6, caves,
-         with(RiverWay(5, 10),
-              {{P::FLYER, 500, 200, 10}, {P::DROPPER, 2700, 90}, {P::FLYER, 3250, 220, 10}})},
+        {4, river, RiverWay()},
+        {5, mountains, MountainWay()},
+        {6, caves, CaveWay()},
     };
 }
 
@@ -248,6 +299,12 @@ private:
             break;
         case P::WALL:
             AddWall(p.x, p.a);
+            break;
+        case P::LIFT:
+            AddLift("lift" + at, p.x, p.a, MOVE_PATROL_ACROSS, {{"MoveBound.right", kLiftWidth + p.b}});
+            break;
+        case P::ELEVATOR:
+            AddElevator(p.x, p.a);
             break;
         case P::PIT:
             characters.push_back(
@@ -419,6 +476,47 @@ private:
         }
     }
 
+    // A plank that patrols inside its move bound (from where it stands) and carries the figure.
+    void AddLift(const std::string& name, int x, int y, int moveType,
+                 std::vector<std::pair<std::string, int>> bound) {
+        std::vector<std::pair<std::string, int>> keys{{"EnergyLoss", 0},
+                                                      {"MoveType", moveType},
+                                                      {"SpeedX", kLiftSpeed},
+                                                      {"SpeedY", kElevatorSpeed},
+                                                      {"MoveBound.left", 0},
+                                                      {"MoveBound.top", 0},
+                                                      {"MoveBound.right", kLiftWidth},
+                                                      {"MoveBound.bottom", kLiftHeight},
+                                                      {"Perimeter.left", -kLiftWakeDistance},
+                                                      {"Perimeter.right", kLiftWakeDistance},
+                                                      {"Perimeter.top", -kFloorY},
+                                                      {"Perimeter.bottom", kFloorY},
+                                                      {"Platform", 1}};
+        for (const auto& setting : bound) {
+            std::find_if(keys.begin(), keys.end(), [&](const auto& k) {
+                return k.first == setting.first;
+            })->second = setting.second;
+        }
+        characters.push_back({name, "Lift.txt", x, y, kLiftType, keys});
+    }
+
+    // The elevator's plank hangs above the shelf, comes down to the floor (where the figure walks onto
+    // it) and goes up again; the shelf, at the ladders' height, reaches width to its right.
+    void AddElevator(int x, int width) {
+        const std::string at = std::to_string(x);
+        // Down to the floor's line: its last step down ends with its top just on the floor.
+        AddLift("elevator" + at, x, kElevatorTop, MOVE_PATROL_UP_DOWN,
+                {{"MoveBound.bottom", kFloorY - 1 - kElevatorTop + kLiftHeight}});
+        const int shelf = x + kLiftWidth;
+        polygons.push_back({"Shelf" + at,
+                            GROUND_PLATFORM,
+                            {shelf + 2, shelf + width - 2},
+                            {kHighPlatformY, kHighPlatformY}});
+        for (int px = shelf; px < shelf + width; px += kPlankWidth) {
+            structure.push_back({kPlankPicture, px, kHighPlatformY - 2});
+        }
+    }
+
     // A wall: two steep sides the figure cannot walk through and a top it can stand on.
     void AddWall(int x, int height) {
         const std::string at = std::to_string(x);
@@ -553,6 +651,8 @@ private:
 
     // Enemies take any type the level does not give a meaning; the shipped levels use this one.
     static constexpr int kEnemy = 30;
+    // Lifts are stood on, never touched: a type without an effect of its own.
+    static constexpr int kLiftType = 0;
 
     const ADLevelPlan& plan;
     std::vector<Tile> scenery, structure, ground;

@@ -1,8 +1,8 @@
 #pragma once
 // The later platform levels written from short plans ("Levels/LevelN*.txt"): each plan names its
 // world (far pictures, ground strip, props, front plants, standing hazard, flying enemy, ambient
-// sound) and lists its pieces from left to right (ladders up to high platforms, ledges, walls, pits,
-// hazards, enemies, coins, questions, the book). The writer turns a plan into the level file, the
+// sound) and lists its pieces from left to right (ladders up to high platforms, ledges, lifts, walls,
+// pits, hazards, enemies, coins, questions, the book). The writer turns a plan into the level file, the
 // player file with the ladders' logic rectangles, the ground, the characters and the three tile
 // planes, in the formats of modules/stagework/README.md.
 #include <string>
@@ -39,6 +39,9 @@ enum class ADPieceKind {
     QUESTION, // a question at x, height a
     BOOK,     // the book at x, height a
     FLAG,     // a checkpoint flag at x: after a pit or a lost life the figure comes back here
+    LIFT,     // a lift at height a going between x and x + b (its left end), at the speed 3
+    ELEVATOR, // a lift going up and down from the floor at x to above a shelf at the ladders'
+              // height that reaches a to the right of it
 };
 
 struct ADLevelPiece {

@@ -179,7 +179,8 @@ int32_t ADCharacterList::Contact(ADVollo& player) {
         }
     };
     for (auto& c : items) {
-        if (!c->active || c->handled) {
+        // A platform is stood on (the player's step), never touched.
+        if (!c->active || c->handled || c->platform) {
             continue;
         }
         const bool touched = player.character != nullptr && c->character != nullptr &&

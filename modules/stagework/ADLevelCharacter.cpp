@@ -68,6 +68,7 @@ void ADLevelCharacter::ReadKeys(const std::string& s, const ADIniTable& ini) {
     read("MoveBound.bottom", moveBound.bottom);
     read("Points", points);
     stompable = ini.ReadInteger(s, "Stompable", stompable ? 1 : 0) != 0;
+    platform = ini.ReadInteger(s, "Platform", platform ? 1 : 0) != 0;
     for (int i = 0; i < 7; ++i) {
         read(kStateKeys[i], stateActions[static_cast<size_t>(i)]);
     }
@@ -108,9 +109,13 @@ void ADLevelCharacter::WriteKeys(const std::string& s, ADIniTable& ini) const {
     ini.WriteInteger(s, "Pause", pause);
     ini.WriteInteger(s, "AnimDelay", animDelay);
     ini.WriteInteger(s, "StartFrame", startFrame);
-    // Written only when set, so that a level without stompable characters is saved as it was read.
+    // Written only when set, so that a level without stompable characters or platforms is saved as
+    // it was read.
     if (stompable) {
         ini.WriteInteger(s, "Stompable", 1);
+    }
+    if (platform) {
+        ini.WriteInteger(s, "Platform", 1);
     }
 }
 
@@ -130,6 +135,7 @@ ADLevelCharacter* ADLevelCharacter::Copy() const {
     copy->spare = spare;
     copy->points = points;
     copy->stompable = stompable;
+    copy->platform = platform;
     copy->pause = pause;
     copy->animDelay = animDelay;
     copy->startFrame = startFrame;

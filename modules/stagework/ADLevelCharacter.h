@@ -109,6 +109,9 @@ public:
     int32_t points = 10;
     // Key Stompable (optional, default 0): landing on top of it stomps it instead of being hit.
     bool stompable = false;
+    // Key Platform (optional, default 0): the figure can stand on its top and rides along while it
+    // moves; touching it does nothing else, whatever its type.
+    bool platform = false;
     std::array<int32_t, 7> stateActions{};
     int32_t pause = 0, animDelay = 0, startFrame = 0;
     int32_t spare = 0;

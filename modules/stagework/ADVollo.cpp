@@ -265,6 +265,9 @@ void ADVollo::Update(ADCharacterList* characters) {
     TouchLogicRects();
     double newX = x;
     double newY = y;
+    RideAlong(characters, newX, newY);
+    const double carriedY = newY;
+    const double carriedFeet = newY + height;
     if (AnimateState()) {
         bool addStep = false;
         const int32_t n =
@@ -287,6 +290,7 @@ void ADVollo::Update(ADCharacterList* characters) {
         newY += vy;
     }
     Sweep(newX, newY);
+    StandOnPlatforms(characters, carriedY, carriedFeet, newX, newY);
     // The floor.
     if (y + height > kFloor) {
         y = kFloor - 1 - height;
@@ -529,6 +533,53 @@ void ADVollo::Sweep(double& newX, double& newY) {
     }
 }
 
+void ADVollo::RideAlong(ADCharacterList* characters, double& newX, double& newY) const {
+    const ADLevelCharacter* ride = characters != nullptr ? characters->At(rideIndex) : nullptr;
+    if (ride == nullptr || !ride->platform || !ride->active) {
+        return;
+    }
+    newX += ride->x - rideX;
+    newY += ride->y - rideY;
+}
+
+void ADVollo::StandOnPlatforms(ADCharacterList* characters, double carriedY, double carriedFeet, double newX,
+                               double& newY) {
+    const int32_t rodeOn = rideIndex;
+    rideIndex = -1;
+    const ADVolloStateRow* row = ADVolloStateRowOf(state);
+    // Rising (a jump) or on a ladder, the figure passes platforms as it passes ground of type 1.
+    if (characters == nullptr || newY < carriedY || (row != nullptr && row->gravityFree)) {
+        return;
+    }
+    // The feet: the middle third of the figure, as the ground's probes.
+    const int32_t left = Trunc(newX);
+    const int32_t right = Trunc(newX + width);
+    const int32_t footLeft = left + (right - left) / 3;
+    const int32_t footRight = right - (right - left) / 3;
+    for (int i = 0; i < characters->Count(); ++i) {
+        const ADLevelCharacter& c = *characters->At(i);
+        if (!c.platform || !c.active || c.character == nullptr || footRight < c.x ||
+            footLeft > c.x + c.width) {
+            continue;
+        }
+        const double standingY = c.y - height - 1;
+        // Standing on it already (a pose of another height included), or the feet were at or above
+        // its top and reach it now; another platform higher up holds first.
+        const bool reaches = i == rodeOn || (carriedFeet <= c.y && newY >= standingY);
+        if (reaches && (rideIndex < 0 || standingY < newY)) {
+            newY = standingY;
+            vy = 0;
+            onGround = true;
+            rideIndex = i;
+            rideX = c.x;
+            rideY = c.y;
+        }
+    }
+    if (rideIndex >= 0 && rideIndex != rodeOn) {
+        ADTrace("ride " + characters->At(rideIndex)->name);
+    }
+}
+
 void ADVollo::SweepDown(ADGroundPolygon& polygon, int32_t left, int32_t right, double& newY) {
     for (int32_t i = y; i < newY + 1; ++i) {
         const Segment probe{left + (right - left) / 3, i + height, right - (right - left) / 3, i + height};
@@ -744,6 +795,7 @@ void ADVollo::ShowComeBackMessage(bool fell) {
 
 void ADVollo::ResetRun() {
     vy = 0;
+    rideIndex = -1;
     onGround = false;
     lastStepTime = 0;
     canClimbUp = canClimbDown = false;

@@ -108,6 +108,10 @@ public:
     int32_t respawnX = 0, respawnY = 0;
     // The figure's y when the step began (stomps need to know it came from above).
     int32_t stepStartY = 0;
+    // The moving platform the figure stands on (its index in the plane's list, -1 none) and where
+    // that platform was when the figure landed or was last carried.
+    int32_t rideIndex = -1;
+    int32_t rideX = 0, rideY = 0;
     ADBaseCharacter* character = nullptr;
 
 private:
@@ -131,6 +135,13 @@ private:
     void ContinueFall(const ADVolloStateRow& row, double& newX);
     void ContinueJumpUp(const ADVolloStateRow& row, double& newX);
     void Sweep(double& newX, double& newY);
+    // The platform the figure stands on carries it by the way it moved since the last step.
+    void RideAlong(ADCharacterList* characters, double& newX, double& newY) const;
+    // Lands on the highest moving platform whose top the feet reach, coming from carriedY (the
+    // step's start, carried along; the feet at carriedFeet) or standing on it; remembers it for the
+    // next step.
+    void StandOnPlatforms(ADCharacterList* characters, double carriedY, double carriedFeet, double newX,
+                          double& newY);
     void SweepDown(ADGroundPolygon& polygon, int32_t left, int32_t right, double& newY);
     void SweepAcross(const ADGroundPolygon& polygon, int32_t top, int32_t bottom, double& newX);
     void Draw();

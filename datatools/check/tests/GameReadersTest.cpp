@@ -86,6 +86,7 @@ TEST(GameReadersTest, TheLevelWritesExactlyTheKeysTheCheckerKnows) {
     ADIniTable written;
     ADLevelCharacter character(context);
     character.stompable = true;
+    character.platform = true;
     character.WriteKeys("C", written);
     ADOverlay overlay(context);
     overlay.energyBarFile = "bar.bmp";

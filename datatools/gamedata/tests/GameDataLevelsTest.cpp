@@ -27,6 +27,7 @@ std::set<int32_t> Pictures(const ADIniTable& tiles) {
 
 struct LevelCount {
     int pits = 0, enemies = 0, walls = 0, questions = 0, ladders = 0, flags = 0;
+    int lifts = 0, patrols = 0, flyers = 0, hazards = 0, platforms = 0;
 };
 
 } // namespace
@@ -48,10 +49,19 @@ protected:
             const bool flag = chars.ReadString(section, "FileName", "").find("Flag.txt") != std::string::npos;
             count.enemies += type != 0 && ADIsStompableType(type) && !flag;
             count.flags += flag;
+            const bool lift = chars.ReadInteger(section, "Platform", 0) != 0;
+            const int32_t move = chars.ReadInteger(section, "MoveType", MOVE_STAND);
+            count.lifts += lift;
+            count.patrols += !lift && type != 0 && move == MOVE_PATROL_ACROSS;
+            count.flyers += !lift && type != 0 && move == MOVE_JITTER;
+            count.hazards += type == CHARACTER_HAZARD || type == CHARACTER_TRAP;
         }
         const ADIniTable ground = File(n, "_ground.txt");
         for (const std::string& section : ground.SectionNames()) {
-            count.walls += ground.ReadInteger(section, "Type", 0) == GROUND_WALL;
+            const int32_t type = ground.ReadInteger(section, "Type", 0);
+            count.walls += type == GROUND_WALL;
+            count.hazards += type == GROUND_HARMFUL;
+            count.platforms += type == GROUND_PLATFORM;
         }
         const ADIniTable player = File(n, "_Vollo.txt");
         for (const std::string& section : player.SectionNames()) {
@@ -93,6 +103,14 @@ TEST_F(GameDataLevelsTest, LevelsGetHarderAndEachHasLaddersWallsAndCheckpoints) 
         EXPECT_GE(count.ladders, 1);
         EXPECT_GE(count.walls, 1);
         EXPECT_GE(count.flags, 1);
+        // Platforms at several heights (ladders' platforms, ledges, wall tops), a lift, pits, hazards,
+        // enemies that patrol and that fly.
+        EXPECT_GE(count.platforms, 3);
+        EXPECT_GE(count.lifts, 1);
+        EXPECT_GE(count.pits, 1);
+        EXPECT_GE(count.hazards, 2);
+        EXPECT_GE(count.patrols, 1);
+        EXPECT_GE(count.flyers, 1);
         EXPECT_GE(count.pits, before.pits);
         EXPECT_GE(count.enemies + count.pits + count.walls, before.enemies + before.pits + before.walls);
         EXPECT_GE(count.questions, before.questions);
@@ -123,4 +141,12 @@ TEST_F(GameDataLevelsTest, GeneratedLadderHasItsRectanglesAndItsPlatform) {
         EXPECT_EQ(ground.ReadInteger("End", "Type", 0), GROUND_END);
         EXPECT_EQ(ground.ReadInteger("ExitWall", "Type", 0), GROUND_EXIT_WALL);
     }
+}
+
+TEST_F(GameDataLevelsTest, TheGeneratedLevelsHaveGroundsOfTheirOwn) {
+    std::set<std::string> grounds;
+    for (int n = 4; n <= kLevels; ++n) {
+        grounds.insert(DataFile(LevelName(n) + "_ground.txt"));
+    }
+    EXPECT_EQ(grounds.size(), 3u);
 }

@@ -305,15 +305,21 @@ TEST(LevelCharacters, FlagsAreCheckpointsCountedAlongTheLevel) {
     EXPECT_EQ(stage.Player().energy, 80);
 }
 
-TEST(LevelCharacters, StompableIsSavedOnlyWhereSet) {
+TEST(LevelCharacters, StompableAndPlatformAreSavedOnlyWhereSet) {
     ListStage stage;
-    stage.Load({"dog:X=1000;Y=300;Type=30;Stompable=1", "cat:X=2000;Y=300;Type=30"});
+    stage.Load({"dog:X=1000;Y=300;Type=30;Stompable=1", "cat:X=2000;Y=300;Type=30",
+                "lift:X=3000;Y=250;Type=0;MoveType=3;Platform=1"});
     ASSERT_TRUE(stage.Characters().SaveFile("saved.txt"));
     const ADIniTable saved(stage.files.files.at("saved.txt"));
     EXPECT_EQ(saved.ReadString("Character0", "Stompable", ""), "1");
     EXPECT_FALSE(saved.ValueExists("Character1", "Stompable"));
+    EXPECT_FALSE(saved.ValueExists("Character0", "Platform"));
+    EXPECT_EQ(saved.ReadString("Character2", "Platform", ""), "1");
     std::unique_ptr<ADLevelCharacter> copy(stage.Characters().At(0)->Copy());
     EXPECT_TRUE(copy->stompable);
+    std::unique_ptr<ADLevelCharacter> lift(stage.Characters().At(2)->Copy());
+    EXPECT_TRUE(lift->platform);
+    EXPECT_FALSE(copy->platform);
 }
 
 TEST(LevelCharacters, QuestionTouchedInAStepSetsMode81) {

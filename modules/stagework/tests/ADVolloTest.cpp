@@ -162,6 +162,66 @@ TEST(Vollo, ComesBackAtTheLastFlagAfterAPitOrALostLife) {
     }
 }
 
+TEST(Vollo, StandsOnAMovingPlatformAndIsCarried) {
+    // A lift of 100 x 20 at (1000, 250) moving across or up and down; the figure drops onto it from
+    // 10 pixels above, rides along, and walks off its end to the floor. Without the key the same character is
+    // no ground: the figure falls through it to the floor.
+    const struct {
+        const char* why;
+        const char* keys;
+        bool platform;
+    } cases[] = {
+        {"across", "MoveType=3\nSpeedX=4\nMoveBound.left=-150\nMoveBound.right=250\nPlatform=1\n", true},
+        {"up and down", "MoveType=4\nSpeedY=3\nMoveBound.top=-90\nMoveBound.bottom=60\nPlatform=1\n", true},
+        {"without the key", "MoveType=3\nSpeedX=4\nMoveBound.left=-150\nMoveBound.right=250\n", false},
+    };
+    for (const auto& c : cases) {
+        Stage stage;
+        stage.Ground(GROUND_SOLID, {{0, 400}, {6000, 400}});
+        stage.files.files["list.txt"] =
+            std::string("[Characters]\nC0=lift\n[C0]\nFileName=thing.chr\nX=1000\n"
+                        "Y=250\nType=0\nEnergyLoss=0\nPerimeter.top=-400\n") +
+            c.keys;
+        ASSERT_TRUE(stage.Characters().LoadFile("list.txt")) << c.why;
+        ADLevelCharacter& lift = *stage.Characters().At(0);
+        auto& figure = *static_cast<FakeCharacter*>(lift.character);
+        figure.width = 100;
+        figure.height = 20;
+        stage.Place(1035, 180);
+        for (int i = 0; i < 20 && stage.Player().rideIndex < 0; ++i) {
+            stage.Steps(1);
+        }
+        if (!c.platform) {
+            stage.Steps(60);
+            EXPECT_EQ(stage.Player().y + 60, 399) << c.why;
+            continue;
+        }
+        ASSERT_EQ(stage.Player().rideIndex, 0) << c.why;
+        // Each step carries the figure by the way the lift moved since the last one: it keeps its
+        // place on the lift and stands on its top.
+        const int32_t offset = stage.Player().x - stage.Player().rideX;
+        bool moved = false;
+        for (int i = 0; i < 60; ++i) {
+            const int32_t liftX = lift.x;
+            const int32_t liftY = lift.y;
+            stage.Steps(1);
+            EXPECT_EQ(stage.Player().x - liftX, offset) << c.why << " step " << i;
+            EXPECT_EQ(stage.Player().y + 60, liftY - 1) << c.why << " step " << i;
+            EXPECT_TRUE(stage.Player().onGround) << c.why;
+            moved = moved || lift.x != liftX || lift.y != liftY;
+        }
+        EXPECT_TRUE(moved) << c.why;
+        // Walking off its end: the figure falls to the floor and no longer rides.
+        ADSetKeyState(VK_RIGHT, true);
+        stage.Steps(40);
+        ADSetKeyState(VK_RIGHT, false);
+        stage.Steps(30);
+        EXPECT_EQ(stage.Player().rideIndex, -1) << c.why;
+        EXPECT_EQ(stage.Player().y + 60, 399) << c.why;
+        EXPECT_EQ(stage.Player().energy, 100) << c.why; // a platform never hurts
+    }
+}
+
 TEST(Vollo, WithoutLanguageTextsNoMessage) {
     Stage stage;
     stage.Place(200, 339);

@@ -100,7 +100,7 @@ TEST_F(LevelPlay, WalkClimbQuestionBookAndEnd) {
     ADLevel& stage = *level.Level();
     ASSERT_EQ(stage.parallax.Count(), 3);
     EXPECT_GE(stage.parallax.At(1)->tiles.Count(), 50);
-    EXPECT_EQ(stage.parallax.At(1)->characters.Count(), 25); // with the two flags
+    EXPECT_EQ(stage.parallax.At(1)->characters.Count(), 29); // with the two flags, the lift and its coins
     EXPECT_EQ(stage.ground.Count(), 10);
     ASSERT_NE(Player().character, nullptr);
 
