@@ -303,6 +303,8 @@ bool ADLevelDocument::OpenLevel(const std::string& name) {
     if (ADDataKey(dataName).empty()) {
         return Fail(name + " is not a file inside the game data");
     }
+    // What the editor held of another level (or of this one) and did not save is dropped.
+    engine->files->Changed().files.clear();
     if (!StartLevel(dataName)) {
         return false;
     }
