@@ -104,6 +104,62 @@ TEST_F(EditorDocument, ChecksTheLevelAsItWouldBeSaved) {
     EXPECT_TRUE(named) << findings.front().file << ":" << findings.front().line << ": " << findings.front().message;
 }
 
+// The records only one kind exchanges: a character's settings, a ladder rectangle, the player's
+// settings, and deleting a whole ground polygon; each refused in the other kinds' modes.
+TEST_F(EditorDocument, ExchangesTheRecordsOfEachKind) {
+    ASSERT_TRUE(document.OpenLevel("Levels/Level1.txt")) << document.LastError();
+    ADEditCharacter settings{};
+    ADEditRect rect{};
+    ADEditPlayer player{};
+    ASSERT_TRUE(document.SetMode(EDITOR_TILES_PLAY) && document.SelectAt(310, 300));
+    EXPECT_FALSE(document.GetCharacterSettings(settings));
+    EXPECT_FALSE(document.GetRect(rect));
+    EXPECT_FALSE(document.GetPlayer(player));
+    EXPECT_FALSE(document.DeletePolygon());
+
+    ASSERT_TRUE(document.SetMode(EDITOR_CHARACTERS_PLAY) && document.SelectAt(355, 365));
+    ASSERT_TRUE(document.GetCharacterSettings(settings));
+    EXPECT_EQ(settings.type, 10);
+    EXPECT_EQ(settings.points, 5);
+    settings.points = 25;
+    ASSERT_TRUE(document.SetCharacterSettings(settings));
+
+    ASSERT_TRUE(document.SetMode(EDITOR_LOGIC) && document.SelectAt(1030, 380));
+    ASSERT_TRUE(document.GetRect(rect));
+    EXPECT_EQ(rect.left, 1005);
+    EXPECT_EQ(rect.bottom, 400);
+    EXPECT_EQ(rect.type, 1);
+    rect.bottom = 390;
+    ASSERT_TRUE(document.SetRect(rect));
+    EXPECT_FALSE(document.SetRect(ADEditRect{10, 10, 5, 20, 1})) << "an upside-down rectangle";
+    ASSERT_TRUE(document.GetPlayer(player));
+    EXPECT_EQ(player.startX, 60);
+    player.startX = 90;
+    ASSERT_TRUE(document.SetPlayer(player));
+
+    ASSERT_TRUE(document.SetMode(EDITOR_GROUND) && document.SelectAt(718, 310));
+    ASSERT_TRUE(document.DeletePolygon());
+    ASSERT_TRUE(document.Save()) << document.LastError();
+
+    EXPECT_EQ(Ini("Levels/Level1_chars.txt").ReadString("Character0", "Points", ""), "25");
+    const ADIniTable vollo = Ini("Levels/Level1_Vollo.txt");
+    EXPECT_EQ(vollo.ReadString("Logic0", "Y2", ""), "390");
+    EXPECT_EQ(vollo.ReadString("Vollo", "StartX", ""), "90");
+    const ADIniTable ground = Ini("Levels/Level1_ground.txt");
+    EXPECT_EQ(ground.SectionKeys("GroundItems").size(), 9U);
+    EXPECT_FALSE(ground.SectionExists("Plank1"));
+    // Four changes, four steps back.
+    for (int step = 0; step < 4; ++step) {
+        EXPECT_TRUE(document.Undo()) << step;
+    }
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_TRUE(document.Modified()) << "the saved level holds the four changes";
+    for (int step = 0; step < 4; ++step) {
+        EXPECT_TRUE(document.Redo()) << step;
+    }
+    EXPECT_FALSE(document.Modified()) << "redone up to the saved level";
+}
+
 TEST_F(EditorDocument, ListsTheLevelsTilesAndCharacters) {
     const std::vector<std::string> levels = document.LevelFiles();
     ASSERT_GE(levels.size(), 6U);
