@@ -104,11 +104,16 @@ ADEditorKind ADEditorKindOf(int32_t mode) {
 }
 
 std::string ADEditorModeName(int32_t mode) {
-    static const char* const names[kEditorModeCount] = {
-        "all planes",          "tiles of the far plane",      "tiles of the play plane",
-        "tiles of the front plane", "ground",                  "characters of the far plane",
-        "characters of the play plane", "characters of the front plane", "the play plane",
-        "ladders and the player"};
+    static const char* const names[kEditorModeCount] = {"all planes",
+                                                        "tiles of the far plane",
+                                                        "tiles of the play plane",
+                                                        "tiles of the front plane",
+                                                        "ground",
+                                                        "characters of the far plane",
+                                                        "characters of the play plane",
+                                                        "characters of the front plane",
+                                                        "the play plane",
+                                                        "ladders and the player"};
     return mode >= 0 && mode < kEditorModeCount ? names[mode] : "no mode";
 }
 
@@ -133,9 +138,9 @@ struct ADLevelDocument::Engine {
         if (level != nullptr) {
             level->StopLevel();
         }
-        for (ADPluginObject* object : {static_cast<ADPluginObject*>(level), static_cast<ADPluginObject*>(text),
-                                       static_cast<ADPluginObject*>(animations),
-                                       static_cast<ADPluginObject*>(cache)}) {
+        for (ADPluginObject* object :
+             {static_cast<ADPluginObject*>(level), static_cast<ADPluginObject*>(text),
+              static_cast<ADPluginObject*>(animations), static_cast<ADPluginObject*>(cache)}) {
             if (object != nullptr) {
                 handler.Destroy(object);
             }
@@ -343,7 +348,8 @@ bool ADLevelDocument::NewLevel(const std::string& name, const std::string& templ
 }
 
 // The files of the level sourceFile, copied under newName; none of the copies may exist yet.
-bool ADLevelDocument::CopyLevel(const std::string& sourceFile, const std::string& newName, ADEditorFileSet& copy) {
+bool ADLevelDocument::CopyLevel(const std::string& sourceFile, const std::string& newName,
+                                ADEditorFileSet& copy) {
     ADEditorFileSet source;
     if (ADDataKey(sourceFile) == ADDataKey(levelFile) && HasLevel()) {
         if (!engine->Snapshot(levelFile, source)) {
@@ -396,9 +402,10 @@ const ADEditorPicture& ADLevelDocument::DrawView(int32_t left, int32_t top, bool
     e.level->DrawEditView(left, top, left + ADEditorPicture::kWidth, top + ADEditorPicture::kHeight);
     picture.pixels = e.view.frame.pixels;
     if (outlines) {
-        auto dc = ADCreateDeviceContext(picture.pixels.data(), ADEditorPicture::kWidth, ADEditorPicture::kHeight,
-                                        picture.Stride());
-        e.level->DrawOutlines(dc.get(), left, top, left + ADEditorPicture::kWidth, top + ADEditorPicture::kHeight);
+        auto dc = ADCreateDeviceContext(picture.pixels.data(), ADEditorPicture::kWidth,
+                                        ADEditorPicture::kHeight, picture.Stride());
+        e.level->DrawOutlines(dc.get(), left, top, left + ADEditorPicture::kWidth,
+                              top + ADEditorPicture::kHeight);
     }
     return picture;
 }
@@ -493,7 +500,8 @@ bool ADLevelDocument::SelectAt(int32_t x, int32_t y) {
     Send(EDIT_DROP, 0, &point);
     ADEditItem record;
     selected = FillItem(record);
-    return selected ? Succeed() : Fail("there is nothing at " + PointText(x, y) + " in " + ADEditorModeName(mode));
+    return selected ? Succeed()
+                    : Fail("there is nothing at " + PointText(x, y) + " in " + ADEditorModeName(mode));
 }
 
 bool ADLevelDocument::BeginDrag(int32_t x, int32_t y) {
@@ -1041,7 +1049,8 @@ std::vector<ADCharacterChoice> ADLevelDocument::Characters() const {
     }
     ADEditPaletteEntry entry;
     for (int32_t i = 0; engine->level->HandleMessage(SW_EDIT_PALETTE, i, &entry); ++i) {
-        characters.push_back({FromData(ADEditItem::Get(entry.item.name)), FromData(ADEditItem::Get(entry.item.text))});
+        characters.push_back(
+            {FromData(ADEditItem::Get(entry.item.name)), FromData(ADEditItem::Get(entry.item.text))});
     }
     return characters;
 }

@@ -39,7 +39,7 @@ int Usage(std::ostream& out, int status) {
 std::string DefaultData(const std::string& folder) {
     std::error_code error;
     return std::filesystem::is_regular_file(folder + "GameData.dta", error) ? folder + "GameData.dta"
-                                                                           : folder + "GameData";
+                                                                            : folder + "GameData";
 }
 
 int ApplyScript(const std::string& scriptPath, const std::string& level, const std::string& data) {

@@ -116,13 +116,16 @@ TEST_F(EditorScript, AFailingScriptNamesItsLineAndWritesNothing) {
 TEST_F(EditorScript, TheProgramAppliesAScript) {
     const std::filesystem::path script = root / "move.txt";
     std::ofstream(script) << "mode 2\nselect 310 300\nmove -20 0\n";
-    EXPECT_EQ(RunEditor(binDir, "--apply " + script.string() + " Levels/Level1.txt --data " + data.string()), 0);
+    EXPECT_EQ(RunEditor(binDir, "--apply " + script.string() + " Levels/Level1.txt --data " + data.string()),
+              0);
     EXPECT_EQ(Ini("Levels/Level1_tiles.txt").ReadString("Tile0", "X", ""), "280");
     std::ofstream(script) << "mode 2\nselect 290 300\nmove -20 0\nselect 5 5\n";
-    EXPECT_NE(RunEditor(binDir, "--apply " + script.string() + " Levels/Level1.txt --data " + data.string()), 0)
+    EXPECT_NE(RunEditor(binDir, "--apply " + script.string() + " Levels/Level1.txt --data " + data.string()),
+              0)
         << "nothing is at 5, 5";
     EXPECT_EQ(Ini("Levels/Level1_tiles.txt").ReadString("Tile0", "X", ""), "280");
-    EXPECT_NE(RunEditor(binDir, "--apply " + script.string() + " Levels/NoLevel.txt --data " + data.string()), 0);
+    EXPECT_NE(RunEditor(binDir, "--apply " + script.string() + " Levels/NoLevel.txt --data " + data.string()),
+              0);
     EXPECT_NE(RunEditor(binDir, "--frobnicate"), 0);
 }
 

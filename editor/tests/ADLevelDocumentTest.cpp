@@ -32,13 +32,15 @@ TEST_F(EditorDocument, DrawsEveryModeAndMarksTheSelection) {
     EXPECT_GT(Differing(plain, before), 0U) << "no outlines drawn";
     ASSERT_TRUE(document.SelectAt(310, 300));
     EXPECT_GT(Differing(before, document.DrawView(0, 0)), 0U) << "the selected tile is not marked";
-    EXPECT_EQ(Differing(plain, document.DrawView(0, 0, false)), 0U) << "selecting changed the level's picture";
+    EXPECT_EQ(Differing(plain, document.DrawView(0, 0, false)), 0U)
+        << "selecting changed the level's picture";
     EXPECT_FALSE(document.SetMode(kEditorModeCount));
 }
 
 TEST_F(EditorDocument, SavesOnlyInsideTheData) {
     ASSERT_TRUE(document.OpenLevel("Levels/Level1.txt")) << document.LastError();
-    for (const char* outside : {"../Outside.txt", "/tmp/Outside.txt", "Levels/../../Outside.txt", "C:Outside.txt"}) {
+    for (const char* outside :
+         {"../Outside.txt", "/tmp/Outside.txt", "Levels/../../Outside.txt", "C:Outside.txt"}) {
         EXPECT_FALSE(document.SaveAs(outside)) << outside;
         EXPECT_FALSE(document.LastError().empty());
     }
@@ -73,13 +75,12 @@ TEST_F(EditorDocument, MakesANewLevelFromAnother) {
               Ini("Levels/Level1_chars.txt").SectionKeys("Characters").size() + 1);
     EXPECT_EQ(Ini("Levels/Level7_ground.txt").ToLines(), Ini("Levels/Level1_ground.txt").ToLines());
     // Level 1 itself is untouched, and the new level opens again.
-    EXPECT_EQ(Read("Levels/Level1_chars.txt"),
-              [&] {
-                  std::ifstream in(binDir / "GameData/Levels/Level1_chars.txt", std::ios::binary);
-                  std::ostringstream b;
-                  b << in.rdbuf();
-                  return b.str();
-              }());
+    EXPECT_EQ(Read("Levels/Level1_chars.txt"), [&] {
+        std::ifstream in(binDir / "GameData/Levels/Level1_chars.txt", std::ios::binary);
+        std::ostringstream b;
+        b << in.rdbuf();
+        return b.str();
+    }());
     ASSERT_TRUE(document.OpenLevel("Levels/Level7.txt")) << document.LastError();
     EXPECT_FALSE(document.NewLevel("Levels/Level7.txt", "Levels/Level1.txt")) << "made twice";
     EXPECT_FALSE(document.NewLevel("Other/Level8.txt", "Levels/Level1.txt")) << "in another folder";
@@ -87,7 +88,8 @@ TEST_F(EditorDocument, MakesANewLevelFromAnother) {
 
 TEST_F(EditorDocument, ChecksTheLevelAsItWouldBeSaved) {
     ASSERT_TRUE(document.OpenLevel("Levels/Level1.txt")) << document.LastError();
-    EXPECT_TRUE(document.Check().empty()) << document.Check().front().file << ": " << document.Check().front().message;
+    EXPECT_TRUE(document.Check().empty())
+        << document.Check().front().file << ": " << document.Check().front().message;
     // A tile of an animation the level does not have, written into the data behind the editor's back.
     {
         std::ofstream out(data / "Levels" / "Level1_tiles.txt", std::ios::app | std::ios::binary);
@@ -101,7 +103,8 @@ TEST_F(EditorDocument, ChecksTheLevelAsItWouldBeSaved) {
         named = named || (finding.file.find("Level1_tiles.txt") != std::string::npos && finding.line > 0 &&
                           finding.message.find("987654") != std::string::npos);
     }
-    EXPECT_TRUE(named) << findings.front().file << ":" << findings.front().line << ": " << findings.front().message;
+    EXPECT_TRUE(named) << findings.front().file << ":" << findings.front().line << ": "
+                       << findings.front().message;
 }
 
 // The records only one kind exchanges: a character's settings, a ladder rectangle, the player's

@@ -22,14 +22,14 @@ protected:
             GTEST_SKIP() << "the build's game data is not made";
         }
         binDir = bin;
-        root = fs::temp_directory_path() /
-               ("vollo_editor_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() / ("vollo_editor_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root);
         data = root / "GameData";
         fs::copy(binDir / "GameData", data, fs::copy_options::recursive);
-        ASSERT_TRUE(document.OpenData(data.string(), (binDir / "Plugins").string() + "/")) << document.LastError();
+        ASSERT_TRUE(document.OpenData(data.string(), (binDir / "Plugins").string() + "/"))
+            << document.LastError();
     }
 
     void TearDown() override {
