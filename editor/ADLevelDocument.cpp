@@ -39,6 +39,9 @@ constexpr int32_t kPreviewStep = 10;
 // The play plane: the plane of tiles and characters added outside their own modes.
 constexpr int32_t kPlayTilePlane = EDITOR_TILES_PLAY;
 constexpr int32_t kPlayCharacterPlane = EDITOR_CHARACTERS_PLAY;
+// Why a record of one kind is refused in the other modes.
+const char kCharacterModes[] = "character settings belong to the character modes (5 to 7)";
+const char kLogicMode[] = "ladder rectangles belong to mode 9";
 // An edit item record the level did not fill keeps this id.
 constexpr int32_t kUnfilled = INT32_MIN;
 
@@ -476,6 +479,13 @@ bool ADLevelDocument::NeedEditable() {
     return true;
 }
 
+bool ADLevelDocument::NeedSelected(ADEditorKind kind, const char* refusal) {
+    if (!NeedSelection()) {
+        return false;
+    }
+    return Kind() == kind ? true : Fail(refusal);
+}
+
 bool ADLevelDocument::NeedSelection() {
     if (!NeedEditable()) {
         return false;
@@ -824,11 +834,8 @@ bool ADLevelDocument::SetName(const std::string& name) {
 }
 
 bool ADLevelDocument::GetCharacterSettings(ADEditCharacter& settings) {
-    if (!NeedSelection()) {
+    if (!NeedSelected(ADEditorKind::CHARACTERS, kCharacterModes)) {
         return false;
-    }
-    if (Kind() != ADEditorKind::CHARACTERS) {
-        return Fail("character settings belong to the character modes (5 to 7)");
     }
     settings = ADEditCharacter{};
     Send(EDIT_GET_CHARACTER, 0, &settings);
@@ -836,22 +843,16 @@ bool ADLevelDocument::GetCharacterSettings(ADEditCharacter& settings) {
 }
 
 bool ADLevelDocument::SetCharacterSettings(const ADEditCharacter& settings) {
-    if (!NeedSelection()) {
+    if (!NeedSelected(ADEditorKind::CHARACTERS, kCharacterModes)) {
         return false;
-    }
-    if (Kind() != ADEditorKind::CHARACTERS) {
-        return Fail("character settings belong to the character modes (5 to 7)");
     }
     ADEditCharacter copy = settings;
     return Change(EDIT_SET_CHARACTER, 0, &copy);
 }
 
 bool ADLevelDocument::GetRect(ADEditRect& rect) {
-    if (!NeedSelection()) {
+    if (!NeedSelected(ADEditorKind::LOGIC, kLogicMode)) {
         return false;
-    }
-    if (Kind() != ADEditorKind::LOGIC) {
-        return Fail("ladder rectangles belong to mode 9");
     }
     rect = ADEditRect{};
     Send(EDIT_GET_RECT, 0, &rect);
@@ -859,11 +860,8 @@ bool ADLevelDocument::GetRect(ADEditRect& rect) {
 }
 
 bool ADLevelDocument::SetRect(const ADEditRect& rect) {
-    if (!NeedSelection()) {
+    if (!NeedSelected(ADEditorKind::LOGIC, kLogicMode)) {
         return false;
-    }
-    if (Kind() != ADEditorKind::LOGIC) {
-        return Fail("ladder rectangles belong to mode 9");
     }
     if (rect.right <= rect.left || rect.bottom <= rect.top) {
         return Fail("a rectangle's right and bottom must lie beyond its left and top");

@@ -7,22 +7,12 @@
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "ADEditorScript.h"
 #include "ADLevelDocument.h"
+#include "ADProgramFolder.h"
 
 namespace {
-
-std::string ProgramFolder() {
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0) {
-        return "./";
-    }
-    const std::string path(buffer, static_cast<size_t>(n));
-    return path.substr(0, path.rfind('/') + 1);
-}
 
 int Usage(std::ostream& out, int status) {
     out << "usage: vollo-editor [--data DATA]\n"
@@ -51,7 +41,7 @@ int ApplyScript(const std::string& scriptPath, const std::string& level, const s
     std::ostringstream text;
     text << in.rdbuf();
     ADLevelDocument document;
-    if (!document.OpenData(data, ProgramFolder() + "Plugins/") || !document.OpenLevel(level)) {
+    if (!document.OpenData(data, ADProgramFolder() + "Plugins/") || !document.OpenLevel(level)) {
         std::cerr << "vollo-editor: " << document.LastError() << '\n';
         return 2;
     }
@@ -87,7 +77,7 @@ int main(int argc, char** argv) {
         }
     }
     if (data.empty()) {
-        data = DefaultData(ProgramFolder());
+        data = DefaultData(ADProgramFolder());
     }
     if (apply) {
         return ApplyScript(script, level, data);
