@@ -833,41 +833,39 @@ bool ADLevelDocument::SetName(const std::string& name) {
     return SetItem(item);
 }
 
-bool ADLevelDocument::GetCharacterSettings(ADEditCharacter& settings) {
-    if (!NeedSelected(ADEditorKind::CHARACTERS, kCharacterModes)) {
+bool ADLevelDocument::ExchangeRecord(ADEditorKind kind, const char* refusal, int32_t code, void* record,
+                                     bool change) {
+    if (!NeedSelected(kind, refusal)) {
         return false;
     }
-    settings = ADEditCharacter{};
-    Send(EDIT_GET_CHARACTER, 0, &settings);
+    if (change) {
+        return Change(code, 0, record);
+    }
+    Send(code, 0, record);
     return Succeed();
+}
+
+bool ADLevelDocument::GetCharacterSettings(ADEditCharacter& settings) {
+    settings = ADEditCharacter{};
+    return ExchangeRecord(ADEditorKind::CHARACTERS, kCharacterModes, EDIT_GET_CHARACTER, &settings, false);
 }
 
 bool ADLevelDocument::SetCharacterSettings(const ADEditCharacter& settings) {
-    if (!NeedSelected(ADEditorKind::CHARACTERS, kCharacterModes)) {
-        return false;
-    }
     ADEditCharacter copy = settings;
-    return Change(EDIT_SET_CHARACTER, 0, &copy);
+    return ExchangeRecord(ADEditorKind::CHARACTERS, kCharacterModes, EDIT_SET_CHARACTER, &copy, true);
 }
 
 bool ADLevelDocument::GetRect(ADEditRect& rect) {
-    if (!NeedSelected(ADEditorKind::LOGIC, kLogicMode)) {
-        return false;
-    }
     rect = ADEditRect{};
-    Send(EDIT_GET_RECT, 0, &rect);
-    return Succeed();
+    return ExchangeRecord(ADEditorKind::LOGIC, kLogicMode, EDIT_GET_RECT, &rect, false);
 }
 
 bool ADLevelDocument::SetRect(const ADEditRect& rect) {
-    if (!NeedSelected(ADEditorKind::LOGIC, kLogicMode)) {
-        return false;
-    }
     if (rect.right <= rect.left || rect.bottom <= rect.top) {
         return Fail("a rectangle's right and bottom must lie beyond its left and top");
     }
     ADEditRect copy = rect;
-    return Change(EDIT_SET_RECT, 0, &copy);
+    return ExchangeRecord(ADEditorKind::LOGIC, kLogicMode, EDIT_SET_RECT, &copy, true);
 }
 
 bool ADLevelDocument::GetPlayer(ADEditPlayer& player) {

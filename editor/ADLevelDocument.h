@@ -214,6 +214,8 @@ private:
     bool NeedSelection();
     // A selection in a mode of the kind; else false with the refusal.
     bool NeedSelected(ADEditorKind kind, const char* refusal);
+    // A record of one kind filled by the level (get) or sent to it as one undo step (change).
+    bool ExchangeRecord(ADEditorKind kind, const char* refusal, int32_t code, void* record, bool change);
     static std::string PointText(int32_t x, int32_t y);
     // One undo step from the files before a change, unless the change changed nothing.
     void Remember(ADEditorFileSet before);
