@@ -303,6 +303,15 @@ bool ADLevelDocument::StartLevel(const std::string& name) {
     return Succeed();
 }
 
+void ADLevelDocument::ForgetHistory(bool inData) {
+    engine->undo.clear();
+    engine->redo.clear();
+    engine->saved = ADEditorFileSet{};
+    if (inData) {
+        engine->Snapshot(levelFile, engine->saved);
+    }
+}
+
 bool ADLevelDocument::OpenLevel(const std::string& name) {
     if (engine == nullptr) {
         return Fail("no game data is open");
@@ -316,10 +325,7 @@ bool ADLevelDocument::OpenLevel(const std::string& name) {
     if (!StartLevel(dataName)) {
         return false;
     }
-    engine->undo.clear();
-    engine->redo.clear();
-    engine->saved = ADEditorFileSet{};
-    engine->Snapshot(levelFile, engine->saved);
+    ForgetHistory(true);
     return Succeed();
 }
 
@@ -344,9 +350,7 @@ bool ADLevelDocument::NewLevel(const std::string& name, const std::string& templ
     if (!StartLevel(newName)) {
         return false;
     }
-    engine->undo.clear();
-    engine->redo.clear();
-    engine->saved = ADEditorFileSet{}; // nothing of it is in the data yet
+    ForgetHistory(false); // nothing of it is in the data yet
     return Succeed();
 }
 
@@ -988,10 +992,7 @@ bool ADLevelDocument::SaveAs(const std::string& name) {
     if (!StartLevel(newName)) {
         return false;
     }
-    engine->undo.clear();
-    engine->redo.clear();
-    engine->saved = ADEditorFileSet{};
-    engine->Snapshot(levelFile, engine->saved);
+    ForgetHistory(true);
     return Succeed();
 }
 

@@ -202,6 +202,8 @@ private:
     bool Fail(const std::string& message);
     bool Succeed();
     bool StartLevel(const std::string& name);
+    // No undo or redo any more; the level as it is now is the saved one when it is in the data.
+    void ForgetHistory(bool inData);
     bool CopyLevel(const std::string& sourceFile, const std::string& newName, ADEditorFileSet& copy);
     // Sends an editor code with its record to the level; false without a level.
     bool Send(int32_t code, int32_t param1, void* record);
