@@ -63,7 +63,7 @@ std::string FromData(const std::string& cp1252) {
     return Cp1252ToUtf8(cp1252);
 }
 
-// A data name as the editor keeps it: backslashes between the parts.
+// A data name as the editor keeps it: backslashes between the folder names.
 std::string DataName(const std::string& name) {
     std::string result = ToData(name);
     for (char& c : result) {
