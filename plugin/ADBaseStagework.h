@@ -28,6 +28,9 @@ enum StageworkMessage : int32_t {
     SW_QUESTION_SOLVED = 10033, // the player gains 15 points
     SW_LANGUAGE = 10034,        // param2: the pupil's language texts (BHBaseLanguage*, borrowed, may be
                                 // null) for the score's label and the messages of the level; answered true
+    SW_EDIT_PALETTE = 10035,    // param1: index into the level's palette; param2: ADEditPaletteEntry filled
+                                // with the character's name, file and the character itself (for AddCharacter;
+                                // the level's, valid while the level is held); true when the index exists
     SW_EDIT_PASSED = 40000,     // goes to the level's edit dispatch like an editor code; answered true
 };
 

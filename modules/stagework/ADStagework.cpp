@@ -115,6 +115,21 @@ void ADStagework::AddCharacter(ADLevelCharacter* character, int32_t x, int32_t y
     }
 }
 
+bool ADStagework::FillPaletteEntry(int32_t index, ADEditPaletteEntry* entry) {
+    ADLevelCharacter* character = level != nullptr ? level->palette.At(index) : nullptr;
+    if (character == nullptr || entry == nullptr) {
+        return false;
+    }
+    entry->item = ADEditItem{};
+    entry->item.id = character->charId;
+    ADEditItem::Put(entry->item.name, character->name);
+    ADEditItem::Put(entry->item.text, character->file);
+    entry->item.x = character->width;
+    entry->item.y = character->height;
+    entry->character = character;
+    return true;
+}
+
 void ADStagework::ResumeLevel() {
     if (level == nullptr || context.soundSystem == nullptr) {
         return;
@@ -147,6 +162,8 @@ bool ADStagework::HandleMessage(int32_t message, int32_t param1, void* param2) {
     case SW_LANGUAGE:
         context.language = static_cast<BHBaseLanguage*>(param2);
         return true;
+    case SW_EDIT_PALETTE:
+        return FillPaletteEntry(param1, static_cast<ADEditPaletteEntry*>(param2));
     case OM_HOOK:
     case OM_ALIVE:
         return true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ADBaseStagework.h"
+#include "ADEditRecord.h"
 #include "ADLevel.h"
 #include "ADLevelContext.h"
 
@@ -39,6 +40,9 @@ public:
     int32_t EditValue() const { return editValue; }
 
 private:
+    // Message SW_EDIT_PALETTE.
+    bool FillPaletteEntry(int32_t index, ADEditPaletteEntry* entry);
+
     int32_t editMode = 0;
     int32_t editValue = 0;
     int32_t previewX = 0;

@@ -47,6 +47,15 @@ struct ADEditCharacter {
 };
 static_assert(sizeof(ADEditCharacter) == 26 * sizeof(int32_t), "twenty-six int32");
 
+class ADLevelCharacter;
+
+// Message SW_EDIT_PALETTE: a character of the level's palette (name and file in the edit item's name
+// and text, its size in x and y) and the character for AddCharacter, which stays the level's.
+struct ADEditPaletteEntry {
+    ADEditItem item;
+    ADLevelCharacter* character = nullptr;
+};
+
 class ADEditRecord {
 public:
     // Implicit: every HandleEdit takes the message's param2 as it comes.
