@@ -1,5 +1,6 @@
 // vollo-editor --apply: the scripted session saves exactly its changes, and a failing script names
 // its line and writes nothing.
+#include <algorithm>
 #include <map>
 
 #include "ADEditorScript.h"
@@ -67,24 +68,29 @@ TEST_F(EditorScript, TheSessionSavesExactlyItsChanges) {
             changes.push_back(key + ": " + value + " -> (gone)");
         }
     }
-    // The new coin's section holds every key of a level character; the others are the session's.
+    // The new coin comes after the level's characters; its section holds every key of a level character,
+    // the other changes are the session's.
+    const std::string listed = "Level1_chars.txt [Characters] Character";
+    const auto characters = std::count_if(
+        before.begin(), before.end(), [&](const auto& entry) { return entry.first.rfind(listed, 0) == 0; });
+    const std::string coin = "Character" + std::to_string(characters);
     std::vector<std::string> coinKeys;
     std::vector<std::string> rest;
     for (const std::string& change : changes) {
-        (change.rfind("Level1_chars.txt [Character25] ", 0) == 0 ? coinKeys : rest).push_back(change);
+        (change.rfind("Level1_chars.txt [" + coin + "] ", 0) == 0 ? coinKeys : rest).push_back(change);
     }
     EXPECT_EQ(rest, (std::vector<std::string>{
-                        "Level1_chars.txt [Characters] Character25: (new) -> editor_coin",
+                        listed + std::to_string(characters) + ": (new) -> editor_coin",
                         "Level1_ground.txt [Plank1] PolyCount: 2 -> 3",
                         "Level1_ground.txt [Plank1] XDATA: 562,718, -> 562,718,760,",
                         "Level1_ground.txt [Plank1] YDATA: 310,310, -> 310,310,310,",
                         "Level1_tiles.txt [Tile0] X: 300 -> 340",
                     }));
     const ADIniTable chars = Ini("Levels/Level1_chars.txt");
-    EXPECT_EQ(chars.ReadString("Character25", "FileName", ""), "Levels\\Characters\\Coin.txt");
-    EXPECT_EQ(chars.ReadString("Character25", "X", ""), "250");
-    EXPECT_EQ(chars.ReadString("Character25", "Y", ""), "360");
-    EXPECT_EQ(chars.ReadString("Character25", "Type", ""), "10");
+    EXPECT_EQ(chars.ReadString(coin, "FileName", ""), "Levels\\Characters\\Coin.txt");
+    EXPECT_EQ(chars.ReadString(coin, "X", ""), "250");
+    EXPECT_EQ(chars.ReadString(coin, "Y", ""), "360");
+    EXPECT_EQ(chars.ReadString(coin, "Type", ""), "10");
     EXPECT_GT(coinKeys.size(), 5U);
 }
 
