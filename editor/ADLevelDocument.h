@@ -19,6 +19,8 @@
 
 #include "ADEditRecord.h"
 
+struct ADEditorFileSet;
+
 // What the editor works on (the level object's edit modes).
 enum ADEditorMode : int32_t {
     EDITOR_ALL_PLANES = 0,      // every plane drawn with its scroll factor; nothing editable
@@ -89,8 +91,8 @@ public:
     // file. False with LastError() when something is missing.
     bool OpenData(const std::string& dataPath, const std::string& pluginFolder,
                   const std::string& language = "Norwegian");
-    // The level files of the data: the levels the screens files name, then the other level files
-    // of the Levels folder. Data names with backslashes ("Levels\Level1.txt").
+    // The level files the screens files of the data name, as data names with backslashes
+    // ("Levels\Level1.txt").
     std::vector<std::string> LevelFiles() const;
     // Opens a level of the data by its data name (slashes are taken too). Forgets the history.
     bool OpenLevel(const std::string& levelFile);
@@ -182,6 +184,8 @@ public:
     // atomically), under the level's name or, with SaveAs, a new data name inside the data root.
     bool Save();
     bool SaveAs(const std::string& levelFile);
+    // Whether Save would find every file of the level inside the data (it writes nothing).
+    bool CanSave();
     // The game data as it would be with the level saved, checked by vollo-check's rules.
     std::vector<ADEditorFinding> Check();
 
@@ -197,6 +201,26 @@ private:
 
     bool Fail(const std::string& message);
     bool Succeed();
+    bool StartLevel(const std::string& name);
+    bool CopyLevel(const std::string& sourceFile, const std::string& newName, ADEditorFileSet& copy);
+    // Sends an editor code with its record to the level; false without a level.
+    bool Send(int32_t code, int32_t param1, void* record);
+    // The edit item record of the selected item; false when the level filled nothing.
+    bool FillItem(ADEditItem& record);
+    bool ReadGround(std::string& bytes);
+    // Learns which ground point the level selects at (x, y).
+    bool FindGroundPoint(int32_t x, int32_t y);
+    bool NeedEditable();
+    bool NeedSelection();
+    static std::string PointText(int32_t x, int32_t y);
+    // One undo step from the files before a change, unless the change changed nothing.
+    void Remember(ADEditorFileSet before);
+    bool Change(int32_t code, int32_t param1, void* record);
+    bool ChangeSelected(int32_t code);
+    bool Restore(const ADEditorFileSet& set);
+    bool Write(const ADEditorFileSet& set);
+    // The level's files as they are now, each inside the data.
+    bool CurrentFiles(ADEditorFileSet& set);
 
     std::unique_ptr<Engine> engine;
     std::string dataPath;

@@ -1,0 +1,112 @@
+// vollo-editor: the level editor. With --apply SCRIPT LEVEL [--data DATA] it applies an editing
+// script to a level of the game data without a window and saves it; otherwise it opens the editor
+// window. Exit status: 0 done, 1 the script failed (nothing was written), 2 wrong command line or no
+// data.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "ADEditorScript.h"
+#include "ADEditorWindowMain.h"
+#include "ADLevelDocument.h"
+
+namespace {
+
+std::string ProgramFolder() {
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0) {
+        return "./";
+    }
+    const std::string path(buffer, static_cast<size_t>(n));
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+int Usage(std::ostream& out, int status) {
+    out << "usage: vollo-editor [LEVEL] [--data DATA] [--mode N] [--left X] [--select X,Y] [--check]\n"
+           "                    [--quick-problems] [--screenshot FILE.png]   (the window)\n"
+           "       vollo-editor --apply SCRIPT LEVEL [--data DATA]\n"
+           "  DATA    the game data: a data folder or the packed file (default: the game's own,\n"
+           "          GameData.dta or else GameData/ beside the program)\n"
+           "  LEVEL   the level's file inside the data, e.g. Levels/Level1.txt\n"
+           "  SCRIPT  one editing command a line (see editor/README.md); the level is saved into the\n"
+           "          data only when every line succeeds\n";
+    return status;
+}
+
+// The game's own data beside the program: the packed file when there is one, as the game takes it.
+std::string DefaultData(const std::string& folder) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(folder + "GameData.dta", error) ? folder + "GameData.dta"
+                                                                           : folder + "GameData";
+}
+
+int ApplyScript(const std::string& scriptPath, const std::string& level, const std::string& data) {
+    std::ifstream in(scriptPath, std::ios::binary);
+    if (!in) {
+        std::cerr << "vollo-editor: " << scriptPath << ": cannot read the script\n";
+        return 2;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    ADLevelDocument document;
+    if (!document.OpenData(data, ProgramFolder() + "Plugins/") || !document.OpenLevel(level)) {
+        std::cerr << "vollo-editor: " << document.LastError() << '\n';
+        return 2;
+    }
+    std::string error;
+    if (!ADEditorScript(text.str()).Apply(document, error)) {
+        std::cerr << "vollo-editor: " << scriptPath << ": " << error << " (nothing was saved)\n";
+        return 1;
+    }
+    std::cout << "vollo-editor: " << level << " saved into " << data << '\n';
+    return 0;
+}
+
+// --apply and --help work without a window; everything else opens it.
+bool ScriptOrHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--apply" || arg == "--help" || arg == "-h") {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!ScriptOrHelp(argc, argv)) {
+        return ADEditorWindowMain(ProgramFolder(), argc, argv);
+    }
+    std::string script;
+    std::string level;
+    std::string data;
+    bool apply = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            return Usage(std::cout, 0);
+        }
+        if (arg == "--apply" && i + 2 < argc) {
+            apply = true;
+            script = argv[++i];
+            level = argv[++i];
+        } else if (arg == "--data" && i + 1 < argc) {
+            data = argv[++i];
+        } else {
+            return Usage(std::cerr, 2);
+        }
+    }
+    if (data.empty()) {
+        data = DefaultData(ProgramFolder());
+    }
+    if (apply) {
+        return ApplyScript(script, level, data);
+    }
+    return Usage(std::cerr, 2);
+}
