@@ -30,6 +30,24 @@ std::string ProgramFolder() {
     return path.substr(0, path.rfind('/') + 1);
 }
 
+int GtkMessageBox(const std::string& text, const std::string& caption, int buttons) {
+    const Gtk::ButtonsType kind = buttons == MB_OKCANCEL ? Gtk::BUTTONS_OK_CANCEL
+                                  : buttons == MB_YESNO  ? Gtk::BUTTONS_YES_NO
+                                                         : Gtk::BUTTONS_OK;
+    Gtk::MessageDialog dialog(Cp1252ToUtf8(text), false, Gtk::MESSAGE_OTHER, kind, true);
+    dialog.set_title(Cp1252ToUtf8(caption));
+    dialog.set_position(Gtk::WIN_POS_CENTER);
+    switch (dialog.run()) {
+    case Gtk::RESPONSE_OK:
+        return IDOK;
+    case Gtk::RESPONSE_YES:
+        return IDYES;
+    case Gtk::RESPONSE_NO:
+        return IDNO;
+    default:
+        return buttons == MB_YESNO ? IDNO : IDCANCEL;
+    }
+}
 } // namespace
 
 int main(int argc, char** argv) {

@@ -12,7 +12,7 @@ bool ADWriteWidgetShot(Gtk::Widget& widget, const std::string& pngFile) {
     }
     auto surface = Cairo::ImageSurface::create(Cairo::FORMAT_ARGB32, width, height);
     auto context = Cairo::Context::create(surface);
-    widget.draw(context);
+    gtk_widget_draw(widget.gobj(), context->cobj());
     surface->flush();
     try {
         surface->write_to_png(pngFile);

@@ -180,7 +180,8 @@ void TLevelEditor::AddFromPalette() {
         Say(tiles ? "Choose an animation in the list of tiles first" : "Choose a character in the list first");
         return;
     }
-    const std::string name = (*row)[listColumns.name];
+    const Glib::ustring chosen = (*row)[listColumns.name];
+    const std::string name = chosen.raw();
     const bool added = tiles ? document.AddTile(name, x, y) : document.AddCharacter(name, x, y);
     AfterChange(added, (tiles ? "Tile " : "Character ") + name + " added at " + std::to_string(x) + ", " +
                            std::to_string(y));
