@@ -4,7 +4,7 @@
 #include <cstring>
 
 namespace {
-constexpr double kGridAlpha = 0.25;
+constexpr double kGridAlpha = 0.18;
 constexpr double kBorderGrey = 0.35;
 
 int32_t ToView(double position, int32_t size) {

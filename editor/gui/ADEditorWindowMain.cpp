@@ -99,11 +99,9 @@ bool SetUp(TLevelEditor& window, ADLevelDocument& document, const WindowArgument
         window.SetMode(*arguments.mode);
     }
     window.ScrollTo(arguments.left);
-    if (arguments.select) {
-        document.SelectAt(arguments.select->first, arguments.select->second);
-        window.SetMode(document.Mode()); // shows the selection in the item panel
-        document.SelectAt(arguments.select->first, arguments.select->second);
-        window.ScrollTo(arguments.left);
+    if (arguments.select && !window.SelectAt(arguments.select->first, arguments.select->second)) {
+        std::cerr << "vollo-editor: nothing to select at " << arguments.select->first << ','
+                  << arguments.select->second << '\n';
     }
     if (arguments.check) {
         window.RunCheck();

@@ -6,7 +6,7 @@
 #include "TQuickProblemEditor.h"
 
 namespace {
-constexpr int kWindowWidth = 1240;
+constexpr int kWindowWidth = 1200;
 constexpr int kWindowHeight = 720;
 constexpr int kScrollStep = 10;
 constexpr int kPageStep = ADEditCanvas::kViewWidth;
@@ -88,6 +88,13 @@ void TLevelEditor::ScrollTo(int32_t left) {
     scrollAdjustment->set_value(viewLeft);
     refreshing = false;
     Redraw();
+}
+
+bool TLevelEditor::SelectAt(int32_t x, int32_t y) {
+    const bool found = document.SelectAt(x, y);
+    RefreshItemPanel();
+    Redraw();
+    return found;
 }
 
 void TLevelEditor::Redraw() {

@@ -41,6 +41,8 @@ public:
     bool OpenLevel(const std::string& levelFile);
     void SetMode(int32_t mode);
     void ScrollTo(int32_t left);
+    // Selects the item at the level point as a click there would, without starting a drag.
+    bool SelectAt(int32_t x, int32_t y);
     int32_t ViewLeft() const { return viewLeft; }
     // Runs the check and fills its list (also after every save).
     void RunCheck();
@@ -122,6 +124,7 @@ private:
     Gtk::Box modeBar{Gtk::ORIENTATION_HORIZONTAL, 2};
     Gtk::RadioButton::Group modeGroup;
     std::vector<std::unique_ptr<Gtk::RadioButton>> modeButtons;
+    Gtk::Box viewBar{Gtk::ORIENTATION_HORIZONTAL, 4};
     Gtk::CheckButton gridCheck{"Grid"};
     Gtk::CheckButton snapCheck{"Snap"};
     Gtk::SpinButton gridSize;

@@ -115,9 +115,7 @@ void TLevelEditor::OnCheckRowActivated(const Gtk::TreeModel::Path& path) {
     }
     SetMode(place->mode);
     ScrollTo(place->x - ADEditCanvas::kViewWidth / 2);
-    const bool found = document.SelectAt(place->x, place->y);
-    RefreshItemPanel();
-    Redraw();
+    const bool found = SelectAt(place->x, place->y);
     Say(found ? "Selected the item of line " + std::to_string(finding.line)
               : "The item of line " + std::to_string(finding.line) + " is at " + std::to_string(place->x) + ", " +
                     std::to_string(place->y));

@@ -9,7 +9,7 @@
 #include "TLevelEditor.h"
 
 namespace {
-constexpr int kDefaultGrid = 20;
+constexpr int kDefaultGrid = 40;
 constexpr int kMaxGrid = 200;
 constexpr int kMinGrid = 2;
 constexpr int kMaxCoordinate = 100000;
@@ -21,8 +21,8 @@ constexpr int kMarginAround = 6;
 
 // Short labels of the mode buttons, in mode order.
 const char* const kModeLabels[kEditorModeCount] = {
-    "All planes", "Tiles: far", "Tiles: play", "Tiles: front", "Ground",
-    "Characters: far", "Characters: play", "Characters: front", "Play plane", "Ladders (logic)"};
+    "All planes",  "Far tiles",  "Tiles",      "Front tiles", "Ground",
+    "Far figures", "Characters", "Front figures", "Play plane", "Ladders"};
 
 struct GroundTypeName {
     ADGroundType type;
@@ -149,10 +149,11 @@ void TLevelEditor::BuildModeBar() {
     snapCheck.set_active(false);
     gridCheck.signal_toggled().connect([this] { Redraw(); });
     gridSize.signal_value_changed().connect([this] { Redraw(); });
-    modeBar.pack_start(gridCheck, false, false, kMarginAround);
-    modeBar.pack_start(gridSize, false, false);
-    modeBar.pack_start(snapCheck, false, false);
-    modeBar.pack_end(playButton, false, false);
+    viewBar.pack_start(gridCheck, false, false);
+    viewBar.pack_start(gridSize, false, false);
+    viewBar.pack_start(snapCheck, false, false, kMarginAround);
+    viewBar.pack_end(playButton, false, false);
+    playButton.set_tooltip_text("Save, then start the game here with the demo pupil (F5)");
     playButton.signal_clicked().connect([this] { PlayFromHere(); });
     modeBar.set_border_width(2);
     column.pack_start(modeBar, false, false);
@@ -164,9 +165,12 @@ void TLevelEditor::BuildPalettes() {
     tileList.set_model(tileStore);
     tileList.append_column("Animation", listColumns.name);
     tileList.append_column("Id", listColumns.line);
+    // The lists say what they hold in their tabs; their column titles would only repeat it.
+    tileList.set_headers_visible(false);
+    characterList.set_headers_visible(false);
     characterList.set_model(characterStore);
     characterList.append_column("Character", listColumns.name);
-    characterList.append_column("File", listColumns.detail);
+    characterList.set_tooltip_column(1); // the character file
     tileScroller.add(tileList);
     characterScroller.add(characterList);
     palettes.append_page(tileScroller, "Tiles");
@@ -252,6 +256,7 @@ void TLevelEditor::BuildItemPanel() {
     itemGrid.attach(logicBox, 0, itemRows++, 2, 1);
 
     itemFrame.add(itemGrid);
+    sideColumn.pack_start(viewBar, false, false);
     sideColumn.pack_start(itemFrame, false, false);
 }
 
@@ -262,6 +267,7 @@ void TLevelEditor::BuildCheckList() {
     checkList.append_column("Line", listColumns.line);
     checkList.append_column("Finding", listColumns.detail);
     checkList.set_tooltip_text("Double-click a row to select its item");
+    checkList.set_headers_visible(false);
     checkList.signal_row_activated().connect(
         [this](const Gtk::TreeModel::Path& path, Gtk::TreeViewColumn*) { OnCheckRowActivated(path); });
     checkScroller.add(checkList);
