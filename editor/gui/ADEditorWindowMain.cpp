@@ -104,7 +104,11 @@ bool SetUp(TLevelEditor& window, ADLevelDocument& document, const WindowArgument
                   << arguments.select->second << '\n';
     }
     if (arguments.check) {
-        window.RunCheck();
+        // The findings go to the terminal as well, for teachers who start the editor from one.
+        for (const ADEditorFinding& finding : window.RunCheck()) {
+            std::cerr << "vollo-editor: " << finding.file << ':' << finding.line << ": "
+                      << (finding.error ? "error: " : "warning: ") << finding.message << '\n';
+        }
     }
     if (arguments.quickProblems) {
         window.OpenQuickProblems();

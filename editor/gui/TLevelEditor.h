@@ -44,8 +44,8 @@ public:
     // Selects the item at the level point as a click there would, without starting a drag.
     bool SelectAt(int32_t x, int32_t y);
     int32_t ViewLeft() const { return viewLeft; }
-    // Runs the check and fills its list (also after every save).
-    void RunCheck();
+    // Runs the check and fills its list (also after every save); the findings.
+    const std::vector<ADEditorFinding>& RunCheck();
     // Opens the quick-problem table of the level's screen beside the window.
     void OpenQuickProblems();
     TQuickProblemEditor* QuickProblems() { return quickProblems.get(); }

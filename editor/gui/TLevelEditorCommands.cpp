@@ -78,9 +78,10 @@ void TLevelEditor::SaveAs() {
     Say("Saved as " + document.LevelFile());
 }
 
-void TLevelEditor::RunCheck() {
+const std::vector<ADEditorFinding>& TLevelEditor::RunCheck() {
     if (!document.HasLevel()) {
-        return;
+        findings.clear();
+        return findings;
     }
     findings = document.Check();
     checkStore->clear();
@@ -92,6 +93,7 @@ void TLevelEditor::RunCheck() {
     }
     checkFrame.set_label(findings.empty() ? "Check: nothing found"
                                           : "Check: " + std::to_string(findings.size()) + " found");
+    return findings;
 }
 
 void TLevelEditor::OnCheckRowActivated(const Gtk::TreeModel::Path& path) {

@@ -85,7 +85,7 @@ void TLevelEditor::BuildMenus() {
     AddItem(file, accel, "_Open level...", GDK_KEY_o, ctrl, [this] { ChooseLevel(); });
     AddItem(file, accel, "_Save", GDK_KEY_s, ctrl, [this] { Save(); });
     AddItem(file, accel, "Save _as...", GDK_KEY_s, ctrlShift, [this] { SaveAs(); });
-    AddItem(file, accel, "_Check the level", GDK_KEY_F7, none, [this] { RunCheck(); });
+    AddItem(file, accel, "_Check the level", GDK_KEY_F7, none, [this] { Say(std::to_string(RunCheck().size()) + " found"); });
     AddItem(file, accel, "_Quick problems of the level...", GDK_KEY_q, ctrlShift, [this] { OpenQuickProblems(); });
     AddItem(file, accel, "_Play from here", GDK_KEY_F5, none, [this] { PlayFromHere(); });
     file.append(*Gtk::manage(new Gtk::SeparatorMenuItem()));
