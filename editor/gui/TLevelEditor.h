@@ -52,6 +52,8 @@ public:
     // Shows the message in the status bar (and the one the tests read).
     void Say(const std::string& text);
     const std::string& LastMessage() const { return lastMessage; }
+    // The view (tests drive it with pointer events).
+    ADEditCanvas& Canvas() { return canvas; }
     // What "play from here" runs: the game at this level and the view's position.
     std::vector<std::string> PlayCommand() const;
 
