@@ -44,7 +44,8 @@ bool ADEditorGround::PointNear(int32_t x, int32_t y, size_t& polygon, size_t& po
     for (size_t p = 0; p < polygons.size(); ++p) {
         const ADEditorGroundPolygon& candidate = polygons[p];
         for (size_t i = 0; i < candidate.xs.size(); ++i) {
-            if (std::abs(candidate.xs[i] - x) < kPickDistance && std::abs(candidate.ys[i] - y) < kPickDistance) {
+            if (std::abs(candidate.xs[i] - x) < kPickDistance &&
+                std::abs(candidate.ys[i] - y) < kPickDistance) {
                 polygon = p;
                 point = i;
                 return true;

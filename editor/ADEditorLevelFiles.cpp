@@ -48,7 +48,8 @@ std::string ADEditorLevelFiles::Stem(const std::string& name) {
     return dot == std::string::npos ? file : file.substr(0, dot);
 }
 
-std::vector<std::string> ADEditorLevelFiles::OwnFiles(const ADEditorFileSet& set, const std::string& levelFile) {
+std::vector<std::string> ADEditorLevelFiles::OwnFiles(const ADEditorFileSet& set,
+                                                      const std::string& levelFile) {
     std::vector<std::string> names{levelFile};
     const std::string* bytes = set.Find(levelFile);
     if (bytes == nullptr) {
@@ -80,23 +81,24 @@ bool ADEditorLevelFiles::CopyAs(const ADEditorFileSet& set, const std::string& l
     const std::string newStem = Stem(newLevel);
     ADIniTable ini(*bytes);
     bool ok = true;
-    ForOwnKeys(ADIniTable(*bytes), [&](const std::string& section, const std::string& key, const std::string& value) {
-        if (value.empty() || !ok) {
-            return;
-        }
-        // "Level1_tiles.txt" becomes "Level7_tiles.txt"; a name without the old level's stem gets the
-        // new stem in front.
-        const std::string renamed =
-            value.compare(0, oldStem.size(), oldStem) == 0 ? newStem + value.substr(oldStem.size())
-                                                            : newStem + "_" + value;
-        const std::string* file = set.Find(folder + value);
-        if (file == nullptr || !copy.Put(folder + renamed, *file)) {
-            error = "the level's file " + folder + value + " cannot be copied";
-            ok = false;
-            return;
-        }
-        ini.WriteString(section, key, renamed);
-    });
+    ForOwnKeys(ADIniTable(*bytes),
+               [&](const std::string& section, const std::string& key, const std::string& value) {
+                   if (value.empty() || !ok) {
+                       return;
+                   }
+                   // "Level1_tiles.txt" becomes "Level7_tiles.txt"; a name without the old level's stem gets
+                   // the new stem in front.
+                   const std::string renamed = value.compare(0, oldStem.size(), oldStem) == 0
+                                                   ? newStem + value.substr(oldStem.size())
+                                                   : newStem + "_" + value;
+                   const std::string* file = set.Find(folder + value);
+                   if (file == nullptr || !copy.Put(folder + renamed, *file)) {
+                       error = "the level's file " + folder + value + " cannot be copied";
+                       ok = false;
+                       return;
+                   }
+                   ini.WriteString(section, key, renamed);
+               });
     if (!ok) {
         return false;
     }

@@ -141,9 +141,10 @@ bool ADEditorScript::RunLine(ADLevelDocument& document, const std::string& line,
     const size_t wanted = entry.numbers;
     if (entry.words ? (wanted > 0 ? command.args.size() <= wanted : command.rest.empty())
                     : command.args.size() != wanted) {
-        error = command.word + (entry.words ? " needs a name" : "") +
-                (wanted > 0 ? std::string(entry.words ? " and " : " needs ") + std::to_string(wanted) + " numbers"
-                            : (entry.words ? "" : " takes nothing after it"));
+        error =
+            command.word + (entry.words ? " needs a name" : "") +
+            (wanted > 0 ? std::string(entry.words ? " and " : " needs ") + std::to_string(wanted) + " numbers"
+                        : (entry.words ? "" : " takes nothing after it"));
         return false;
     }
     if (!Numbers(command, wanted, n, error)) {

@@ -39,6 +39,9 @@ constexpr int32_t kPreviewStep = 10;
 // The play plane: the plane of tiles and characters added outside their own modes.
 constexpr int32_t kPlayTilePlane = EDITOR_TILES_PLAY;
 constexpr int32_t kPlayCharacterPlane = EDITOR_CHARACTERS_PLAY;
+// Why a record of one kind is refused in the other modes.
+const char kCharacterModes[] = "character settings belong to the character modes (5 to 7)";
+const char kLogicMode[] = "ladder rectangles belong to mode 9";
 // An edit item record the level did not fill keeps this id.
 constexpr int32_t kUnfilled = INT32_MIN;
 
@@ -104,11 +107,16 @@ ADEditorKind ADEditorKindOf(int32_t mode) {
 }
 
 std::string ADEditorModeName(int32_t mode) {
-    static const char* const names[kEditorModeCount] = {
-        "all planes",          "tiles of the far plane",      "tiles of the play plane",
-        "tiles of the front plane", "ground",                  "characters of the far plane",
-        "characters of the play plane", "characters of the front plane", "the play plane",
-        "ladders and the player"};
+    static const char* const names[kEditorModeCount] = {"all planes",
+                                                        "tiles of the far plane",
+                                                        "tiles of the play plane",
+                                                        "tiles of the front plane",
+                                                        "ground",
+                                                        "characters of the far plane",
+                                                        "characters of the play plane",
+                                                        "characters of the front plane",
+                                                        "the play plane",
+                                                        "ladders and the player"};
     return mode >= 0 && mode < kEditorModeCount ? names[mode] : "no mode";
 }
 
@@ -133,9 +141,9 @@ struct ADLevelDocument::Engine {
         if (level != nullptr) {
             level->StopLevel();
         }
-        for (ADPluginObject* object : {static_cast<ADPluginObject*>(level), static_cast<ADPluginObject*>(text),
-                                       static_cast<ADPluginObject*>(animations),
-                                       static_cast<ADPluginObject*>(cache)}) {
+        for (ADPluginObject* object :
+             {static_cast<ADPluginObject*>(level), static_cast<ADPluginObject*>(text),
+              static_cast<ADPluginObject*>(animations), static_cast<ADPluginObject*>(cache)}) {
             if (object != nullptr) {
                 handler.Destroy(object);
             }
@@ -303,6 +311,8 @@ bool ADLevelDocument::OpenLevel(const std::string& name) {
     if (ADDataKey(dataName).empty()) {
         return Fail(name + " is not a file inside the game data");
     }
+    // What the editor held of another level (or of this one) and did not save is dropped.
+    engine->files->Changed().files.clear();
     if (!StartLevel(dataName)) {
         return false;
     }
@@ -341,7 +351,8 @@ bool ADLevelDocument::NewLevel(const std::string& name, const std::string& templ
 }
 
 // The files of the level sourceFile, copied under newName; none of the copies may exist yet.
-bool ADLevelDocument::CopyLevel(const std::string& sourceFile, const std::string& newName, ADEditorFileSet& copy) {
+bool ADLevelDocument::CopyLevel(const std::string& sourceFile, const std::string& newName,
+                                ADEditorFileSet& copy) {
     ADEditorFileSet source;
     if (ADDataKey(sourceFile) == ADDataKey(levelFile) && HasLevel()) {
         if (!engine->Snapshot(levelFile, source)) {
@@ -394,9 +405,10 @@ const ADEditorPicture& ADLevelDocument::DrawView(int32_t left, int32_t top, bool
     e.level->DrawEditView(left, top, left + ADEditorPicture::kWidth, top + ADEditorPicture::kHeight);
     picture.pixels = e.view.frame.pixels;
     if (outlines) {
-        auto dc = ADCreateDeviceContext(picture.pixels.data(), ADEditorPicture::kWidth, ADEditorPicture::kHeight,
-                                        picture.Stride());
-        e.level->DrawOutlines(dc.get(), left, top, left + ADEditorPicture::kWidth, top + ADEditorPicture::kHeight);
+        auto dc = ADCreateDeviceContext(picture.pixels.data(), ADEditorPicture::kWidth,
+                                        ADEditorPicture::kHeight, picture.Stride());
+        e.level->DrawOutlines(dc.get(), left, top, left + ADEditorPicture::kWidth,
+                              top + ADEditorPicture::kHeight);
     }
     return picture;
 }
@@ -467,6 +479,13 @@ bool ADLevelDocument::NeedEditable() {
     return true;
 }
 
+bool ADLevelDocument::NeedSelected(ADEditorKind kind, const char* refusal) {
+    if (!NeedSelection()) {
+        return false;
+    }
+    return Kind() == kind ? true : Fail(refusal);
+}
+
 bool ADLevelDocument::NeedSelection() {
     if (!NeedEditable()) {
         return false;
@@ -491,7 +510,8 @@ bool ADLevelDocument::SelectAt(int32_t x, int32_t y) {
     Send(EDIT_DROP, 0, &point);
     ADEditItem record;
     selected = FillItem(record);
-    return selected ? Succeed() : Fail("there is nothing at " + PointText(x, y) + " in " + ADEditorModeName(mode));
+    return selected ? Succeed()
+                    : Fail("there is nothing at " + PointText(x, y) + " in " + ADEditorModeName(mode));
 }
 
 bool ADLevelDocument::BeginDrag(int32_t x, int32_t y) {
@@ -814,11 +834,8 @@ bool ADLevelDocument::SetName(const std::string& name) {
 }
 
 bool ADLevelDocument::GetCharacterSettings(ADEditCharacter& settings) {
-    if (!NeedSelection()) {
+    if (!NeedSelected(ADEditorKind::CHARACTERS, kCharacterModes)) {
         return false;
-    }
-    if (Kind() != ADEditorKind::CHARACTERS) {
-        return Fail("character settings belong to the character modes (5 to 7)");
     }
     settings = ADEditCharacter{};
     Send(EDIT_GET_CHARACTER, 0, &settings);
@@ -826,22 +843,16 @@ bool ADLevelDocument::GetCharacterSettings(ADEditCharacter& settings) {
 }
 
 bool ADLevelDocument::SetCharacterSettings(const ADEditCharacter& settings) {
-    if (!NeedSelection()) {
+    if (!NeedSelected(ADEditorKind::CHARACTERS, kCharacterModes)) {
         return false;
-    }
-    if (Kind() != ADEditorKind::CHARACTERS) {
-        return Fail("character settings belong to the character modes (5 to 7)");
     }
     ADEditCharacter copy = settings;
     return Change(EDIT_SET_CHARACTER, 0, &copy);
 }
 
 bool ADLevelDocument::GetRect(ADEditRect& rect) {
-    if (!NeedSelection()) {
+    if (!NeedSelected(ADEditorKind::LOGIC, kLogicMode)) {
         return false;
-    }
-    if (Kind() != ADEditorKind::LOGIC) {
-        return Fail("ladder rectangles belong to mode 9");
     }
     rect = ADEditRect{};
     Send(EDIT_GET_RECT, 0, &rect);
@@ -849,11 +860,8 @@ bool ADLevelDocument::GetRect(ADEditRect& rect) {
 }
 
 bool ADLevelDocument::SetRect(const ADEditRect& rect) {
-    if (!NeedSelection()) {
+    if (!NeedSelected(ADEditorKind::LOGIC, kLogicMode)) {
         return false;
-    }
-    if (Kind() != ADEditorKind::LOGIC) {
-        return Fail("ladder rectangles belong to mode 9");
     }
     if (rect.right <= rect.left || rect.bottom <= rect.top) {
         return Fail("a rectangle's right and bottom must lie beyond its left and top");
@@ -1039,7 +1047,8 @@ std::vector<ADCharacterChoice> ADLevelDocument::Characters() const {
     }
     ADEditPaletteEntry entry;
     for (int32_t i = 0; engine->level->HandleMessage(SW_EDIT_PALETTE, i, &entry); ++i) {
-        characters.push_back({FromData(ADEditItem::Get(entry.item.name)), FromData(ADEditItem::Get(entry.item.text))});
+        characters.push_back(
+            {FromData(ADEditItem::Get(entry.item.name)), FromData(ADEditItem::Get(entry.item.text))});
     }
     return characters;
 }

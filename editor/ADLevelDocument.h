@@ -212,6 +212,8 @@ private:
     bool FindGroundPoint(int32_t x, int32_t y);
     bool NeedEditable();
     bool NeedSelection();
+    // A selection in a mode of the kind; else false with the refusal.
+    bool NeedSelected(ADEditorKind kind, const char* refusal);
     static std::string PointText(int32_t x, int32_t y);
     // One undo step from the files before a change, unless the change changed nothing.
     void Remember(ADEditorFileSet before);

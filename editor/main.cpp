@@ -7,23 +7,13 @@
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "ADEditorScript.h"
 #include "ADEditorWindowMain.h"
 #include "ADLevelDocument.h"
+#include "ADProgramFolder.h"
 
 namespace {
-
-std::string ProgramFolder() {
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0) {
-        return "./";
-    }
-    const std::string path(buffer, static_cast<size_t>(n));
-    return path.substr(0, path.rfind('/') + 1);
-}
 
 int Usage(std::ostream& out, int status) {
     out << "usage: vollo-editor [LEVEL] [--data DATA] [--mode N] [--left X] [--select X,Y] [--check]\n"
@@ -41,7 +31,7 @@ int Usage(std::ostream& out, int status) {
 std::string DefaultData(const std::string& folder) {
     std::error_code error;
     return std::filesystem::is_regular_file(folder + "GameData.dta", error) ? folder + "GameData.dta"
-                                                                           : folder + "GameData";
+                                                                            : folder + "GameData";
 }
 
 int ApplyScript(const std::string& scriptPath, const std::string& level, const std::string& data) {
@@ -53,7 +43,7 @@ int ApplyScript(const std::string& scriptPath, const std::string& level, const s
     std::ostringstream text;
     text << in.rdbuf();
     ADLevelDocument document;
-    if (!document.OpenData(data, ProgramFolder() + "Plugins/") || !document.OpenLevel(level)) {
+    if (!document.OpenData(data, ADProgramFolder() + "Plugins/") || !document.OpenLevel(level)) {
         std::cerr << "vollo-editor: " << document.LastError() << '\n';
         return 2;
     }
@@ -103,7 +93,7 @@ int main(int argc, char** argv) {
         }
     }
     if (data.empty()) {
-        data = DefaultData(ProgramFolder());
+        data = DefaultData(ADProgramFolder());
     }
     if (apply) {
         return ApplyScript(script, level, data);

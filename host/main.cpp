@@ -6,7 +6,6 @@
 #include <iostream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "ADArguments.h"
 #include "ADChaosMain.h"
@@ -15,21 +14,12 @@
 #include "ADMessageBox.h"
 #include "ADModuleList.h"
 #include "ADPlayMain.h"
+#include "ADProgramFolder.h"
 #include "ADVolloHost.h"
 #include "Encoding.h"
 #include "TVollo.h"
 
 namespace {
-std::string ProgramFolder() {
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0) {
-        return "./";
-    }
-    std::string path(buffer, static_cast<size_t>(n));
-    return path.substr(0, path.rfind('/') + 1);
-}
-
 int GtkMessageBox(const std::string& text, const std::string& caption, int buttons) {
     const Gtk::ButtonsType kind = buttons == MB_OKCANCEL ? Gtk::BUTTONS_OK_CANCEL
                                   : buttons == MB_YESNO  ? Gtk::BUTTONS_YES_NO
@@ -52,13 +42,13 @@ int GtkMessageBox(const std::string& text, const std::string& caption, int butto
 
 int main(int argc, char** argv) {
     if (ADChaosRequested(argc, argv)) {
-        return ADChaosMain(ProgramFolder(), argc, argv);
+        return ADChaosMain(ADProgramFolder(), argc, argv);
     }
     if (ADPlayRequested(argc, argv)) {
-        return ADPlayMain(ProgramFolder(), argc, argv);
+        return ADPlayMain(ADProgramFolder(), argc, argv);
     }
     if (ADHasArgument(argc, argv, "--list-modules")) {
-        ADListModules(ProgramFolder() + "Plugins/", std::cout);
+        ADListModules(ADProgramFolder() + "Plugins/", std::cout);
         return 0;
     }
     // The name task switchers and the desktop know the program by; the application id below matches
@@ -70,7 +60,7 @@ int main(int argc, char** argv) {
     ADSetMessageBoxHandler(GtkMessageBox);
     ADCloseOnTerminationSignals();
 
-    auto host = std::make_unique<ADVolloHost>(ProgramFolder());
+    auto host = std::make_unique<ADVolloHost>(ADProgramFolder());
     if (!host->Create()) {
         // The message box has been shown; the window never opens.
         return 1;
