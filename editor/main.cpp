@@ -71,7 +71,7 @@ bool ScriptOrHelp(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (!ScriptOrHelp(argc, argv)) {
-        return ADEditorWindowMain(ProgramFolder(), argc, argv);
+        return ADEditorWindowMain(ADProgramFolder(), DefaultData(ADProgramFolder()), argc, argv);
     }
     std::string script;
     std::string level;

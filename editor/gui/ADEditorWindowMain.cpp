@@ -1,6 +1,5 @@
 #include "ADEditorWindowMain.h"
 
-#include <filesystem>
 #include <glibmm/main.h>
 #include <glibmm/miscutils.h>
 #include <gtkmm/application.h>
@@ -73,12 +72,6 @@ bool ReadArguments(int argc, char** argv, WindowArguments& out, std::string& err
     return true;
 }
 
-std::string DefaultData(const std::string& programFolder) {
-    std::error_code error;
-    const std::string folder = programFolder + "GameData";
-    return std::filesystem::is_directory(folder, error) ? folder : programFolder + "GameData.dta";
-}
-
 // Sets the window up as the arguments say; false (with the reason on standard error) when the level
 // cannot be opened.
 bool SetUp(TLevelEditor& window, ADLevelDocument& document, const WindowArguments& arguments) {
@@ -117,14 +110,14 @@ bool SetUp(TLevelEditor& window, ADLevelDocument& document, const WindowArgument
 }
 } // namespace
 
-int ADEditorWindowMain(const std::string& programFolder, int argc, char** argv) {
+int ADEditorWindowMain(const std::string& programFolder, const std::string& defaultData, int argc, char** argv) {
     WindowArguments arguments;
     std::string error;
     if (!ReadArguments(argc, argv, arguments, error)) {
         std::cerr << "vollo-editor: " << error << '\n';
         return kUsage;
     }
-    const std::string data = arguments.data.empty() ? DefaultData(programFolder) : arguments.data;
+    const std::string data = arguments.data.empty() ? defaultData : arguments.data;
     ADLevelDocument document;
     if (!document.OpenData(data, programFolder + "Plugins/", arguments.language)) {
         std::cerr << "vollo-editor: " << document.LastError() << '\n';

@@ -5,10 +5,10 @@
 //                [--check] [--quick-problems] [--screenshot FILE.png]
 //
 // LEVEL is a data name ("Levels\Level1.txt", slashes taken too; default the first level of the data);
-// the data is the program folder's GameData (or GameData.dta) unless --data names another. --mode,
+// the data is defaultData (the game's own) unless --data names another. --mode,
 // --left and --select set the view up as a teacher would; --check runs the check; --quick-problems
 // opens the level's quick-problem table. With --screenshot the window (or, with --quick-problems, the
 // table) is drawn into FILE once it is shown, and the program ends (status 0 when written).
 #include <string>
 
-int ADEditorWindowMain(const std::string& programFolder, int argc, char** argv);
+int ADEditorWindowMain(const std::string& programFolder, const std::string& defaultData, int argc, char** argv);
