@@ -15,7 +15,7 @@
 
 namespace {
 // Long enough for the window to be mapped and laid out under a virtual display.
-constexpr unsigned kShotDelayMs = 600;
+constexpr unsigned kShotDelayMs = 1500;
 constexpr int kUsage = 2;
 
 struct WindowArguments {
@@ -103,9 +103,6 @@ bool SetUp(TLevelEditor& window, ADLevelDocument& document, const WindowArgument
                       << (finding.error ? "error: " : "warning: ") << finding.message << '\n';
         }
     }
-    if (arguments.quickProblems) {
-        window.OpenQuickProblems();
-    }
     return true;
 }
 } // namespace
@@ -132,6 +129,10 @@ int ADEditorWindowMain(const std::string& programFolder, const std::string& defa
     TLevelEditor window(document, dataFiles, programFolder + "vollo");
     if (!SetUp(window, document, arguments)) {
         return 1;
+    }
+    if (arguments.quickProblems) {
+        // Opened once the level's window is up, so that the table stands in front of it.
+        window.signal_map().connect([&window] { window.OpenQuickProblems(); });
     }
     int status = 0;
     if (!arguments.screenshot.empty()) {

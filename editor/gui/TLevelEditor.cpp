@@ -103,7 +103,9 @@ void TLevelEditor::Redraw() {
     }
     const ADEditorPicture& picture = document.DrawView(viewLeft, 0, showOutlines);
     canvas.ShowPicture(picture.pixels.data(), ADEditorPicture::kWidth, ADEditorPicture::kHeight, picture.Stride());
-    canvas.SetGrid(gridCheck.get_active() ? gridSize.get_value_as_int() : 0, viewLeft, 0);
+    // The grid is the edited plane's: the modes that only show the level have none.
+    const bool grid = gridCheck.get_active() && document.Kind() != ADEditorKind::NONE;
+    canvas.SetGrid(grid ? gridSize.get_value_as_int() : 0, viewLeft, 0);
 }
 
 void TLevelEditor::RefreshAll() {

@@ -267,7 +267,6 @@ void TLevelEditor::BuildCheckList() {
     checkList.append_column("Line", listColumns.line);
     checkList.append_column("Finding", listColumns.detail);
     checkList.set_tooltip_text("Double-click a row to select its item");
-    checkList.set_headers_visible(false);
     checkList.signal_row_activated().connect(
         [this](const Gtk::TreeModel::Path& path, Gtk::TreeViewColumn*) { OnCheckRowActivated(path); });
     checkScroller.add(checkList);
