@@ -33,7 +33,8 @@ void ADEditCanvas::ShowPicture(const uint32_t* pixels, int32_t width, int32_t he
     const int targetStride = picture->get_stride();
     const auto* source = reinterpret_cast<const unsigned char*>(pixels);
     for (int32_t y = 0; y < height; ++y) {
-        std::memcpy(target + static_cast<ptrdiff_t>(y) * targetStride, source + static_cast<ptrdiff_t>(y) * stride,
+        std::memcpy(target + static_cast<ptrdiff_t>(y) * targetStride,
+                    source + static_cast<ptrdiff_t>(y) * stride,
                     static_cast<size_t>(width) * sizeof(uint32_t));
     }
     picture->mark_dirty();

@@ -107,7 +107,8 @@ bool SetUp(TLevelEditor& window, ADLevelDocument& document, const WindowArgument
 }
 } // namespace
 
-int ADEditorWindowMain(const std::string& programFolder, const std::string& defaultData, int argc, char** argv) {
+int ADEditorWindowMain(const std::string& programFolder, const std::string& defaultData, int argc,
+                       char** argv) {
     WindowArguments arguments;
     std::string error;
     if (!ReadArguments(argc, argv, arguments, error)) {

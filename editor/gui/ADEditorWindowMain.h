@@ -11,4 +11,5 @@
 // table) is drawn into FILE once it is shown, and the program ends (status 0 when written).
 #include <string>
 
-int ADEditorWindowMain(const std::string& programFolder, const std::string& defaultData, int argc, char** argv);
+int ADEditorWindowMain(const std::string& programFolder, const std::string& defaultData, int argc,
+                       char** argv);

@@ -59,8 +59,9 @@ int32_t ADFindingPlace::ModeOfFile(const std::string& levelBytes, const std::str
     return 0;
 }
 
-std::optional<ADFindingPlace::Place> ADFindingPlace::Find(const std::string& levelBytes, const std::string& finding,
-                                                         const std::string& fileBytes, int32_t line) {
+std::optional<ADFindingPlace::Place> ADFindingPlace::Find(const std::string& levelBytes,
+                                                          const std::string& finding,
+                                                          const std::string& fileBytes, int32_t line) {
     const int32_t mode = ModeOfFile(levelBytes, finding);
     if (mode == 0 || line <= 0) {
         return std::nullopt;

@@ -77,7 +77,8 @@ std::vector<ADQuickProblemSheet::Row> ADQuickProblemSheet::Rows() const {
     return rows;
 }
 
-void ADQuickProblemSheet::Write(const std::string& section, const std::string& key, const std::string& value) {
+void ADQuickProblemSheet::Write(const std::string& section, const std::string& key,
+                                const std::string& value) {
     const std::string text = key + "=" + value;
     const int32_t at = ini.KeyLine(section, key);
     if (at > 0 && static_cast<size_t>(at) <= lines.size()) {
@@ -127,7 +128,8 @@ void ADQuickProblemSheet::AddTable() {
 std::vector<std::string> ADQuickProblemSheet::Faults() const {
     std::vector<std::string> faults;
     for (const Row& row : Rows()) {
-        const std::string where = "table " + std::to_string(row.table) + ", variant " + std::to_string(row.variant);
+        const std::string where =
+            "table " + std::to_string(row.table) + ", variant " + std::to_string(row.variant);
         const int32_t right = static_cast<int32_t>((!row.answerA.empty() && row.answerA[0] == kRightMark) +
                                                    (!row.answerB.empty() && row.answerB[0] == kRightMark) +
                                                    (!row.answerC.empty() && row.answerC[0] == kRightMark));
@@ -135,7 +137,8 @@ std::vector<std::string> ADQuickProblemSheet::Faults() const {
             faults.push_back(where + ": no question");
         }
         if (right != 1) {
-            faults.push_back(where + ": " + std::to_string(right) + " answers marked right with '#' (one is needed)");
+            faults.push_back(where + ": " + std::to_string(right) +
+                             " answers marked right with '#' (one is needed)");
         }
     }
     return faults;

@@ -16,10 +16,14 @@ struct CharacterTypeName {
     const char* name;
 };
 const CharacterTypeName kCharacterTypes[] = {
-    {CHARACTER_COLLECTABLE, "10 collectable"}, {CHARACTER_HAZARD, "20 hazard"},
-    {CHARACTER_PIT, "21 pit"},                 {CHARACTER_CHECKPOINT, "30 checkpoint flag"},
-    {CHARACTER_TRAP, "80 trap"},               {CHARACTER_BOOK, "150 book"},
-    {CHARACTER_QUESTION, "160 question"},      {CHARACTER_TRIGGER, "170 trigger"},
+    {CHARACTER_COLLECTABLE, "10 collectable"},
+    {CHARACTER_HAZARD, "20 hazard"},
+    {CHARACTER_PIT, "21 pit"},
+    {CHARACTER_CHECKPOINT, "30 checkpoint flag"},
+    {CHARACTER_TRAP, "80 trap"},
+    {CHARACTER_BOOK, "150 book"},
+    {CHARACTER_QUESTION, "160 question"},
+    {CHARACTER_TRIGGER, "170 trigger"},
 };
 const char* const kRectTypeNames[] = {"1 climb up", "2 climb down", "3 ladder top"};
 } // namespace
@@ -40,8 +44,8 @@ TLevelEditor::TLevelEditor(ADLevelDocument& doc, ADEditorDataFiles& data, std::s
             ScrollTo(static_cast<int32_t>(scrollAdjustment->get_value()));
         }
     });
-    canvas.SetPointerHandler(
-        [this](ADEditCanvas::Pointer pointer, int32_t x, int32_t y, ADEditCanvas::Keys keys) { OnPointer(pointer, x, y, keys); });
+    canvas.SetPointerHandler([this](ADEditCanvas::Pointer pointer, int32_t x, int32_t y,
+                                    ADEditCanvas::Keys keys) { OnPointer(pointer, x, y, keys); });
     viewColumn.pack_start(canvas, false, false);
     viewColumn.pack_start(scrollbar, false, false);
     body.pack_start(viewColumn, false, false);
@@ -102,7 +106,8 @@ void TLevelEditor::Redraw() {
         return;
     }
     const ADEditorPicture& picture = document.DrawView(viewLeft, 0, showOutlines);
-    canvas.ShowPicture(picture.pixels.data(), ADEditorPicture::kWidth, ADEditorPicture::kHeight, picture.Stride());
+    canvas.ShowPicture(picture.pixels.data(), ADEditorPicture::kWidth, ADEditorPicture::kHeight,
+                       picture.Stride());
     // The grid is the edited plane's: the modes that only show the level have none.
     const bool grid = gridCheck.get_active() && document.Kind() != ADEditorKind::NONE;
     canvas.SetGrid(grid ? gridSize.get_value_as_int() : 0, viewLeft, 0);
@@ -176,8 +181,9 @@ void TLevelEditor::RefreshItemPanel() {
     xSpin.set_value(has ? item.x : 0);
     ySpin.set_value(has ? item.y : 0);
     inFrontCheck.set_active(has && item.flag != 0);
-    textLabel.set_text(has ? item.text + (kind == ADEditorKind::TILES ? " (animation " + std::to_string(item.id) + ")" : "")
-                           : "");
+    textLabel.set_text(
+        has ? item.text + (kind == ADEditorKind::TILES ? " (animation " + std::to_string(item.id) + ")" : "")
+            : "");
     ADEditRect rect{};
     if (has && kind == ADEditorKind::LOGIC && document.GetRect(rect)) {
         xSpin.set_value(rect.left);

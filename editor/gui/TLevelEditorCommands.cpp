@@ -60,12 +60,14 @@ void TLevelEditor::Save() {
     RefreshTitle();
     RunCheck();
     Say("Saved " + document.LevelFile() +
-        (findings.empty() ? "; the check found nothing" : "; the check found " + std::to_string(findings.size())));
+        (findings.empty() ? "; the check found nothing"
+                          : "; the check found " + std::to_string(findings.size())));
 }
 
 void TLevelEditor::SaveAs() {
-    const std::string name = AskText(*this, "Save the level as", "Data name of the level file (e.g. Levels\\MyLevel.txt):",
-                                     document.LevelFile());
+    const std::string name =
+        AskText(*this, "Save the level as",
+                "Data name of the level file (e.g. Levels\\MyLevel.txt):", document.LevelFile());
     if (name.empty()) {
         return;
     }
@@ -107,7 +109,8 @@ void TLevelEditor::OnCheckRowActivated(const Gtk::TreeModel::Path& path) {
         // A finding may name the file as the level does, relative to the level's folder.
         const std::string& levelFile = document.LevelFile();
         const size_t cut = levelFile.find_last_of("\\/");
-        file = dataFiles.Read(cut == std::string::npos ? finding.file : levelFile.substr(0, cut + 1) + finding.file);
+        file = dataFiles.Read(cut == std::string::npos ? finding.file
+                                                       : levelFile.substr(0, cut + 1) + finding.file);
     }
     const std::optional<ADFindingPlace::Place> place =
         level && file ? ADFindingPlace::Find(*level, finding.file, *file, finding.line) : std::nullopt;
@@ -119,8 +122,8 @@ void TLevelEditor::OnCheckRowActivated(const Gtk::TreeModel::Path& path) {
     ScrollTo(place->x - ADEditCanvas::kViewWidth / 2);
     const bool found = SelectAt(place->x, place->y);
     Say(found ? "Selected the item of line " + std::to_string(finding.line)
-              : "The item of line " + std::to_string(finding.line) + " is at " + std::to_string(place->x) + ", " +
-                    std::to_string(place->y));
+              : "The item of line " + std::to_string(finding.line) + " is at " + std::to_string(place->x) +
+                    ", " + std::to_string(place->y));
 }
 
 bool TLevelEditor::ConfirmDiscard() {
@@ -156,10 +159,11 @@ void TLevelEditor::NewLevel() {
         return;
     }
     const std::string templateFile = document.HasLevel() ? document.LevelFile() : "Levels\\Level1.txt";
-    const std::string name = AskText(*this, "New level from a template",
-                                     "The new level copies " + templateFile +
-                                         " (its tiles, characters, ground and ladders).\nData name of the new level file:",
-                                     "Levels\\MyLevel.txt");
+    const std::string name =
+        AskText(*this, "New level from a template",
+                "The new level copies " + templateFile +
+                    " (its tiles, characters, ground and ladders).\nData name of the new level file:",
+                "Levels\\MyLevel.txt");
     if (name.empty()) {
         return;
     }
@@ -184,7 +188,8 @@ void TLevelEditor::OpenQuickProblems() {
         return;
     }
     quickProblems = std::make_unique<TQuickProblemEditor>(
-        name, *bytes, [this](const std::string& file, const std::string& data) { return dataFiles.Write(file, data); });
+        name, *bytes,
+        [this](const std::string& file, const std::string& data) { return dataFiles.Write(file, data); });
     quickProblems->set_transient_for(*this);
     quickProblems->show();
 }

@@ -177,7 +177,8 @@ void TLevelEditor::AddFromPalette() {
     Gtk::TreeView& list = tiles ? tileList : characterList;
     const Gtk::TreeModel::iterator row = list.get_selection()->get_selected();
     if (!row) {
-        Say(tiles ? "Choose an animation in the list of tiles first" : "Choose a character in the list first");
+        Say(tiles ? "Choose an animation in the list of tiles first"
+                  : "Choose a character in the list first");
         return;
     }
     const Glib::ustring chosen = (*row)[listColumns.name];
@@ -192,8 +193,8 @@ void TLevelEditor::AddFromPalette() {
 
 void TLevelEditor::AddGroundPoint(int32_t x, int32_t y) {
     const int32_t type = std::stoi("0" + groundTypeCombo.get_active_id().raw());
-    AfterChange(document.AddGroundPoint(x, y, type), "Ground point added at " + std::to_string(x) + ", " +
-                                                         std::to_string(y));
+    AfterChange(document.AddGroundPoint(x, y, type),
+                "Ground point added at " + std::to_string(x) + ", " + std::to_string(y));
 }
 
 void TLevelEditor::AddLogicRect(int32_t left, int32_t top) {

@@ -20,17 +20,17 @@ constexpr int kCheckHeight = 160;
 constexpr int kMarginAround = 6;
 
 // Short labels of the mode buttons, in mode order.
-const char* const kModeLabels[kEditorModeCount] = {
-    "All planes",  "Far tiles",  "Tiles",      "Front tiles", "Ground",
-    "Far figures", "Characters", "Front figures", "Play plane", "Ladders"};
+const char* const kModeLabels[kEditorModeCount] = {"All planes", "Far tiles",   "Tiles",      "Front tiles",
+                                                   "Ground",     "Far figures", "Characters", "Front figures",
+                                                   "Play plane", "Ladders"};
 
 struct GroundTypeName {
     ADGroundType type;
     const char* name;
 };
 const GroundTypeName kGroundTypes[] = {
-    {GROUND_PLATFORM, "1 platform"}, {GROUND_SOFT, "3 soft"},           {GROUND_HARMFUL, "4 harmful"},
-    {GROUND_WALL, "5 wall"},         {GROUND_EXIT_WALL, "6 exit wall"}, {GROUND_SOLID, "7 solid"},
+    {GROUND_PLATFORM, "1 platform"},  {GROUND_SOFT, "3 soft"},           {GROUND_HARMFUL, "4 harmful"},
+    {GROUND_WALL, "5 wall"},          {GROUND_EXIT_WALL, "6 exit wall"}, {GROUND_SOLID, "7 solid"},
     {GROUND_END, "8 end (the gate)"},
 };
 
@@ -85,8 +85,10 @@ void TLevelEditor::BuildMenus() {
     AddItem(file, accel, "_Open level...", GDK_KEY_o, ctrl, [this] { ChooseLevel(); });
     AddItem(file, accel, "_Save", GDK_KEY_s, ctrl, [this] { Save(); });
     AddItem(file, accel, "Save _as...", GDK_KEY_s, ctrlShift, [this] { SaveAs(); });
-    AddItem(file, accel, "_Check the level", GDK_KEY_F7, none, [this] { Say(std::to_string(RunCheck().size()) + " found"); });
-    AddItem(file, accel, "_Quick problems of the level...", GDK_KEY_q, ctrlShift, [this] { OpenQuickProblems(); });
+    AddItem(file, accel, "_Check the level", GDK_KEY_F7, none,
+            [this] { Say(std::to_string(RunCheck().size()) + " found"); });
+    AddItem(file, accel, "_Quick problems of the level...", GDK_KEY_q, ctrlShift,
+            [this] { OpenQuickProblems(); });
     AddItem(file, accel, "_Play from here", GDK_KEY_F5, none, [this] { PlayFromHere(); });
     file.append(*Gtk::manage(new Gtk::SeparatorMenuItem()));
     AddItem(file, accel, "_Quit", GDK_KEY_q, ctrl, [this] {
@@ -100,12 +102,13 @@ void TLevelEditor::BuildMenus() {
     AddItem(edit, accel, "_Redo", GDK_KEY_y, ctrl, [this] { Redo(); });
     edit.append(*Gtk::manage(new Gtk::SeparatorMenuItem()));
     AddItem(edit, accel, "Cu_t", GDK_KEY_x, ctrl, [this] { AfterChange(document.Cut(), "Cut"); });
-    AddItem(edit, accel, "_Copy", GDK_KEY_c, ctrl, [this] {
-        Say(document.Copy() ? "Copied" : "Nothing selected to copy");
-    });
+    AddItem(edit, accel, "_Copy", GDK_KEY_c, ctrl,
+            [this] { Say(document.Copy() ? "Copied" : "Nothing selected to copy"); });
     AddItem(edit, accel, "_Paste", GDK_KEY_v, ctrl, [this] { AfterChange(document.Paste(), "Pasted"); });
-    AddItem(edit, accel, "_Duplicate", GDK_KEY_d, ctrl, [this] { AfterChange(document.Duplicate(), "Duplicated"); });
-    AddItem(edit, accel, "De_lete", GDK_KEY_Delete, none, [this] { AfterChange(document.Delete(), "Deleted"); });
+    AddItem(edit, accel, "_Duplicate", GDK_KEY_d, ctrl,
+            [this] { AfterChange(document.Duplicate(), "Duplicated"); });
+    AddItem(edit, accel, "De_lete", GDK_KEY_Delete, none,
+            [this] { AfterChange(document.Delete(), "Deleted"); });
     AddItem(edit, accel, "Delete the _polygon", GDK_KEY_Delete, Gdk::SHIFT_MASK,
             [this] { AfterChange(document.DeletePolygon(), "Polygon deleted"); });
     edit.append(*Gtk::manage(new Gtk::SeparatorMenuItem()));
@@ -122,7 +125,8 @@ void TLevelEditor::BuildMenus() {
         Redraw();
     });
     view.append(*outlines);
-    AddItem(view, accel, "Preview _step (10 pixels on)", GDK_KEY_F6, none, [this] { ScrollTo(viewLeft + 10); });
+    AddItem(view, accel, "Preview _step (10 pixels on)", GDK_KEY_F6, none,
+            [this] { ScrollTo(viewLeft + 10); });
     for (int32_t mode = 0; mode < kEditorModeCount; ++mode) {
         AddItem(view, accel, kModeLabels[mode], GDK_KEY_0 + static_cast<guint>(mode), Gdk::MOD1_MASK,
                 [this, mode] { SetMode(mode); });
@@ -176,12 +180,10 @@ void TLevelEditor::BuildPalettes() {
     palettes.append_page(tileScroller, "Tiles");
     palettes.append_page(characterScroller, "Characters");
     palettes.set_size_request(kPaletteWidth, -1);
-    tileList.signal_row_activated().connect([this](const Gtk::TreeModel::Path&, Gtk::TreeViewColumn*) {
-        AddFromPalette();
-    });
-    characterList.signal_row_activated().connect([this](const Gtk::TreeModel::Path&, Gtk::TreeViewColumn*) {
-        AddFromPalette();
-    });
+    tileList.signal_row_activated().connect(
+        [this](const Gtk::TreeModel::Path&, Gtk::TreeViewColumn*) { AddFromPalette(); });
+    characterList.signal_row_activated().connect(
+        [this](const Gtk::TreeModel::Path&, Gtk::TreeViewColumn*) { AddFromPalette(); });
     addButton.signal_clicked().connect([this] { AddFromPalette(); });
     paletteColumn.pack_start(palettes, true, true);
     paletteColumn.pack_start(addButton, false, false);
@@ -233,7 +235,8 @@ void TLevelEditor::BuildItemPanel() {
         groundTypeCombo.append(std::to_string(ground.type), ground.name);
     }
     groundTypeCombo.set_active_id(std::to_string(GROUND_PLATFORM));
-    groundTypeCombo.set_tooltip_text("The ground type of a new polygon (Ctrl+click or Add point with no point selected)");
+    groundTypeCombo.set_tooltip_text(
+        "The ground type of a new polygon (Ctrl+click or Add point with no point selected)");
     groundBox.pack_start(groundTypeCombo, true, true);
     groundBox.pack_start(addPointButton, false, false);
     groundBox.pack_start(deletePolygonButton, false, false);
@@ -284,11 +287,20 @@ void TLevelEditor::ShowKindFields() {
     const bool ground = kind == ADEditorKind::GROUND;
     // Rows in the order AddRow made them: name, x, y, right, bottom, type, points, move type, speed
     // x, speed y, text.
-    const std::vector<bool> shown = {!logic,      true,       true,       logic,      logic, logic || characters,
-                                     characters, characters, characters, characters, tiles || characters};
-    const std::vector<Gtk::Widget*> fields = {&nameEntry,   &xSpin,        &ySpin,      &rightSpin,
-                                              &bottomSpin,  &typeCombo,    &pointsSpin, &moveTypeSpin,
-                                              &speedXSpin,  &speedYSpin,   &textLabel};
+    const std::vector<bool> shown = {!logic,
+                                     true,
+                                     true,
+                                     logic,
+                                     logic,
+                                     logic || characters,
+                                     characters,
+                                     characters,
+                                     characters,
+                                     characters,
+                                     tiles || characters};
+    const std::vector<Gtk::Widget*> fields = {&nameEntry,  &xSpin,      &ySpin,      &rightSpin,
+                                              &bottomSpin, &typeCombo,  &pointsSpin, &moveTypeSpin,
+                                              &speedXSpin, &speedYSpin, &textLabel};
     for (size_t i = 0; i < fields.size(); ++i) {
         fields[i]->set_visible(shown[i]);
         rowLabels[i]->set_visible(shown[i]);

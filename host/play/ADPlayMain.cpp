@@ -80,7 +80,8 @@ bool ReadArguments(int argc, char** argv, PlayArguments& arguments, std::string&
             }
             arguments.script = argv[++i];
             haveScript = true;
-        } else if ((std::strcmp(argv[i], "--level") == 0 || std::strcmp(argv[i], "--at") == 0) && i + 1 < argc) {
+        } else if ((std::strcmp(argv[i], "--level") == 0 || std::strcmp(argv[i], "--at") == 0) &&
+                   i + 1 < argc) {
             ++i; // read by ADStartAtLevel once the game has started
         } else {
             error = std::string("unexpected argument ") + argv[i];
@@ -114,7 +115,8 @@ int Outcome(const ADPlayRunner& runner) {
     return kOk;
 }
 
-int RunHeadless(const std::string& programFolder, std::vector<ADPlayCommand> commands, int argc, char** argv) {
+int RunHeadless(const std::string& programFolder, std::vector<ADPlayCommand> commands, int argc,
+                char** argv) {
     ADVolloHost host(programFolder);
     if (!host.Create()) {
         return kStartFailed;
@@ -236,6 +238,7 @@ int ADPlayMain(const std::string& programFolder, int argc, char** argv) {
         std::cerr << "vollo: " << error << '\n';
         return kScriptFailed;
     }
-    return arguments.headless ? RunHeadless(programFolder, std::move(commands), argc, argv)
-                              : RunInWindow(programFolder, std::move(commands), argc, argv, arguments.liveSeconds);
+    return arguments.headless
+               ? RunHeadless(programFolder, std::move(commands), argc, argv)
+               : RunInWindow(programFolder, std::move(commands), argc, argv, arguments.liveSeconds);
 }

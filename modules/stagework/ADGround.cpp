@@ -201,8 +201,10 @@ std::optional<int32_t> TopAt(const ADGroundPolygon& polygon, int32_t x) {
         if (x < std::min(a.x, b.x) || x > std::max(a.x, b.x)) {
             continue;
         }
-        const int32_t y = a.x == b.x ? std::min(a.y, b.y)
-                                     : a.y + static_cast<int32_t>(static_cast<int64_t>(b.y - a.y) * (x - a.x) / (b.x - a.x));
+        const int32_t y =
+            a.x == b.x
+                ? std::min(a.y, b.y)
+                : a.y + static_cast<int32_t>(static_cast<int64_t>(b.y - a.y) * (x - a.x) / (b.x - a.x));
         top = top ? std::min(*top, y) : y;
     }
     return top;

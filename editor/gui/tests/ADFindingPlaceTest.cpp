@@ -37,10 +37,10 @@ TEST(ADFindingPlace, AFindingInsideAnItemGivesItsModeAndPoint) {
         int32_t mode, x, y;
     };
     const Case cases[] = {
-        {"Levels\\Level9_tiles.txt", kTiles, 5, 2, 301, 341},      // a tile of the play plane
-        {"Levels\\LEVEL9_TILES_FAR.TXT", kTiles, 3, 1, 301, 341},  // the far plane, any case
-        {"Level9_chars.txt", kTiles, 6, 6, 301, 341},              // characters of plane 2
-        {"Levels/Level9_ground.txt", kGround, 7, 4, 10, 420},      // a polygon by its first point
+        {"Levels\\Level9_tiles.txt", kTiles, 5, 2, 301, 341},     // a tile of the play plane
+        {"Levels\\LEVEL9_TILES_FAR.TXT", kTiles, 3, 1, 301, 341}, // the far plane, any case
+        {"Level9_chars.txt", kTiles, 6, 6, 301, 341},             // characters of plane 2
+        {"Levels/Level9_ground.txt", kGround, 7, 4, 10, 420},     // a polygon by its first point
         {"Level9_Vollo.txt", "[Logic0]\nID=1\nX=5\nY=6\nX2=9\nY2=9\n", 4, 9, 6, 7},
     };
     for (const Case& c : cases) {

@@ -40,7 +40,8 @@ protected:
         if (!GtkReady()) {
             GTEST_SKIP() << "no display";
         }
-        ASSERT_TRUE(document.OpenData(BinFolder() + "GameData", BinFolder() + "Plugins/")) << document.LastError();
+        ASSERT_TRUE(document.OpenData(BinFolder() + "GameData", BinFolder() + "Plugins/"))
+            << document.LastError();
         data.Open(BinFolder() + "GameData", "Norwegian");
         window = std::make_unique<TLevelEditor>(document, data, BinFolder() + "vollo");
         window->show();
