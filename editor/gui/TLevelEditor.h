@@ -106,6 +106,7 @@ private:
     void PlayFromHere();
     void Undo();
     void Redo();
+    void AfterHistoryStep(bool stepped, const std::string& done, const std::string& nothing);
     bool ConfirmDiscard();
 
     ADLevelDocument& document;

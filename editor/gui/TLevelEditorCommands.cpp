@@ -32,21 +32,19 @@ std::string AskText(Gtk::Window& parent, const std::string& title, const std::st
 } // namespace
 
 void TLevelEditor::Undo() {
-    if (!document.Undo()) {
-        Say("Nothing to undo");
-        return;
-    }
-    RefreshAll();
-    Say("Undone");
+    AfterHistoryStep(document.Undo(), "Undone", "Nothing to undo");
 }
 
 void TLevelEditor::Redo() {
-    if (!document.Redo()) {
-        Say("Nothing to redo");
-        return;
+    AfterHistoryStep(document.Redo(), "Redone", "Nothing to redo");
+}
+
+// An undo or redo may change the mode's items anywhere: everything is shown afresh.
+void TLevelEditor::AfterHistoryStep(bool stepped, const std::string& done, const std::string& nothing) {
+    if (stepped) {
+        RefreshAll();
     }
-    RefreshAll();
-    Say("Redone");
+    Say(stepped ? done : nothing);
 }
 
 void TLevelEditor::Save() {

@@ -125,8 +125,11 @@ void TLevelEditor::BuildMenus() {
         Redraw();
     });
     view.append(*outlines);
-    AddItem(view, accel, "Preview _step (10 pixels on)", GDK_KEY_F6, none,
-            [this] { ScrollTo(viewLeft + 10); });
+    AddItem(view, accel, "Preview _step (10 pixels on)", GDK_KEY_F6, none, [this] {
+        // The level's own preview walks on from where it stands; the view follows it.
+        document.PreviewStep();
+        ScrollTo(document.PreviewLeft());
+    });
     for (int32_t mode = 0; mode < kEditorModeCount; ++mode) {
         AddItem(view, accel, kModeLabels[mode], GDK_KEY_0 + static_cast<guint>(mode), Gdk::MOD1_MASK,
                 [this, mode] { SetMode(mode); });
