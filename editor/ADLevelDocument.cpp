@@ -904,28 +904,21 @@ bool ADLevelDocument::Restore(const ADEditorFileSet& set) {
     return StartLevel(levelFile);
 }
 
-bool ADLevelDocument::Undo() {
-    if (!CanUndo()) {
-        return Fail("there is nothing to undo");
-    }
+bool ADLevelDocument::Step(std::vector<ADEditorFileSet>& from, std::vector<ADEditorFileSet>& to) {
     ADEditorFileSet now;
     engine->Snapshot(levelFile, now);
-    ADEditorFileSet back = std::move(engine->undo.back());
-    engine->undo.pop_back();
-    engine->redo.push_back(std::move(now));
-    return Restore(back);
+    ADEditorFileSet target = std::move(from.back());
+    from.pop_back();
+    to.push_back(std::move(now));
+    return Restore(target);
+}
+
+bool ADLevelDocument::Undo() {
+    return CanUndo() ? Step(engine->undo, engine->redo) : Fail("there is nothing to undo");
 }
 
 bool ADLevelDocument::Redo() {
-    if (!CanRedo()) {
-        return Fail("there is nothing to redo");
-    }
-    ADEditorFileSet now;
-    engine->Snapshot(levelFile, now);
-    ADEditorFileSet forward = std::move(engine->redo.back());
-    engine->redo.pop_back();
-    engine->undo.push_back(std::move(now));
-    return Restore(forward);
+    return CanRedo() ? Step(engine->redo, engine->undo) : Fail("there is nothing to redo");
 }
 
 bool ADLevelDocument::Modified() const {

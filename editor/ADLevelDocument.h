@@ -220,6 +220,8 @@ private:
     bool Change(int32_t code, int32_t param1, void* record);
     bool ChangeSelected(int32_t code);
     bool Restore(const ADEditorFileSet& set);
+    // One step of undo (from the undo steps to the redo steps) or redo (the other way).
+    bool Step(std::vector<ADEditorFileSet>& from, std::vector<ADEditorFileSet>& to);
     bool Write(const ADEditorFileSet& set);
     // The level's files as they are now, each inside the data.
     bool CurrentFiles(ADEditorFileSet& set);
