@@ -177,6 +177,11 @@ void TLevelEditor::RefreshItemPanel() {
     itemKind.set_text(has ? "Selected in " + ADEditorModeName(document.Mode())
                           : "Nothing selected: click an item in the view");
     applyButton.set_sensitive(has);
+    for (Gtk::Widget* field : std::initializer_list<Gtk::Widget*>{
+             &nameEntry, &xSpin, &ySpin, &rightSpin, &bottomSpin, &typeCombo, &pointsSpin, &moveTypeSpin,
+             &speedXSpin, &speedYSpin, &inFrontCheck}) {
+        field->set_sensitive(has);
+    }
     nameEntry.set_text(has ? item.name : "");
     xSpin.set_value(has ? item.x : 0);
     ySpin.set_value(has ? item.y : 0);
