@@ -63,7 +63,7 @@ std::string FromData(const std::string& cp1252) {
     return Cp1252ToUtf8(cp1252);
 }
 
-// A data name as the editor keeps it: backslashes between the parts.
+// A data name as the editor keeps it: backslashes between the folder names.
 std::string DataName(const std::string& name) {
     std::string result = ToData(name);
     for (char& c : result) {
@@ -303,6 +303,15 @@ bool ADLevelDocument::StartLevel(const std::string& name) {
     return Succeed();
 }
 
+void ADLevelDocument::ForgetHistory(bool inData) {
+    engine->undo.clear();
+    engine->redo.clear();
+    engine->saved = ADEditorFileSet{};
+    if (inData) {
+        engine->Snapshot(levelFile, engine->saved);
+    }
+}
+
 bool ADLevelDocument::OpenLevel(const std::string& name) {
     if (engine == nullptr) {
         return Fail("no game data is open");
@@ -316,10 +325,7 @@ bool ADLevelDocument::OpenLevel(const std::string& name) {
     if (!StartLevel(dataName)) {
         return false;
     }
-    engine->undo.clear();
-    engine->redo.clear();
-    engine->saved = ADEditorFileSet{};
-    engine->Snapshot(levelFile, engine->saved);
+    ForgetHistory(true);
     return Succeed();
 }
 
@@ -344,9 +350,7 @@ bool ADLevelDocument::NewLevel(const std::string& name, const std::string& templ
     if (!StartLevel(newName)) {
         return false;
     }
-    engine->undo.clear();
-    engine->redo.clear();
-    engine->saved = ADEditorFileSet{}; // nothing of it is in the data yet
+    ForgetHistory(false); // nothing of it is in the data yet
     return Succeed();
 }
 
@@ -833,41 +837,39 @@ bool ADLevelDocument::SetName(const std::string& name) {
     return SetItem(item);
 }
 
-bool ADLevelDocument::GetCharacterSettings(ADEditCharacter& settings) {
-    if (!NeedSelected(ADEditorKind::CHARACTERS, kCharacterModes)) {
+bool ADLevelDocument::ExchangeRecord(ADEditorKind kind, const char* refusal, int32_t code, void* record,
+                                     bool change) {
+    if (!NeedSelected(kind, refusal)) {
         return false;
     }
-    settings = ADEditCharacter{};
-    Send(EDIT_GET_CHARACTER, 0, &settings);
+    if (change) {
+        return Change(code, 0, record);
+    }
+    Send(code, 0, record);
     return Succeed();
+}
+
+bool ADLevelDocument::GetCharacterSettings(ADEditCharacter& settings) {
+    settings = ADEditCharacter{};
+    return ExchangeRecord(ADEditorKind::CHARACTERS, kCharacterModes, EDIT_GET_CHARACTER, &settings, false);
 }
 
 bool ADLevelDocument::SetCharacterSettings(const ADEditCharacter& settings) {
-    if (!NeedSelected(ADEditorKind::CHARACTERS, kCharacterModes)) {
-        return false;
-    }
     ADEditCharacter copy = settings;
-    return Change(EDIT_SET_CHARACTER, 0, &copy);
+    return ExchangeRecord(ADEditorKind::CHARACTERS, kCharacterModes, EDIT_SET_CHARACTER, &copy, true);
 }
 
 bool ADLevelDocument::GetRect(ADEditRect& rect) {
-    if (!NeedSelected(ADEditorKind::LOGIC, kLogicMode)) {
-        return false;
-    }
     rect = ADEditRect{};
-    Send(EDIT_GET_RECT, 0, &rect);
-    return Succeed();
+    return ExchangeRecord(ADEditorKind::LOGIC, kLogicMode, EDIT_GET_RECT, &rect, false);
 }
 
 bool ADLevelDocument::SetRect(const ADEditRect& rect) {
-    if (!NeedSelected(ADEditorKind::LOGIC, kLogicMode)) {
-        return false;
-    }
     if (rect.right <= rect.left || rect.bottom <= rect.top) {
         return Fail("a rectangle's right and bottom must lie beyond its left and top");
     }
     ADEditRect copy = rect;
-    return Change(EDIT_SET_RECT, 0, &copy);
+    return ExchangeRecord(ADEditorKind::LOGIC, kLogicMode, EDIT_SET_RECT, &copy, true);
 }
 
 bool ADLevelDocument::GetPlayer(ADEditPlayer& player) {
@@ -990,10 +992,7 @@ bool ADLevelDocument::SaveAs(const std::string& name) {
     if (!StartLevel(newName)) {
         return false;
     }
-    engine->undo.clear();
-    engine->redo.clear();
-    engine->saved = ADEditorFileSet{};
-    engine->Snapshot(levelFile, engine->saved);
+    ForgetHistory(true);
     return Succeed();
 }
 

@@ -202,6 +202,8 @@ private:
     bool Fail(const std::string& message);
     bool Succeed();
     bool StartLevel(const std::string& name);
+    // No undo or redo any more; the level as it is now is the saved one when it is in the data.
+    void ForgetHistory(bool inData);
     bool CopyLevel(const std::string& sourceFile, const std::string& newName, ADEditorFileSet& copy);
     // Sends an editor code with its record to the level; false without a level.
     bool Send(int32_t code, int32_t param1, void* record);
@@ -214,6 +216,8 @@ private:
     bool NeedSelection();
     // A selection in a mode of the kind; else false with the refusal.
     bool NeedSelected(ADEditorKind kind, const char* refusal);
+    // A record of one kind filled by the level (get) or sent to it as one undo step (change).
+    bool ExchangeRecord(ADEditorKind kind, const char* refusal, int32_t code, void* record, bool change);
     static std::string PointText(int32_t x, int32_t y);
     // One undo step from the files before a change, unless the change changed nothing.
     void Remember(ADEditorFileSet before);

@@ -88,6 +88,19 @@ private:
     std::set<std::string> characters;
 };
 
+// A level ends when the pupil touches a ground polygon of the end type: without one (two points at
+// least, so that it has an edge) nobody can finish the level.
+bool HasEnd(const ADIniTable& ground) {
+    for (const std::string& key : ground.SectionKeys("GroundItems")) {
+        const std::string polygon = ground.ReadString("GroundItems", key, "");
+        if (ground.ReadInteger(polygon, "Type", -1) == GROUND_END &&
+            ground.ReadInteger(polygon, "PolyCount", 0) >= 2) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void ADLevelFilesCheck::Check(ADCheckContext& context, const std::string& levelFile) {
@@ -108,6 +121,12 @@ void ADLevelFilesCheck::Check(ADCheckContext& context, const std::string& levelF
     for (const char* key : ADLevelFileKeys()) {
         context.RequireFile(ADSectionCheck::PlaceOf(file, "LevelData", key), std::string(key) + " file",
                             inLevelDir(ini.ReadString("LevelData", key, "")));
+    }
+    const std::string ground = inLevelDir(ini.ReadString("LevelData", "Ground", ""));
+    if (!ground.empty() && context.Exists(ground) && !HasEnd(context.File(ground).Ini())) {
+        context.Error(ADSectionCheck::PlaceOf(file, "LevelData", "Ground"),
+                      "the ground has no end (a polygon of Type " + std::to_string(GROUND_END) +
+                          " with two points): nobody can finish the level");
     }
     ADSectionCheck::Check(context, file, "Overlay", ADSectionKind::OVERLAY);
     for (const char* key : ADOverlayFileKeys()) {

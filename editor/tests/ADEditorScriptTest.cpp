@@ -3,6 +3,7 @@
 #include <map>
 
 #include "ADEditorScript.h"
+#include "ADPackedFileSystem.h"
 #include "EditorData.h"
 
 namespace {
@@ -127,6 +128,21 @@ TEST_F(EditorScript, TheProgramAppliesAScript) {
     EXPECT_NE(RunEditor(binDir, "--apply " + script.string() + " Levels/NoLevel.txt --data " + data.string()),
               0);
     EXPECT_NE(RunEditor(binDir, "--frobnicate"), 0);
+}
+
+// The packed data file is edited in place too, as the game reads it.
+TEST_F(EditorScript, ThePackedDataFileIsEditedToo) {
+    const std::filesystem::path packed = root / "GameData.dta";
+    std::filesystem::copy_file(binDir / "GameData.dta", packed);
+    const std::filesystem::path script = root / "move.txt";
+    std::ofstream(script) << "mode 2\nselect 310 300\nmove 25 0\n";
+    ASSERT_EQ(
+        RunEditor(binDir, "--apply " + script.string() + " Levels/Level1.txt --data " + packed.string()), 0);
+    ADPackedFileSystem files;
+    ASSERT_TRUE(files.Open(packed.string(), "Norwegian"));
+    const auto tiles = ADReadGameFile(&files, "Levels\\Level1_tiles.txt");
+    ASSERT_TRUE(tiles.has_value());
+    EXPECT_EQ(ADIniTable(*tiles).ReadString("Tile0", "X", ""), "325");
 }
 
 } // namespace

@@ -90,6 +90,15 @@ TEST_F(EditorDocument, ChecksTheLevelAsItWouldBeSaved) {
     ASSERT_TRUE(document.OpenLevel("Levels/Level1.txt")) << document.LastError();
     EXPECT_TRUE(document.Check().empty())
         << document.Check().front().file << ": " << document.Check().front().message;
+    // The level's end deleted: nobody could finish it; the data itself still has its end.
+    ASSERT_TRUE(document.SetMode(EDITOR_GROUND) && document.SelectAt(6285, 300) && document.DeletePolygon());
+    const std::vector<ADEditorFinding> noEnd = document.Check();
+    ASSERT_EQ(noEnd.size(), 1U);
+    EXPECT_EQ(noEnd.front().file, "Levels\\Level1.txt");
+    EXPECT_EQ(noEnd.front().line, 8);
+    EXPECT_NE(noEnd.front().message.find("nobody can finish the level"), std::string::npos)
+        << noEnd.front().message;
+    EXPECT_NE(Read("Levels/Level1_ground.txt").find("[End]"), std::string::npos);
     // A tile of an animation the level does not have, written into the data behind the editor's back.
     {
         std::ofstream out(data / "Levels" / "Level1_tiles.txt", std::ios::app | std::ios::binary);

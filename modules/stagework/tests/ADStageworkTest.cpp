@@ -106,6 +106,33 @@ TEST(Stagework, LoadsTheLevelAndItsFiles) {
     EXPECT_EQ(stage.screen.presented, 1);
 }
 
+// The editor borrows the palette's characters (message SW_EDIT_PALETTE) to add copies of them.
+TEST(Stagework, LendsThePalettesCharactersToTheEditor) {
+    LevelStage stage;
+    ADEditPaletteEntry entry;
+    EXPECT_FALSE(stage.stagework.HandleMessage(SW_EDIT_PALETTE, 0, &entry)) << "no level";
+    stage.files.files["Levels\\palette.txt"] = "[Characters]\nCoin=thing.chr\nBee=\n";
+    ASSERT_TRUE(stage.Start());
+    ADLevel& level = *stage.stagework.Level();
+    ASSERT_TRUE(stage.stagework.HandleMessage(SW_EDIT_PALETTE, 0, &entry));
+    EXPECT_EQ(ADEditItem::Get(entry.item.name), "Coin");
+    EXPECT_EQ(ADEditItem::Get(entry.item.text), "thing.chr");
+    EXPECT_EQ(entry.character, level.palette.At(0));
+    // A palette entry without a file is no character; no index outside the palette, no record.
+    EXPECT_FALSE(stage.stagework.HandleMessage(SW_EDIT_PALETTE, 1, &entry));
+    EXPECT_FALSE(stage.stagework.HandleMessage(SW_EDIT_PALETTE, -1, &entry));
+    EXPECT_FALSE(stage.stagework.HandleMessage(SW_EDIT_PALETTE, 0, nullptr));
+    ASSERT_TRUE(stage.stagework.HandleMessage(SW_EDIT_PALETTE, 0, &entry));
+    stage.stagework.AddCharacter(entry.character, 50, 60, 6);
+    ASSERT_EQ(level.parallax.At(1)->characters.Count(), 2);
+    const ADLevelCharacter& added = *level.parallax.At(1)->characters.At(1);
+    EXPECT_EQ(added.name, "Coin");
+    EXPECT_EQ(added.x, 50);
+    EXPECT_EQ(added.y, 60);
+    EXPECT_NE(&added, entry.character);
+    EXPECT_EQ(level.palette.Count(), 1);
+}
+
 TEST(Stagework, NameWithoutFolderAndLevelWithoutPlanes) {
     LevelStage stage;
     stage.files.files["bare.txt"] = "[LevelData]\nVollo=p.txt\n";
