@@ -1,5 +1,5 @@
 # vollo_play_test(<name> SCRIPT <play script> [<play script> ...] [TRACE <expected trace>]
-#                 [KINDS <kind> ...] [LANGUAGE <language>] [STAND_INS <module> ...])
+#                 [KINDS <kind> ...] [LANGUAGE <language>] [STAND_INS <module> ...] [ARGS <word> ...])
 # A CTest test that plays the game from a script: `vollo --play SCRIPT --headless` with VOLLO_TRACE=1,
 # run from a program folder of its own under build/tests/play/<name>/ (a copy of the program, the
 # build's plug-ins and game data). The test passes when the program ends with status 0 and, with
@@ -11,12 +11,13 @@
 # runs in order. LANGUAGE (Norwegian, English) gives the folder a vollo.ini
 # of its own with that language; without it the folder uses the build's vollo.ini. STAND_INS names
 # modules (file names without .so: Stagework, Tools, ...) whose test stand-ins fill in while the build
-# has no real module of that name. The shots land in the test's folder.
+# has no real module of that name. ARGS go on the program's command line after the script (words
+# without spaces). The shots land in the test's folder.
 function(vollo_play_test name)
   if(NOT VOLLO_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(P "" "TRACE;LANGUAGE" "SCRIPT;STAND_INS;KINDS" ${ARGN})
+  cmake_parse_arguments(P "" "TRACE;LANGUAGE" "SCRIPT;STAND_INS;KINDS;ARGS" ${ARGN})
   set(options "")
   if(P_TRACE)
     get_filename_component(trace ${P_TRACE} ABSOLUTE)
@@ -27,6 +28,9 @@ function(vollo_play_test name)
   endif()
   foreach(kind IN LISTS P_KINDS)
     list(APPEND options --kind ${kind})
+  endforeach()
+  foreach(word IN LISTS P_ARGS)
+    list(APPEND options --arg ${word})
   endforeach()
   foreach(module IN LISTS P_STAND_INS)
     list(APPEND options --stand-in ${module})

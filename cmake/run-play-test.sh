@@ -1,21 +1,23 @@
 #!/bin/sh
 # Runs one play test (see VolloPlayTest.cmake):
 #   run-play-test.sh [--trace TRACE] [--kind KIND ...] [--language LANGUAGE] [--stand-in MODULE ...]
-#                    BIN_DIR FAKE_DIR WORK SCRIPT [SCRIPT ...]
+#                    [--arg WORD ...] BIN_DIR FAKE_DIR WORK SCRIPT [SCRIPT ...]
 # Makes WORK a program folder of its own (a copy of the program, links to the build's plug-ins, game data
 # and settings, stand-ins for the named modules the build lacks; with LANGUAGE a vollo.ini of its own
 # that names it), plays each SCRIPT headless with the event trace on, one run after the other in that
 # folder (same settings store, so the pupils' saved progress carries over), and compares the trace
 # lines of all the runs with TRACE (its lines other than blank ones and # remarks): the kinds screen,
-# level, answer, quick, play, scoreboard and game, and each KIND named.
+# level, answer, quick, play, scoreboard and game, and each KIND named. Each --arg WORD goes on the
+# program's command line after the script (e.g. --level NAME --at X).
 set -eu
-trace="" language="" stand_ins="" kinds="screen|level|answer|quick|play|scoreboard|game"
+trace="" language="" stand_ins="" args="" kinds="screen|level|answer|quick|play|scoreboard|game"
 while [ $# -gt 0 ]; do
     case $1 in
     --trace) trace=$2 ;;
     --language) language=$2 ;;
     --kind) kinds="$kinds|$2" ;;
     --stand-in) stand_ins="$stand_ins $2" ;;
+    --arg) args="$args $2" ;;
     *) break ;;
     esac
     shift 2
@@ -51,7 +53,7 @@ done
 : >"$work/stderr.txt"
 for script in "$@"; do
     status=0
-    (cd "$work" && VOLLO_TRACE=1 VOLLO_REGISTRY_DIR="$work/registry" ./vollo --play "$script" --headless \
+    (cd "$work" && VOLLO_TRACE=1 VOLLO_REGISTRY_DIR="$work/registry" ./vollo --play "$script" --headless $args \
         >>"$work/stdout.txt" 2>>"$work/stderr.txt") || status=$?
     if [ "$status" -ne 0 ]; then
         echo "vollo --play $script ended with status $status; standard error of the runs:" >&2

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ADEditorScript.h"
+#include "ADEditorWindowMain.h"
 #include "ADLevelDocument.h"
 #include "ADProgramFolder.h"
 #include "ParseInt.h"
@@ -18,7 +19,8 @@
 namespace {
 
 int Usage(std::ostream& out, int status) {
-    out << "usage: vollo-editor [--data DATA]\n"
+    out << "usage: vollo-editor [LEVEL] [--data DATA] [--mode N] [--left X] [--select X,Y] [--check]\n"
+           "                    [--quick-problems] [--screenshot FILE.png]   (the window)\n"
            "       vollo-editor --apply SCRIPT LEVEL [--data DATA]\n"
            "       vollo-editor --view LEVEL MODE LEFT PNG [--data DATA]\n"
            "  DATA    the game data: a data folder or the packed file (default: the game's own,\n"
@@ -60,6 +62,17 @@ int ApplyScript(const std::string& scriptPath, const std::string& level, const s
     return 0;
 }
 
+// --apply, --view and --help work without a window; everything else opens it.
+bool ScriptOrHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--apply" || arg == "--view" || arg == "--help" || arg == "-h") {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The editor's view of the level in the mode, with outlines, as a PNG file.
 int WriteView(const std::string& level, int32_t mode, int32_t left, const std::string& png,
               const std::string& data) {
@@ -85,6 +98,9 @@ int WriteView(const std::string& level, int32_t mode, int32_t left, const std::s
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!ScriptOrHelp(argc, argv)) {
+        return ADEditorWindowMain(ADProgramFolder(), DefaultData(ADProgramFolder()), argc, argv);
+    }
     std::string script;
     std::string level;
     std::string data;
@@ -122,6 +138,5 @@ int main(int argc, char** argv) {
         }
         return WriteView(view[0], mode, left, view[3], data);
     }
-    std::cerr << "vollo-editor: this build has no editor window yet; edit with --apply SCRIPT LEVEL\n";
     return Usage(std::cerr, 2);
 }

@@ -9,6 +9,7 @@
 
 #include "ADArguments.h"
 #include "ADChaosMain.h"
+#include "ADLevelStart.h"
 #include "ADMainLoopGuards.h"
 #include "ADMessageBox.h"
 #include "ADModuleList.h"
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
     Glib::set_application_name(Cp1252ToUtf8(host->ApplicationTitle()));
     TVollo window(std::move(host));
     window.UseGamePads();
+    if (ADLevelStartRequested(argc, argv)) {
+        window.OnPlay();
+        ADStartAtLevel(argc, argv, window.Host());
+    }
     ADGuardWindow(&window);
     const int status = app->run(window);
     ADGuardWindow(nullptr);

@@ -57,6 +57,10 @@ public:
     virtual void MouseUp(int32_t /*x*/, int32_t /*y*/) {}
     virtual void SetUsers(ADBaseUsers* /*users*/) {}
     virtual void StartAtProblem(const std::string& /*problemCode*/) {}
+    // Before the first Tick: the game begins in the screen that plays the level file, with the demo
+    // pupil, the figure standing at x (the level editor's "play from here"; x < 0: at the level's start).
+    // False when no screen plays that level; the game then begins as usual.
+    virtual bool StartAtLevel(const std::string& /*levelFile*/, int32_t /*x*/) { return false; }
     // The teacher's choices of Setup; without this call the pupils type their names and choose the
     // test's difficulty themselves.
     virtual void SetTeacherChoices(const ADTeacherChoices& /*choices*/) {}

@@ -31,6 +31,8 @@ enum StageworkMessage : int32_t {
     SW_EDIT_PALETTE = 10035,    // param1: index into the level's palette; param2: ADEditPaletteEntry filled
                                 // with the character's name, file and the character itself (for AddCharacter;
                                 // the level's, valid while the level is held); true when the index exists
+    SW_START_AT = 10036,        // param1: x; the figure of the held level stands on the floor at x, the
+                                // camera with it (the editor's "play from here"); true with a level
     SW_EDIT_PASSED = 40000,     // goes to the level's edit dispatch like an editor code; answered true
 };
 

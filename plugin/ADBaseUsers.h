@@ -50,6 +50,9 @@ protected:
     ~ADBaseUser() = default;
 };
 
+// The pupil every user list holds (no password): the guest of the log-in and of "play from here".
+inline constexpr const char* kDemoPupil = "Demouser";
+
 class ADBaseUsers {
 public:
     virtual int Count() { return 0; }

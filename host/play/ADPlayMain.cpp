@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "ADArguments.h"
+#include "ADLevelStart.h"
 #include "ADPlayRunner.h"
 #include "ADPlayScript.h"
 #include "ADTicks.h"
@@ -79,6 +80,9 @@ bool ReadArguments(int argc, char** argv, PlayArguments& arguments, std::string&
             }
             arguments.script = argv[++i];
             haveScript = true;
+        } else if ((std::strcmp(argv[i], "--level") == 0 || std::strcmp(argv[i], "--at") == 0) &&
+                   i + 1 < argc) {
+            ++i; // read by ADStartAtLevel once the game has started
         } else {
             error = std::string("unexpected argument ") + argv[i];
             return false;
@@ -111,7 +115,8 @@ int Outcome(const ADPlayRunner& runner) {
     return kOk;
 }
 
-int RunHeadless(const std::string& programFolder, std::vector<ADPlayCommand> commands) {
+int RunHeadless(const std::string& programFolder, std::vector<ADPlayCommand> commands, int argc,
+                char** argv) {
     ADVolloHost host(programFolder);
     if (!host.Create()) {
         return kStartFailed;
@@ -119,6 +124,9 @@ int RunHeadless(const std::string& programFolder, std::vector<ADPlayCommand> com
     ADPlayRunner runner(host, std::move(commands), nullptr);
     if (!runner.Start()) {
         return StartFailure(host);
+    }
+    if (!ADStartAtLevel(argc, argv, host)) {
+        return kScriptFailed;
     }
     while (runner.Step()) {
         if (StopRequested(runner)) {
@@ -130,7 +138,7 @@ int RunHeadless(const std::string& programFolder, std::vector<ADPlayCommand> com
     return Outcome(runner);
 }
 
-int RunInWindow(const std::string& programFolder, std::vector<ADPlayCommand> commands, char** argv,
+int RunInWindow(const std::string& programFolder, std::vector<ADPlayCommand> commands, int argc, char** argv,
                 unsigned liveSeconds) {
     int gtkArgc = 1;
     auto app = Gtk::Application::create(gtkArgc, argv, "no.vollo.game", Gio::APPLICATION_NON_UNIQUE);
@@ -160,6 +168,12 @@ int RunInWindow(const std::string& programFolder, std::vector<ADPlayCommand> com
                 if (!runner->Start()) {
                     finished = true;
                     status = StartFailure(host);
+                    window.CloseWindow();
+                    return false;
+                }
+                if (!ADStartAtLevel(argc, argv, host)) {
+                    finished = true;
+                    status = kScriptFailed;
                     window.CloseWindow();
                     return false;
                 }
@@ -224,6 +238,7 @@ int ADPlayMain(const std::string& programFolder, int argc, char** argv) {
         std::cerr << "vollo: " << error << '\n';
         return kScriptFailed;
     }
-    return arguments.headless ? RunHeadless(programFolder, std::move(commands))
-                              : RunInWindow(programFolder, std::move(commands), argv, arguments.liveSeconds);
+    return arguments.headless
+               ? RunHeadless(programFolder, std::move(commands), argc, argv)
+               : RunInWindow(programFolder, std::move(commands), argc, argv, arguments.liveSeconds);
 }

@@ -174,6 +174,29 @@ void ADQuizwork::StartAtProblem(const std::string& problemCode) {
     }
 }
 
+bool ADQuizwork::StartAtLevel(const std::string& levelFile, int32_t x) {
+    ADScreen* playing = nullptr;
+    for (auto& s : screens) {
+        if (s->HasLevelData() && Cp1252EqualNoCase(s->levelFile, levelFile)) {
+            playing = s.get();
+            break;
+        }
+    }
+    if (playing == nullptr || current == nullptr || users == nullptr) {
+        return false;
+    }
+    frameTouched = true;
+    currentUser = users->FindByName(kDemoPupil);
+    // As if the first screen had led to the level: Escape and a lost level go where they would.
+    SwitchLevel(*current, *playing);
+    current = playing;
+    targetName = playing->name;
+    if (level != nullptr && x >= 0) {
+        level->HandleMessage(SW_START_AT, x, nullptr);
+    }
+    return true;
+}
+
 ADScreen* ADQuizwork::FindScreen(const std::string& screenName) {
     for (auto& s : screens) {
         if (s->name == screenName) {

@@ -53,6 +53,7 @@ public:
     void MouseUp(int32_t x, int32_t y) override;
     void SetUsers(ADBaseUsers* userList) override;
     void StartAtProblem(const std::string& problemCode) override;
+    bool StartAtLevel(const std::string& levelFile, int32_t x) override;
     void SetTeacherChoices(const ADTeacherChoices& choices) override;
 
     // Takes the services Setup takes, without reading any file.

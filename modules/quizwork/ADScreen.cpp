@@ -709,7 +709,7 @@ void ADScreen::ApplyEntryAction() {
         }
     } else if (HasAction(kActionDemoUser)) {
         if (user == nullptr && context.Users() != nullptr) {
-            context.ChooseUser(context.Users()->FindByName("Demouser"));
+            context.ChooseUser(context.Users()->FindByName(kDemoPupil));
         }
     }
 }

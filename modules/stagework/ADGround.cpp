@@ -1,6 +1,9 @@
 #include "ADGround.h"
 
+#include <algorithm>
+
 #include "ADBaseStagework.h"
+#include "ADLevelCodes.h"
 #include "ADLevelContext.h"
 
 bool ADGround::LoadFile(const std::string& name) {
@@ -179,4 +182,44 @@ void ADGround::DrawOutlines(ADDeviceContext* dc, int32_t ox, int32_t oy) const {
     for (const auto& item : items) {
         item->DrawOutline(dc, ox, oy);
     }
+}
+
+namespace {
+bool StandsOn(int32_t type) {
+    return type == GROUND_PLATFORM || type == GROUND_SOFT || type == GROUND_SOLID;
+}
+
+// The highest point of the polygon's edges over x, nothing when no edge spans x.
+std::optional<int32_t> TopAt(const ADGroundPolygon& polygon, int32_t x) {
+    std::optional<int32_t> top;
+    const size_t n = polygon.points.size();
+    // A polygon of three or more points closes; two points are one edge.
+    const size_t edges = n > 2 ? n : n - std::min<size_t>(n, 1);
+    for (size_t i = 0; i < edges; ++i) {
+        const ADGPolygonItem& a = polygon.points[i];
+        const ADGPolygonItem& b = polygon.points[(i + 1) % n];
+        if (x < std::min(a.x, b.x) || x > std::max(a.x, b.x)) {
+            continue;
+        }
+        const int32_t y =
+            a.x == b.x
+                ? std::min(a.y, b.y)
+                : a.y + static_cast<int32_t>(static_cast<int64_t>(b.y - a.y) * (x - a.x) / (b.x - a.x));
+        top = top ? std::min(*top, y) : y;
+    }
+    return top;
+}
+} // namespace
+
+std::optional<int32_t> ADGround::FloorAt(int32_t x) const {
+    std::optional<int32_t> floor;
+    for (const auto& item : items) {
+        if (!StandsOn(item->type)) {
+            continue;
+        }
+        if (const std::optional<int32_t> top = TopAt(*item, x)) {
+            floor = floor ? std::max(*floor, *top) : top;
+        }
+    }
+    return floor;
 }

@@ -3,6 +3,7 @@
 // (section "GroundItems" naming one section per polygon with Type, PolyCount, XDATA, YDATA).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     ADGroundPolygon& Add(const std::string& name);
     ADGroundPolygon* At(int index);
     int Count() const { return static_cast<int>(items.size()); }
+    // The lowest surface one can stand on at x: the top edge of the platform, soft or solid polygon
+    // that lies lowest there; nothing over a pit or beyond the ground.
+    std::optional<int32_t> FloorAt(int32_t x) const;
     void HandleEdit(int32_t code, int32_t param1, ADEditRecord record);
     void DrawOutlines(ADDeviceContext* dc, int32_t ox, int32_t oy) const;
 

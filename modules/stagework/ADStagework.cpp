@@ -162,6 +162,12 @@ bool ADStagework::HandleMessage(int32_t message, int32_t param1, void* param2) {
     case SW_LANGUAGE:
         context.language = static_cast<BHBaseLanguage*>(param2);
         return true;
+    case SW_START_AT:
+        if (level == nullptr) {
+            return false;
+        }
+        level->player.StandAt(param1);
+        return true;
     case SW_EDIT_PALETTE:
         return FillPaletteEntry(param1, static_cast<ADEditPaletteEntry*>(param2));
     case OM_HOOK:

@@ -765,6 +765,20 @@ void ADVollo::Respawn() {
     }
 }
 
+void ADVollo::StandAt(int32_t atX) {
+    x = atX;
+    const std::optional<int32_t> floor = level.ground.FloorAt(atX + width / 2);
+    y = floor ? *floor - height - kComeBackDrop : startY;
+    state = nextState = PLAYER_STAND_RIGHT;
+    SetAction(FIGURE_STAND_RIGHT);
+    ResetRun();
+    stepStartY = y;
+    level.camera.ResetView();
+    if (x > kCameraMargin) {
+        level.camera.Scroll(0, x - kCameraMargin);
+    }
+}
+
 void ADVollo::ReachCheckpoint(int32_t number, int32_t footX, int32_t footY) {
     checkpoint = number;
     respawnX = footX - width / 2;

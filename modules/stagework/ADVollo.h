@@ -54,6 +54,9 @@ public:
     void Hurt(int32_t amount);
     void Hit(int32_t loss, int32_t kick);
     void AddPoints(int32_t n) { points += n; }
+    // The figure stands at x on the floor there (dropped from just above it; over a pit at the
+    // height of the level's start), facing right, with the camera showing it as at a flag.
+    void StandAt(int32_t atX);
     // Back at the last checkpoint reached (the level's start until a flag is touched).
     void Respawn();
     // A checkpoint flag reached: number 1, 2, ... along the level; the figure comes back standing
