@@ -47,11 +47,11 @@ const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
         {"nothing",
          [](ADLevelDocument& d, const KindInfo& k) { return Select(d, k); },
-         {"65 tree300#0@300,190 last gate", "25 coin1#0@350,360 last flag2", "10 Plank1: 562,310 718,310",
+         {"65 tree300#0@300,190 last gate", "29 coin1#0@350,360 last liftcoin3", "10 Plank1: 562,310 718,310",
           "3 LadderUp#0@1005,226,1055,400 last LadderDown"}},
         {"nudge",
          [](ADLevelDocument& d, const KindInfo& k) { return Select(d, k) && d.Nudge(5, 7); },
-         {"65 tree300#0@305,197 last gate", "25 coin1#0@355,367 last flag2", "10 Plank1: 562,310 723,317",
+         {"65 tree300#0@305,197 last gate", "29 coin1#0@355,367 last liftcoin3", "10 Plank1: 562,310 723,317",
           "3 LadderUp#0@1010,233,1060,407 last LadderDown"}},
         {"drag",
          [](ADLevelDocument& d, const KindInfo& k) {
@@ -61,34 +61,34 @@ const std::vector<Row>& Rows() {
              d.DragTo(k.x + 10, k.y - 5);
              return d.EndDrag(k.x + 20, k.y - 10);
          },
-         {"65 tree300#0@320,180 last gate", "25 coin1#0@370,350 last flag2", "10 Plank1: 562,310 738,300",
+         {"65 tree300#0@320,180 last gate", "29 coin1#0@370,350 last liftcoin3", "10 Plank1: 562,310 738,300",
           "3 LadderUp#0@1025,216,1075,390 last LadderDown"}},
         {"copy and paste",
          [](ADLevelDocument& d, const KindInfo& k) { return Select(d, k) && d.Copy() && d.Paste(); },
-         {"66 tree300#0@300,190 last @300,190", "26 coin1#0@350,360 last @350,360", "refused",
+         {"66 tree300#0@300,190 last @300,190", "30 coin1#0@350,360 last @350,360", "refused",
           "4 LadderUp#0@1005,226,1055,400 last @1005,226,1055,400"}},
         {"cut and paste",
          [](ADLevelDocument& d, const KindInfo& k) { return Select(d, k) && d.Cut() && d.Paste(); },
-         {"65 gone last @300,190", "25 coin1#24@350,360 last @350,360", "refused",
+         {"65 gone last @300,190", "29 coin1#28@350,360 last @350,360", "refused",
           "3 gone last @1005,226,1055,400"}},
         {"duplicate",
          [](ADLevelDocument& d, const KindInfo& k) { return Select(d, k) && d.Duplicate(); },
-         {"66 tree300#0@300,190 last @310,200", "26 coin1#0@350,360 last @360,370", "refused",
+         {"66 tree300#0@300,190 last @310,200", "30 coin1#0@350,360 last @360,370", "refused",
           "4 LadderUp#0@1005,226,1055,400 last @1015,236,1055,400"}},
         {"delete",
          [](ADLevelDocument& d, const KindInfo& k) { return Select(d, k) && d.Delete(); },
-         {"64 gone last gate", "24 gone last flag2", "10 Plank1: 562,310", "2 gone last LadderDown"}},
+         {"64 gone last gate", "28 gone last liftcoin3", "10 Plank1: 562,310", "2 gone last LadderDown"}},
         {"to front",
          [](ADLevelDocument& d, const KindInfo& k) { return Select(d, k) && d.ToFront(); },
-         {"65 tree300#64@300,190 last @300,190", "25 coin1#24@350,360 last @350,360", "refused",
+         {"65 tree300#64@300,190 last @300,190", "29 coin1#28@350,360 last @350,360", "refused",
           "3 LadderUp#2@1005,226,1055,400 last @1005,226,1055,400"}},
         {"to front, back one",
          [](ADLevelDocument& d, const KindInfo& k) { return Select(d, k) && d.ToFront() && d.BackOne(); },
-         {"65 tree300#63@300,190 last gate", "25 coin1#23@350,360 last flag2", "refused",
+         {"65 tree300#63@300,190 last gate", "29 coin1#27@350,360 last liftcoin3", "refused",
           "3 LadderUp#1@1005,226,1055,400 last LadderDown"}},
         {"rename",
          [](ADLevelDocument& d, const KindInfo& k) { return Select(d, k) && d.SetName(kRenamed); },
-         {"65 renamed#0@300,190 last gate", "25 renamed#0@350,360 last flag2", "10 renamed: 562,310 718,310",
+         {"65 renamed#0@300,190 last gate", "29 renamed#0@350,360 last liftcoin3", "10 renamed: 562,310 718,310",
           "3 renamed#0@1005,226,1055,400 last LadderDown"}},
         {"add",
          [](ADLevelDocument& d, const KindInfo& k) {
@@ -103,18 +103,18 @@ const std::vector<Row>& Rows() {
                  return d.SetMode(k.mode) && d.AddLogicRect(1, 400, 100, 450, 200);
              }
          },
-         {"66 tree300#0@300,190 last @400,100", "26 coin1#0@350,360 last @400,100",
+         {"66 tree300#0@300,190 last @400,100", "30 coin1#0@350,360 last @400,100",
           "10 Plank1: 562,310 718,310 760,310", "4 LadderUp#0@1005,226,1055,400 last @400,100,450,200"}},
         {"nudge, undo",
          [](ADLevelDocument& d, const KindInfo& k) { return Select(d, k) && d.Nudge(5, 7) && d.Undo(); },
-         {"65 tree300#0@300,190 last gate", "25 coin1#0@350,360 last flag2", "10 Plank1: 562,310 718,310",
+         {"65 tree300#0@300,190 last gate", "29 coin1#0@350,360 last liftcoin3", "10 Plank1: 562,310 718,310",
           "3 LadderUp#0@1005,226,1055,400 last LadderDown"}},
         {"nudge twice, undo, undo, redo",
          [](ADLevelDocument& d, const KindInfo& k) {
              return Select(d, k) && d.Nudge(5, 7) && d.SelectAt(k.x + 5, k.y + 7) && d.Nudge(1, 1) &&
                     d.Undo() && d.Undo() && d.Redo() && d.CanRedo();
          },
-         {"65 tree300#0@305,197 last gate", "25 coin1#0@355,367 last flag2", "10 Plank1: 562,310 723,317",
+         {"65 tree300#0@305,197 last gate", "29 coin1#0@355,367 last liftcoin3", "10 Plank1: 562,310 723,317",
           "3 LadderUp#0@1010,233,1060,407 last LadderDown"}},
     };
     return rows;
