@@ -133,7 +133,7 @@ std::unique_ptr<ADDeviceContext> ADCreateDeviceContext(uint32_t* pixels, int32_t
 }
 
 ADCairoDeviceContext::ADCairoDeviceContext(uint32_t* pixels, int32_t width, int32_t height, int32_t stride)
-    : pixels(pixels), width(width), height(height), stride(stride) {
+    : pixels(pixels), width(width), height(height), stride(stride), changes(width, height) {
     surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
                                                   CAIRO_FORMAT_RGB24, width, height, stride);
     cr = cairo_create(surface);
@@ -195,6 +195,16 @@ void ADCairoDeviceContext::HorizontalSpan(int32_t x0, int32_t x1, int32_t y, uin
     }
 }
 
+ADDirtyRects ADCairoDeviceContext::TakeChanges() {
+    ADDirtyRects taken(width, height);
+    std::swap(taken, changes);
+    return taken;
+}
+
+void ADCairoDeviceContext::Mark(int64_t left, int64_t top, int64_t right, int64_t bottom) {
+    changes.Add(ADFrameRect::FromEdges(left, top, right, bottom, width, height));
+}
+
 void ADCairoDeviceContext::ClearUnusedByte(double x0, double y0, double x1, double y1) {
     // Cairo sets the unused top byte of the pixels it paints; our pixels keep it 0 (0x00RRGGBB).
     cairo_surface_flush(surface);
@@ -205,6 +215,7 @@ void ADCairoDeviceContext::ClearUnusedByte(double x0, double y0, double x1, doub
     const int32_t top = clampTo(std::floor(y0) - 1, height);
     const int32_t right = clampTo(std::ceil(x1) + 1, width);
     const int32_t bottom = clampTo(std::ceil(y1) + 1, height);
+    Mark(left, top, right, bottom);
     for (int32_t y = top; y < bottom; ++y) {
         uint32_t* row = Row(y);
         for (int32_t x = left; x < right; ++x) {
@@ -240,6 +251,7 @@ void ADCairoDeviceContext::AdvanceStyle(int64_t steps) {
 }
 
 void ADCairoDeviceContext::ThinLine(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+    Mark(std::min(ax, bx), std::min(ay, by), int64_t{std::max(ax, bx)} + 1, int64_t{std::max(ay, by)} + 1);
     // 64 bits throughout: the span of two int32 coordinates does not fit into an int32.
     const int64_t steps = std::max(std::abs(int64_t{bx} - ax), std::abs(int64_t{by} - ay));
     auto far = [](int64_t v, int64_t limit) { return v < -kGuard || v > limit + kGuard; };
@@ -417,6 +429,7 @@ void ADCairoDeviceContext::Rectangle(int32_t left, int32_t top, int32_t right, i
     }
     BeginDirect();
     if (!brushNull) {
+        Mark(left, top, right, bottom);
         const uint32_t fill = ToRgb(brushColour);
         for (int32_t y = std::max(top, 0); y < std::min(bottom, height); ++y) {
             HorizontalSpan(left, right, y, fill);
@@ -509,6 +522,7 @@ void ADCairoDeviceContext::ArcShape(int32_t left, int32_t top, int32_t right, in
     const int32_t y1 = std::min(bottom, height);
     const int32_t x0 = std::max(left, 0);
     const int32_t x1 = std::min(right, width);
+    Mark(x0, y0, x1, y1);
     BeginDirect();
     for (int32_t y = y0; y < y1; ++y) {
         for (int32_t x = x0; x < x1; ++x) {
@@ -541,6 +555,7 @@ void ADCairoDeviceContext::ArcShape(int32_t left, int32_t top, int32_t right, in
 void ADCairoDeviceContext::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom,
                                     ADColor colour) {
     const uint32_t rgb = ToRgb(colour);
+    Mark(left, top, right, bottom);
     for (int32_t y = std::max(top, 0); y < std::min(bottom, height); ++y) {
         HorizontalSpan(left, right, y, rgb);
     }
@@ -552,6 +567,7 @@ void ADCairoDeviceContext::FrameRect(int32_t left, int32_t top, int32_t right, i
         return;
     }
     const uint32_t rgb = ToRgb(colour);
+    Mark(left, top, right, bottom);
     HorizontalSpan(left, right, top, rgb);
     HorizontalSpan(left, right, bottom - 1, rgb);
     for (int32_t y = top; y < bottom; ++y) {
@@ -570,6 +586,7 @@ void ADCairoDeviceContext::DrawFocusRect(int32_t left, int32_t top, int32_t righ
     const int64_t t = top;
     const int64_t r = right;
     const int64_t b = bottom;
+    Mark(l, t, r + 1, b + 1); // the bottom edge's dots may sit one pixel to the right
     auto invert = [&](int64_t x, int64_t y) {
         if (x >= 0 && y >= 0 && x < width && y < height) {
             Row(static_cast<int32_t>(y))[x] ^= 0x00FFFFFFu;
@@ -594,7 +611,21 @@ void ADCairoDeviceContext::DrawFocusRect(int32_t left, int32_t top, int32_t righ
 }
 
 void ADCairoDeviceContext::SetPixel(int32_t x, int32_t y, ADColor colour) {
+    Mark(x, y, int64_t{x} + 1, int64_t{y} + 1);
     Plot(x, y, ToRgb(colour));
+}
+
+void ADCairoDeviceContext::SetPixels(int32_t x, int32_t y, const uint32_t* rgb, int32_t count) {
+    if (rgb == nullptr || y < 0 || y >= height) {
+        return;
+    }
+    const int64_t from = std::max<int64_t>(x, 0);
+    const int64_t to = std::min<int64_t>(int64_t{x} + count, width);
+    if (from >= to) {
+        return;
+    }
+    Mark(from, y, to, int64_t{y} + 1);
+    std::copy(rgb + (from - x), rgb + (to - x), Row(y) + from);
 }
 
 ADColor ADCairoDeviceContext::GetPixel(int32_t x, int32_t y) const {
@@ -643,6 +674,7 @@ int32_t ADCairoDeviceContext::DrawPicture8(int32_t dx, int32_t dy, int32_t dw, i
         return 0;
     }
     const ADColourTable colours = ADColourTableFromBgrx(palette);
+    Mark(dx, dy, int64_t{dx} + dw, int64_t{dy} + dh);
     BeginDirect();
     // In 64 bits and cut to the picture first: only visible pixels are walked, whatever the
     // coordinates. (y - dy) < dh and (x - dx) < dw, so the products stay below 2^62.

@@ -82,11 +82,11 @@ void MapRowSkippingKey(const uint8_t* in, uint32_t* out, int32_t width, const AD
 
 } // namespace
 
-void ADMapIndices(const ADIndexView& source, int32_t sx, int32_t sy, int32_t width, int32_t height,
-                  const ADPixelTarget<uint32_t>& target, int32_t x, int32_t y, const ADColourTable& colours,
-                  int32_t key) {
+ADBlitPart ADMapIndices(const ADIndexView& source, int32_t sx, int32_t sy, int32_t width, int32_t height,
+                        const ADPixelTarget<uint32_t>& target, int32_t x, int32_t y,
+                        const ADColourTable& colours, int32_t key) {
     if (source.top == nullptr || target.pixels == nullptr) {
-        return;
+        return {};
     }
     const ADBlitPart part =
         ADClipPart(x, y, sx, sy, width, height, source.width, source.height, target.width, target.height);
@@ -101,12 +101,13 @@ void ADMapIndices(const ADIndexView& source, int32_t sx, int32_t sy, int32_t wid
             MapRowSkippingKey(in, out, part.width, colours, static_cast<uint8_t>(key));
         }
     }
+    return part;
 }
 
-void ADCopyIndices(const ADIndexView& source, int32_t sx, int32_t sy, int32_t width, int32_t height,
-                   const ADPixelTarget<uint8_t>& target, int32_t x, int32_t y, int32_t key) {
+ADBlitPart ADCopyIndices(const ADIndexView& source, int32_t sx, int32_t sy, int32_t width, int32_t height,
+                         const ADPixelTarget<uint8_t>& target, int32_t x, int32_t y, int32_t key) {
     if (source.top == nullptr || target.pixels == nullptr) {
-        return;
+        return {};
     }
     const ADBlitPart part =
         ADClipPart(x, y, sx, sy, width, height, source.width, source.height, target.width, target.height);
@@ -119,12 +120,13 @@ void ADCopyIndices(const ADIndexView& source, int32_t sx, int32_t sy, int32_t wi
             }
         }
     }
+    return part;
 }
 
-void ADCopyPixels(const ADPixelTarget<uint32_t>& source, const ADPixelTarget<uint32_t>& target, int32_t x,
-                  int32_t y) {
+ADBlitPart ADCopyPixels(const ADPixelTarget<uint32_t>& source, const ADPixelTarget<uint32_t>& target,
+                        int32_t x, int32_t y) {
     if (source.pixels == nullptr || target.pixels == nullptr) {
-        return;
+        return {};
     }
     const ADBlitPart part = ADClipPart(x, y, 0, 0, source.width, source.height, source.width, source.height,
                                        target.width, target.height);
@@ -132,4 +134,5 @@ void ADCopyPixels(const ADPixelTarget<uint32_t>& source, const ADPixelTarget<uin
         std::memcpy(target.Line(part.y + row) + part.x, source.Line(part.sy + row) + part.sx,
                     static_cast<size_t>(part.width) * sizeof(uint32_t));
     }
+    return part;
 }
