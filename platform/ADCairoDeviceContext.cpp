@@ -2,6 +2,7 @@
 #include "ADTextLayoutCache.h"
 
 #include "ADColourTable.h"
+#include "ADIndexRow.h"
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
@@ -12,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <numbers>
 
@@ -662,6 +664,14 @@ ADSize ADCairoDeviceContext::TextExtent(const std::string& text) {
     return {laid.width, laid.height};
 }
 
+const ADColourTable& ADCairoDeviceContext::ColoursOf(const uint8_t* palette) {
+    if (std::memcmp(palette, lastPalette.data(), lastPalette.size()) != 0) {
+        std::memcpy(lastPalette.data(), palette, lastPalette.size());
+        lastColours = ADColourTableFromBgrx(palette);
+    }
+    return lastColours;
+}
+
 int32_t ADCairoDeviceContext::DrawPicture8(int32_t dx, int32_t dy, int32_t dw, int32_t dh,
                                            const uint8_t* source, int32_t sourceWidth, int32_t sourceHeight,
                                            int32_t sourceStride, bool bottomUp, int32_t sx, int32_t sy,
@@ -673,7 +683,7 @@ int32_t ADCairoDeviceContext::DrawPicture8(int32_t dx, int32_t dy, int32_t dw, i
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) {
         return 0;
     }
-    const ADColourTable colours = ADColourTableFromBgrx(palette);
+    const ADColourTable& colours = ColoursOf(palette);
     Mark(dx, dy, int64_t{dx} + dw, int64_t{dy} + dh);
     BeginDirect();
     // In 64 bits and cut to the picture first: only visible pixels are walked, whatever the
@@ -688,9 +698,19 @@ int32_t ADCairoDeviceContext::DrawPicture8(int32_t dx, int32_t dy, int32_t dw, i
         const int64_t stored = bottomUp ? sourceHeight - 1 - row : row;
         const uint8_t* sourceRow = source + stored * sourceStride;
         uint32_t* target = Row(static_cast<int32_t>(y));
+        const int64_t xStart = std::max<int64_t>(dx, 0);
+        if (sw == dw) {
+            // Not stretched across: column = sx + (x - dx), cut to the source's columns.
+            const int64_t from = std::max<int64_t>(xStart, int64_t{dx} - sx);
+            const int64_t to = std::min<int64_t>(xEnd, int64_t{dx} - sx + sourceWidth);
+            if (from < to) {
+                ADMapIndexRow(sourceRow + (sx + from - dx), target + from, static_cast<int32_t>(to - from),
+                              colours, transparent ? 0 : -1);
+            }
+            continue;
+        }
         // column = sx + (x - dx) * sw / dw, walked as a whole step and a remainder: no division per
         // pixel, the same columns.
-        const int64_t xStart = std::max<int64_t>(dx, 0);
         const int64_t scaled = (xStart - dx) * sw;
         int64_t column = sx + scaled / dw;
         int64_t remainder = scaled % dw;

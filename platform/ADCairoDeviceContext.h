@@ -5,8 +5,10 @@
 #include <cairo.h>
 #include <pango/pango.h>
 
+#include <array>
 #include <string>
 
+#include "ADColourTable.h"
 #include "ADDeviceContext.h"
 
 struct ADLaidOutText;
@@ -81,6 +83,9 @@ private:
     // Notes the pixels from (left, top) up to but without (right, bottom) as written.
     void Mark(int64_t left, int64_t top, int64_t right, int64_t bottom);
     void EndDirect();
+    // A picture's palette (blue, green, red, reserved) as pixel values; pictures drawn one after the
+    // other mostly share their palette, so the last one is kept.
+    const ADColourTable& ColoursOf(const uint8_t* palette);
 
     uint32_t* pixels;
     int32_t width;
@@ -102,6 +107,8 @@ private:
     // Position in the pen's dash pattern, carried across the segments of one figure.
     int32_t styleStep = 0;
     ADDirtyRects changes;
+    std::array<uint8_t, 1024> lastPalette{};
+    ADColourTable lastColours = ADColourTableFromBgrx(lastPalette.data());
 };
 
 // The Pango font map that knows the game's font names: it reads the fonts.conf named by VOLLO_FONTS_CONF,
