@@ -198,13 +198,27 @@ void ADCairoDeviceContext::HorizontalSpan(int32_t x0, int32_t x1, int32_t y, uin
 }
 
 ADDirtyRects ADCairoDeviceContext::TakeChanges() {
+    changes.Add(pending);
+    pending = {};
     ADDirtyRects taken(width, height);
     std::swap(taken, changes);
     return taken;
 }
 
 void ADCairoDeviceContext::Mark(int64_t left, int64_t top, int64_t right, int64_t bottom) {
-    changes.Add(ADFrameRect::FromEdges(left, top, right, bottom, width, height));
+    // Calls that draw on the same or the next rows (the runs and rows of one figure) are joined before
+    // they reach the list: a rectangle somewhat too wide costs a little comparing, a long list more.
+    const ADFrameRect marked = ADFrameRect::FromEdges(left, top, right, bottom, width, height);
+    if (marked.Empty()) {
+        return;
+    }
+    const bool sameRows = marked.y <= pending.y + pending.height && pending.y <= marked.y + marked.height;
+    if (pending.Empty() || sameRows) {
+        pending = ADFrameRect::Union(pending, marked);
+        return;
+    }
+    changes.Add(pending);
+    pending = marked;
 }
 
 void ADCairoDeviceContext::ClearUnusedByte(double x0, double y0, double x1, double y1) {

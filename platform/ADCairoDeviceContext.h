@@ -107,6 +107,8 @@ private:
     // Position in the pen's dash pattern, carried across the segments of one figure.
     int32_t styleStep = 0;
     ADDirtyRects changes;
+    // What the last calls marked, not yet in changes.
+    ADFrameRect pending;
     std::array<uint8_t, 1024> lastPalette{};
     ADColourTable lastColours = ADColourTableFromBgrx(lastPalette.data());
 };

@@ -2,15 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Whether a and b overlap or share an edge: one rectangle then covers them at no extra cost in rows.
-bool Touch(const ADFrameRect& a, const ADFrameRect& b) {
-    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
-}
-
-} // namespace
-
 ADFrameRect ADFrameRect::Union(const ADFrameRect& a, const ADFrameRect& b) {
     if (a.Empty()) {
         return b;
@@ -30,7 +21,7 @@ void ADDirtyRects::AddNew(ADFrameRect added) {
     for (bool merged = true; merged;) {
         merged = false;
         for (auto it = rects.begin(); it != rects.end(); ++it) {
-            if (Touch(*it, added)) {
+            if (it->Touches(added)) {
                 added = ADFrameRect::Union(*it, added);
                 rects.erase(it);
                 merged = true;
@@ -40,6 +31,7 @@ void ADDirtyRects::AddNew(ADFrameRect added) {
     }
     if (rects.size() < kMaxRects) {
         rects.push_back(added);
+        lastHeld = added;
         return;
     }
     auto growth = [&added](const ADFrameRect& r) { return ADFrameRect::Union(r, added).Area() - r.Area(); };

@@ -21,6 +21,10 @@ struct ADFrameRect {
         return x >= outer.x && y >= outer.y && x + width <= outer.x + outer.width &&
                y + height <= outer.y + outer.height;
     }
+    // Whether the two overlap or share an edge: one rectangle then covers both at no extra cost in rows.
+    bool Touches(const ADFrameRect& o) const {
+        return x <= o.x + o.width && o.x <= x + width && y <= o.y + o.height && o.y <= y + height;
+    }
     // The smallest rectangle that holds both (either may be empty).
     static ADFrameRect Union(const ADFrameRect& a, const ADFrameRect& b);
     // The rectangle of the corners left, top (inside) and right, bottom (outside), in 64-bit arithmetic
@@ -51,17 +55,26 @@ public:
 
     void Add(const ADFrameRect& rect) {
         const ADFrameRect added = ADFrameRect::Clipped(rect, width, height);
-        // Most drawing lands where something was drawn already (the runs of one picture, a text's parts).
-        if (!added.Empty() && std::none_of(rects.begin(), rects.end(), [&added](const ADFrameRect& held) {
-                return added.Inside(held);
-            })) {
-            AddNew(added);
+        // Most drawing lands where something was drawn just before (the runs of one picture, a text's
+        // parts); held rectangles only grow, so one that held the last addition still lies inside one.
+        if (added.Empty() || added.Inside(lastHeld)) {
+            return;
         }
+        const auto held = std::find_if(rects.begin(), rects.end(),
+                                       [&added](const ADFrameRect& r) { return added.Inside(r); });
+        if (held != rects.end()) {
+            lastHeld = *held;
+            return;
+        }
+        AddNew(added);
     }
     void AddAll(const ADDirtyRects& other);
     // The whole frame.
     void AddWhole() { Add({0, 0, width, height}); }
-    void Clear() { rects.clear(); }
+    void Clear() {
+        rects.clear();
+        lastHeld = {};
+    }
     bool Empty() const { return rects.empty(); }
     const std::vector<ADFrameRect>& Rects() const { return rects; }
     ADFrameRect Bounds() const;
@@ -75,4 +88,5 @@ private:
     int32_t width = 0;
     int32_t height = 0;
     std::vector<ADFrameRect> rects;
+    ADFrameRect lastHeld;
 };
