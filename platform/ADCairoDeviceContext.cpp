@@ -2,6 +2,7 @@
 #include "ADTextLayoutCache.h"
 
 #include "ADColourTable.h"
+#include "ADIndexRow.h"
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
@@ -12,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <numbers>
 
@@ -133,7 +135,7 @@ std::unique_ptr<ADDeviceContext> ADCreateDeviceContext(uint32_t* pixels, int32_t
 }
 
 ADCairoDeviceContext::ADCairoDeviceContext(uint32_t* pixels, int32_t width, int32_t height, int32_t stride)
-    : pixels(pixels), width(width), height(height), stride(stride) {
+    : pixels(pixels), width(width), height(height), stride(stride), changes(width, height) {
     surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
                                                   CAIRO_FORMAT_RGB24, width, height, stride);
     cr = cairo_create(surface);
@@ -195,6 +197,30 @@ void ADCairoDeviceContext::HorizontalSpan(int32_t x0, int32_t x1, int32_t y, uin
     }
 }
 
+ADDirtyRects ADCairoDeviceContext::TakeChanges() {
+    changes.Add(pending);
+    pending = {};
+    ADDirtyRects taken(width, height);
+    std::swap(taken, changes);
+    return taken;
+}
+
+void ADCairoDeviceContext::Mark(int64_t left, int64_t top, int64_t right, int64_t bottom) {
+    // Calls that draw on the same or the next rows (the runs and rows of one figure) are joined before
+    // they reach the list: a rectangle somewhat too wide costs a little comparing, a long list more.
+    const ADFrameRect marked = ADFrameRect::FromEdges(left, top, right, bottom, width, height);
+    if (marked.Empty()) {
+        return;
+    }
+    const bool sameRows = marked.y <= pending.y + pending.height && pending.y <= marked.y + marked.height;
+    if (pending.Empty() || sameRows) {
+        pending = ADFrameRect::Union(pending, marked);
+        return;
+    }
+    changes.Add(pending);
+    pending = marked;
+}
+
 void ADCairoDeviceContext::ClearUnusedByte(double x0, double y0, double x1, double y1) {
     // Cairo sets the unused top byte of the pixels it paints; our pixels keep it 0 (0x00RRGGBB).
     cairo_surface_flush(surface);
@@ -205,6 +231,7 @@ void ADCairoDeviceContext::ClearUnusedByte(double x0, double y0, double x1, doub
     const int32_t top = clampTo(std::floor(y0) - 1, height);
     const int32_t right = clampTo(std::ceil(x1) + 1, width);
     const int32_t bottom = clampTo(std::ceil(y1) + 1, height);
+    Mark(left, top, right, bottom);
     for (int32_t y = top; y < bottom; ++y) {
         uint32_t* row = Row(y);
         for (int32_t x = left; x < right; ++x) {
@@ -240,6 +267,7 @@ void ADCairoDeviceContext::AdvanceStyle(int64_t steps) {
 }
 
 void ADCairoDeviceContext::ThinLine(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+    Mark(std::min(ax, bx), std::min(ay, by), int64_t{std::max(ax, bx)} + 1, int64_t{std::max(ay, by)} + 1);
     // 64 bits throughout: the span of two int32 coordinates does not fit into an int32.
     const int64_t steps = std::max(std::abs(int64_t{bx} - ax), std::abs(int64_t{by} - ay));
     auto far = [](int64_t v, int64_t limit) { return v < -kGuard || v > limit + kGuard; };
@@ -417,6 +445,7 @@ void ADCairoDeviceContext::Rectangle(int32_t left, int32_t top, int32_t right, i
     }
     BeginDirect();
     if (!brushNull) {
+        Mark(left, top, right, bottom);
         const uint32_t fill = ToRgb(brushColour);
         for (int32_t y = std::max(top, 0); y < std::min(bottom, height); ++y) {
             HorizontalSpan(left, right, y, fill);
@@ -509,6 +538,7 @@ void ADCairoDeviceContext::ArcShape(int32_t left, int32_t top, int32_t right, in
     const int32_t y1 = std::min(bottom, height);
     const int32_t x0 = std::max(left, 0);
     const int32_t x1 = std::min(right, width);
+    Mark(x0, y0, x1, y1);
     BeginDirect();
     for (int32_t y = y0; y < y1; ++y) {
         for (int32_t x = x0; x < x1; ++x) {
@@ -541,6 +571,7 @@ void ADCairoDeviceContext::ArcShape(int32_t left, int32_t top, int32_t right, in
 void ADCairoDeviceContext::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom,
                                     ADColor colour) {
     const uint32_t rgb = ToRgb(colour);
+    Mark(left, top, right, bottom);
     for (int32_t y = std::max(top, 0); y < std::min(bottom, height); ++y) {
         HorizontalSpan(left, right, y, rgb);
     }
@@ -552,6 +583,7 @@ void ADCairoDeviceContext::FrameRect(int32_t left, int32_t top, int32_t right, i
         return;
     }
     const uint32_t rgb = ToRgb(colour);
+    Mark(left, top, right, bottom);
     HorizontalSpan(left, right, top, rgb);
     HorizontalSpan(left, right, bottom - 1, rgb);
     for (int32_t y = top; y < bottom; ++y) {
@@ -570,6 +602,7 @@ void ADCairoDeviceContext::DrawFocusRect(int32_t left, int32_t top, int32_t righ
     const int64_t t = top;
     const int64_t r = right;
     const int64_t b = bottom;
+    Mark(l, t, r + 1, b + 1); // the bottom edge's dots may sit one pixel to the right
     auto invert = [&](int64_t x, int64_t y) {
         if (x >= 0 && y >= 0 && x < width && y < height) {
             Row(static_cast<int32_t>(y))[x] ^= 0x00FFFFFFu;
@@ -594,7 +627,21 @@ void ADCairoDeviceContext::DrawFocusRect(int32_t left, int32_t top, int32_t righ
 }
 
 void ADCairoDeviceContext::SetPixel(int32_t x, int32_t y, ADColor colour) {
+    Mark(x, y, int64_t{x} + 1, int64_t{y} + 1);
     Plot(x, y, ToRgb(colour));
+}
+
+void ADCairoDeviceContext::SetPixels(int32_t x, int32_t y, const uint32_t* rgb, int32_t count) {
+    if (rgb == nullptr || y < 0 || y >= height) {
+        return;
+    }
+    const int64_t from = std::max<int64_t>(x, 0);
+    const int64_t to = std::min<int64_t>(int64_t{x} + count, width);
+    if (from >= to) {
+        return;
+    }
+    Mark(from, y, to, int64_t{y} + 1);
+    std::copy(rgb + (from - x), rgb + (to - x), Row(y) + from);
 }
 
 ADColor ADCairoDeviceContext::GetPixel(int32_t x, int32_t y) const {
@@ -631,6 +678,14 @@ ADSize ADCairoDeviceContext::TextExtent(const std::string& text) {
     return {laid.width, laid.height};
 }
 
+const ADColourTable& ADCairoDeviceContext::ColoursOf(const uint8_t* palette) {
+    if (std::memcmp(palette, lastPalette.data(), lastPalette.size()) != 0) {
+        std::memcpy(lastPalette.data(), palette, lastPalette.size());
+        lastColours = ADColourTableFromBgrx(palette);
+    }
+    return lastColours;
+}
+
 int32_t ADCairoDeviceContext::DrawPicture8(int32_t dx, int32_t dy, int32_t dw, int32_t dh,
                                            const uint8_t* source, int32_t sourceWidth, int32_t sourceHeight,
                                            int32_t sourceStride, bool bottomUp, int32_t sx, int32_t sy,
@@ -642,7 +697,8 @@ int32_t ADCairoDeviceContext::DrawPicture8(int32_t dx, int32_t dy, int32_t dw, i
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) {
         return 0;
     }
-    const ADColourTable colours = ADColourTableFromBgrx(palette);
+    const ADColourTable& colours = ColoursOf(palette);
+    Mark(dx, dy, int64_t{dx} + dw, int64_t{dy} + dh);
     BeginDirect();
     // In 64 bits and cut to the picture first: only visible pixels are walked, whatever the
     // coordinates. (y - dy) < dh and (x - dx) < dw, so the products stay below 2^62.
@@ -656,9 +712,19 @@ int32_t ADCairoDeviceContext::DrawPicture8(int32_t dx, int32_t dy, int32_t dw, i
         const int64_t stored = bottomUp ? sourceHeight - 1 - row : row;
         const uint8_t* sourceRow = source + stored * sourceStride;
         uint32_t* target = Row(static_cast<int32_t>(y));
+        const int64_t xStart = std::max<int64_t>(dx, 0);
+        if (sw == dw) {
+            // Not stretched across: column = sx + (x - dx), cut to the source's columns.
+            const int64_t from = std::max<int64_t>(xStart, int64_t{dx} - sx);
+            const int64_t to = std::min<int64_t>(xEnd, int64_t{dx} - sx + sourceWidth);
+            if (from < to) {
+                ADMapIndexRow(sourceRow + (sx + from - dx), target + from, static_cast<int32_t>(to - from),
+                              colours, transparent ? 0 : -1);
+            }
+            continue;
+        }
         // column = sx + (x - dx) * sw / dw, walked as a whole step and a remainder: no division per
         // pixel, the same columns.
-        const int64_t xStart = std::max<int64_t>(dx, 0);
         const int64_t scaled = (xStart - dx) * sw;
         int64_t column = sx + scaled / dw;
         int64_t remainder = scaled % dw;

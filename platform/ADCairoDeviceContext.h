@@ -5,8 +5,10 @@
 #include <cairo.h>
 #include <pango/pango.h>
 
+#include <array>
 #include <string>
 
+#include "ADColourTable.h"
 #include "ADDeviceContext.h"
 
 struct ADLaidOutText;
@@ -20,6 +22,7 @@ public:
 
     int32_t Width() const override { return width; }
     int32_t Height() const override { return height; }
+    ADDirtyRects TakeChanges() override;
 
     void SetPen(ADColor colour, int32_t width = 1, ADPenStyle style = ADPenStyle::Solid) override;
     void SetBrush(ADColor colour) override;
@@ -43,6 +46,7 @@ public:
     void FrameRect(int32_t left, int32_t top, int32_t right, int32_t bottom, ADColor colour) override;
     void DrawFocusRect(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
     void SetPixel(int32_t x, int32_t y, ADColor colour) override;
+    void SetPixels(int32_t x, int32_t y, const uint32_t* rgb, int32_t count) override;
     ADColor GetPixel(int32_t x, int32_t y) const override;
 
     void TextOut(int32_t x, int32_t y, const std::string& text) override;
@@ -74,8 +78,14 @@ private:
     const ADLaidOutText& Laid(const std::string& text);
     // Cairo caches nothing for image surfaces we share, but its API asks for these around direct access.
     void BeginDirect();
+    // Marks what Cairo painted inside (x0, y0) ... (x1, y1) as written, and clears the pixels' unused byte.
     void ClearUnusedByte(double x0, double y0, double x1, double y1);
+    // Notes the pixels from (left, top) up to but without (right, bottom) as written.
+    void Mark(int64_t left, int64_t top, int64_t right, int64_t bottom);
     void EndDirect();
+    // A picture's palette (blue, green, red, reserved) as pixel values; pictures drawn one after the
+    // other mostly share their palette, so the last one is kept.
+    const ADColourTable& ColoursOf(const uint8_t* palette);
 
     uint32_t* pixels;
     int32_t width;
@@ -96,6 +106,11 @@ private:
     ADPoint position;
     // Position in the pen's dash pattern, carried across the segments of one figure.
     int32_t styleStep = 0;
+    ADDirtyRects changes;
+    // What the last calls marked, not yet in changes.
+    ADFrameRect pending;
+    std::array<uint8_t, 1024> lastPalette{};
+    ADColourTable lastColours = ADColourTableFromBgrx(lastPalette.data());
 };
 
 // The Pango font map that knows the game's font names: it reads the fonts.conf named by VOLLO_FONTS_CONF,

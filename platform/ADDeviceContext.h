@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "ADDirtyRects.h"
+
 // Colours are 0x00BBGGRR.
 using ADColor = uint32_t;
 constexpr ADColor ADRgb(uint8_t r, uint8_t g, uint8_t b) {
@@ -30,6 +32,9 @@ public:
 
     virtual int32_t Width() const = 0;
     virtual int32_t Height() const = 0;
+    // The rectangles the drawing calls wrote into since the context was made or last asked; every pixel
+    // they changed lies inside one of them. Asking forgets them.
+    virtual ADDirtyRects TakeChanges() = 0;
 
     virtual void SetPen(ADColor colour, int32_t width = 1, ADPenStyle style = ADPenStyle::Solid) = 0;
     virtual void SetBrush(ADColor colour) = 0;
@@ -58,6 +63,8 @@ public:
     virtual void FrameRect(int32_t left, int32_t top, int32_t right, int32_t bottom, ADColor colour) = 0;
     virtual void DrawFocusRect(int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;
     virtual void SetPixel(int32_t x, int32_t y, ADColor colour) = 0;
+    // Writes count pixels of row y from x on, given as stored (0x00RRGGBB, not ADColor).
+    virtual void SetPixels(int32_t x, int32_t y, const uint32_t* rgb, int32_t count) = 0;
     virtual ADColor GetPixel(int32_t x, int32_t y) const = 0;
 
     // Text is Windows-1252 bytes.

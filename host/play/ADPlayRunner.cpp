@@ -177,11 +177,13 @@ ADGameView* ADPlayRunner::GameView() {
 }
 
 void ADPlayRunner::ShowFrame(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride) {
-    ShowFrameChange(pixels, width, height, stride, {0, 0, width, height});
+    ADDirtyRects whole(width, height);
+    whole.AddWhole();
+    ShowFrameChange(pixels, width, height, stride, whole);
 }
 
 void ADPlayRunner::ShowFrameChange(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
-                                   const ADFrameRect& changed) {
+                                   const ADDirtyRects& changed) {
     ++framesShown;
     ADGameView* panel = window != nullptr ? window->GameView() : nullptr;
     if (panel != nullptr) {

@@ -77,7 +77,7 @@ private:
     // ADGameView: counts the frame and hands it to the window's panel, if any.
     void ShowFrame(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride) override;
     void ShowFrameChange(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
-                         const ADFrameRect& changed) override;
+                         const ADDirtyRects& changed) override;
     void FrameUnchanged() override { ++framesUnchanged; }
 
     ADVolloHost& host;

@@ -21,15 +21,19 @@ void ADGameArea::SetPlaySize(int32_t width, int32_t height) {
 }
 
 void ADGameArea::ShowFrame(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride) {
-    ShowFrameChange(pixels, width, height, stride, {0, 0, width, height});
+    ADDirtyRects whole(width, height);
+    whole.AddWhole();
+    ShowFrameChange(pixels, width, height, stride, whole);
 }
 
 void ADGameArea::ShowFrameChange(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
-                                 const ADFrameRect& changed) {
-    const ADFrameRect part =
-        frame.Take(pixels, width, height, stride, changed, get_allocated_width(), get_allocated_height());
-    if (!part.Empty()) {
-        queue_draw_area(part.x, part.y, part.width, part.height);
+                                 const ADDirtyRects& changed) {
+    for (const ADFrameRect& rect : changed.Rects()) {
+        const ADFrameRect part =
+            frame.Take(pixels, width, height, stride, rect, get_allocated_width(), get_allocated_height());
+        if (!part.Empty()) {
+            queue_draw_area(part.x, part.y, part.width, part.height);
+        }
     }
 }
 

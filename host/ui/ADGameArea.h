@@ -19,9 +19,9 @@ public:
     void SetPlaySize(int32_t width, int32_t height);
     void SetPointerHandler(PointerHandler handler) { pointerHandler = std::move(handler); }
     void ShowFrame(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride) override;
-    // Copies only the changed part and asks GTK to draw only the panel part that shows it.
+    // Copies only the changed parts and asks GTK to draw only the panel parts that show them.
     void ShowFrameChange(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
-                         const ADFrameRect& changed) override;
+                         const ADDirtyRects& changed) override;
 
     // Panel position -> play position (tests and the pointer events).
     void ToPlay(double px, double py, int32_t& x, int32_t& y) const;

@@ -4,32 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
-
-ADFrameRect Union(const ADFrameRect& a, const ADFrameRect& b) {
-    if (a.Empty()) {
-        return b;
-    }
-    if (b.Empty()) {
-        return a;
-    }
-    const int32_t left = std::min(a.x, b.x);
-    const int32_t top = std::min(a.y, b.y);
-    const int32_t right = std::max(a.x + a.width, b.x + b.width);
-    const int32_t bottom = std::max(a.y + a.height, b.y + b.height);
-    return {left, top, right - left, bottom - top};
-}
-
-ADFrameRect Clipped(const ADFrameRect& rect, int32_t width, int32_t height) {
-    const int32_t left = std::clamp(rect.x, 0, width);
-    const int32_t top = std::clamp(rect.y, 0, height);
-    const int32_t right = std::clamp(rect.x + rect.width, left, width);
-    const int32_t bottom = std::clamp(rect.y + rect.height, top, height);
-    return {left, top, right - left, bottom - top};
-}
-
-} // namespace
-
 ADScaledFrame::ADScaledFrame(SurfaceMaker maker) : makeSurface(std::move(maker)) {}
 
 ADPlayPlacement ADScaledFrame::Placement(int32_t panelWidth, int32_t panelHeight) const {
@@ -47,7 +21,7 @@ ADFrameRect ADScaledFrame::PanelRect(const ADFrameRect& play, int32_t panelWidth
         static_cast<int32_t>(std::ceil(placement.offsetX + (play.x + play.width) * placement.scale));
     const auto bottom =
         static_cast<int32_t>(std::ceil(placement.offsetY + (play.y + play.height) * placement.scale));
-    return Clipped({left, top, right - left, bottom - top}, panelWidth, panelHeight);
+    return ADFrameRect::Clipped({left, top, right - left, bottom - top}, panelWidth, panelHeight);
 }
 
 ADFrameRect ADScaledFrame::Take(const uint32_t* pixels, int32_t width, int32_t height, int32_t stride,
@@ -55,7 +29,7 @@ ADFrameRect ADScaledFrame::Take(const uint32_t* pixels, int32_t width, int32_t h
     if (pixels == nullptr || width <= 0 || height <= 0) {
         return {};
     }
-    ADFrameRect part = Clipped(changed, width, height);
+    ADFrameRect part = ADFrameRect::Clipped(changed, width, height);
     if (!frame || frame->get_width() != width || frame->get_height() != height) {
         frame = Cairo::ImageSurface::create(Cairo::FORMAT_RGB24, width, height);
         scaled.clear();
@@ -76,7 +50,10 @@ ADFrameRect ADScaledFrame::Take(const uint32_t* pixels, int32_t width, int32_t h
     }
     frame->mark_dirty(part.x, part.y, part.width, part.height);
     const ADFrameRect panelPart = PanelRect(part, panelWidth, panelHeight);
-    stale = Union(stale, panelPart);
+    if (stale.Width() != panelWidth || stale.Height() != panelHeight) {
+        stale = ADDirtyRects(panelWidth, panelHeight);
+    }
+    stale.Add(panelPart);
     return panelPart;
 }
 
@@ -108,12 +85,13 @@ void ADScaledFrame::Paint(const Cairo::RefPtr<Cairo::Context>& cr, int32_t panel
         scaled = makeSurface(panelWidth, panelHeight);
         scaledWidth = panelWidth;
         scaledHeight = panelHeight;
-        stale = {0, 0, panelWidth, panelHeight};
+        stale = ADDirtyRects(panelWidth, panelHeight);
+        stale.AddWhole();
     }
-    if (!stale.Empty()) {
-        Rescale(Clipped(stale, panelWidth, panelHeight), panelWidth, panelHeight);
-        stale = {};
+    for (const ADFrameRect& part : stale.Rects()) {
+        Rescale(part, panelWidth, panelHeight);
     }
+    stale.Clear();
     cr->set_source(scaled, 0, 0);
     cr->paint();
 }

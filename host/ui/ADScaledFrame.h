@@ -42,6 +42,6 @@ private:
     Cairo::RefPtr<Cairo::Surface> scaled;
     int32_t scaledWidth = 0;
     int32_t scaledHeight = 0;
-    // Panel part of the scaled picture that is older than frame.
-    ADFrameRect stale;
+    // Panel parts of the scaled picture that are older than frame.
+    ADDirtyRects stale;
 };

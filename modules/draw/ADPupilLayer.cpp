@@ -25,6 +25,7 @@ void ADPupilLayer::Reset() {
     overBlack.shrink_to_fit();
     overWhite.shrink_to_fit();
     painted.clear();
+    runs.clear();
     width = height = 0;
     valid = false;
 }
@@ -117,52 +118,61 @@ void ADPupilLayer::PaintFrom(size_t first, int32_t ox, int32_t oy, const std::ve
             std::fill(w + left, w + right, kWhite);
         }
     }
-    FindUsedRows();
+    FindRuns();
 }
 
-void ADPupilLayer::FindUsedRows() {
-    usedTop = height;
-    usedBottom = 0;
+void ADPupilLayer::FindRuns() {
+    runs.clear();
+    enum class Cover { NONE, PART, WHOLE };
     for (int32_t y = 0; y < height; ++y) {
         const uint32_t* b = overBlack.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
         const uint32_t* w = overWhite.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
-        for (int32_t x = 0; x < width; ++x) {
-            if (b[x] != kBlack || w[x] != kWhite) {
-                usedTop = std::min(usedTop, y);
-                usedBottom = y + 1;
-                break;
+        auto coverAt = [&](int32_t x) {
+            return b[x] == w[x] ? Cover::WHOLE
+                                : (b[x] == kBlack && w[x] == kWhite ? Cover::NONE : Cover::PART);
+        };
+        for (int32_t x = 0; x < width;) {
+            const Cover cover = coverAt(x);
+            int32_t end = x + 1;
+            while (end < width && coverAt(end) == cover) {
+                ++end;
             }
+            if (cover != Cover::NONE) {
+                runs.push_back({x, y, end - x, cover == Cover::WHOLE});
+            }
+            x = end;
         }
     }
 }
 
 void ADPupilLayer::Compose(ADDeviceContext& dc) const {
-    for (int32_t y = usedTop; y < usedBottom; ++y) {
-        const uint32_t* blackRow = overBlack.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
-        const uint32_t* whiteRow = overWhite.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
-        for (int32_t x = 0; x < width; ++x) {
-            const uint32_t b = blackRow[x];
-            const uint32_t w = whiteRow[x];
-            if (b == w) {
-                dc.SetPixel(x, y, ToColour(b));
-                continue;
-            }
-            if (b == kBlack && w == kWhite) {
-                continue;
-            }
-            // Partly covered: result = mark over black + frame x (white - black) / 255, per channel.
-            const uint32_t under = dc.GetPixel(x, y); // 0x00BBGGRR
-            uint32_t out = 0;
-            for (int shift = 0; shift < 24; shift += 8) {
-                const uint32_t bc = (b >> shift) & 0xFF;
-                const uint32_t wc = std::max((w >> shift) & 0xFF, bc);
-                // The frame's channel of the same colour: RGB and BGR swap red and blue.
-                const int frameShift = shift == 8 ? 8 : 16 - shift;
-                const uint32_t fc = (under >> frameShift) & 0xFF;
-                const uint32_t c = std::min<uint32_t>(bc + fc * (wc - bc) / 255, 255);
-                out |= c << shift;
-            }
-            dc.SetPixel(x, y, ToColour(out));
+    for (const Run& run : runs) {
+        if (run.covered) {
+            dc.SetPixels(run.x, run.y, overBlack.data() + static_cast<size_t>(run.y) * width + run.x,
+                         run.count);
+            continue;
+        }
+        for (int32_t x = run.x; x < run.x + run.count; ++x) {
+            BlendPartlyCovered(dc, x, run.y);
         }
     }
+}
+
+void ADPupilLayer::BlendPartlyCovered(ADDeviceContext& dc, int32_t x, int32_t y) const {
+    const size_t at = static_cast<size_t>(y) * static_cast<size_t>(width) + x;
+    const uint32_t b = overBlack[at];
+    const uint32_t w = overWhite[at];
+    // Result = mark over black + frame x (white - black) / 255, per channel.
+    const uint32_t under = dc.GetPixel(x, y); // 0x00BBGGRR
+    uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const uint32_t bc = (b >> shift) & 0xFF;
+        const uint32_t wc = std::max((w >> shift) & 0xFF, bc);
+        // The frame's channel of the same colour: RGB and BGR swap red and blue.
+        const int frameShift = shift == 8 ? 8 : 16 - shift;
+        const uint32_t fc = (under >> frameShift) & 0xFF;
+        const uint32_t c = std::min<uint32_t>(bc + fc * (wc - bc) / 255, 255);
+        out |= c << shift;
+    }
+    dc.SetPixel(x, y, ToColour(out));
 }

@@ -48,8 +48,10 @@ private:
     // has to be painted from scratch.
     int64_t FirstChange(const std::vector<ADLayerStep>& steps) const;
     void PaintFrom(size_t first, int32_t ox, int32_t oy, const std::vector<ADLayerStep>& steps);
-    void FindUsedRows();
+    // Finds the runs of covered and partly covered pixels once per painting, so composing walks only those.
+    void FindRuns();
     void Compose(ADDeviceContext& dc) const;
+    void BlendPartlyCovered(ADDeviceContext& dc, int32_t x, int32_t y) const;
 
     int32_t width = 0;
     int32_t height = 0;
@@ -59,9 +61,14 @@ private:
     std::vector<Painted> painted;
     int32_t paintedX = 0;
     int32_t paintedY = 0;
-    // Rows and columns that hold anything, so composing skips the empty rest.
-    int32_t usedTop = 0;
-    int32_t usedBottom = 0;
+    // Pixels of one row that are all covered (copied as painted) or all partly covered (blended).
+    struct Run {
+        int32_t x = 0;
+        int32_t y = 0;
+        int32_t count = 0;
+        bool covered = false;
+    };
+    std::vector<Run> runs;
     uint64_t paints = 0;
     uint64_t stepsPainted = 0;
 };

@@ -11,16 +11,38 @@ ADFrameRect ADPresentedFrame::ChangedRect(const uint32_t* frame, int32_t width, 
     if (width != keptWidth || height != keptHeight) {
         return {0, 0, width, height};
     }
+    return ChangedIn(frame, {0, 0, width, height});
+}
+
+ADDirtyRects ADPresentedFrame::ChangedRects(const uint32_t* frame, int32_t width, int32_t height,
+                                            const ADDirtyRects& drawn) const {
+    ADDirtyRects changed(width, height);
+    if (frame == nullptr || width <= 0 || height <= 0) {
+        return changed;
+    }
+    if (width != keptWidth || height != keptHeight) {
+        changed.AddWhole();
+        return changed;
+    }
+    for (const ADFrameRect& area : drawn.Rects()) {
+        changed.Add(ChangedIn(frame, ADFrameRect::Clipped(area, width, height)));
+    }
+    return changed;
+}
+
+ADFrameRect ADPresentedFrame::ChangedIn(const uint32_t* frame, const ADFrameRect& area) const {
+    const int32_t areaRight = area.x + area.width;
     int32_t top = -1;
     int32_t bottom = -1;
-    int32_t left = width;
-    int32_t right = -1;
-    const size_t rowBytes = static_cast<size_t>(width) * sizeof(uint32_t);
-    for (int32_t y = 0; y < height; ++y) {
-        const uint32_t* now = frame + static_cast<size_t>(y) * width;
-        const uint32_t* before = pixels.data() + static_cast<size_t>(y) * width;
+    int32_t left = areaRight;
+    int32_t right = area.x - 1;
+    const size_t rowBytes = static_cast<size_t>(area.width) * sizeof(uint32_t);
+    for (int32_t y = area.y; y < area.y + area.height; ++y) {
+        const size_t start = static_cast<size_t>(y) * keptWidth;
+        const uint32_t* now = frame + start;
+        const uint32_t* before = pixels.data() + start;
         // Most rows of a frame are unchanged; memcmp settles those at memory speed.
-        if (std::memcmp(now, before, rowBytes) == 0) {
+        if (area.Empty() || std::memcmp(now + area.x, before + area.x, rowBytes) == 0) {
             continue;
         }
         if (top < 0) {
@@ -28,13 +50,13 @@ ADFrameRect ADPresentedFrame::ChangedRect(const uint32_t* frame, int32_t width, 
         }
         bottom = y;
         // Only the columns outside the rectangle found so far can widen it.
-        for (int32_t x = 0; x < left; ++x) {
+        for (int32_t x = area.x; x < left; ++x) {
             if (now[x] != before[x]) {
                 left = x;
                 break;
             }
         }
-        for (int32_t x = width - 1; x > right; --x) {
+        for (int32_t x = areaRight - 1; x > right; --x) {
             if (now[x] != before[x]) {
                 right = x;
                 break;
@@ -58,13 +80,10 @@ void ADPresentedFrame::Keep(const uint32_t* frame, int32_t width, int32_t height
         keptHeight = height;
         return;
     }
-    const int32_t x0 = std::clamp(changed.x, 0, width);
-    const int32_t x1 = std::clamp(changed.x + changed.width, x0, width);
-    const int32_t y0 = std::clamp(changed.y, 0, height);
-    const int32_t y1 = std::clamp(changed.y + changed.height, y0, height);
-    for (int32_t y = y0; y < y1; ++y) {
-        const size_t start = static_cast<size_t>(y) * width + x0;
-        std::copy_n(frame + start, x1 - x0, pixels.begin() + static_cast<std::ptrdiff_t>(start));
+    const ADFrameRect part = ADFrameRect::Clipped(changed, width, height);
+    for (int32_t y = part.y; y < part.y + part.height; ++y) {
+        const size_t start = static_cast<size_t>(y) * width + part.x;
+        std::copy_n(frame + start, part.width, pixels.begin() + static_cast<std::ptrdiff_t>(start));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ADBaseGE256.h"
+#include "ADIndexRow.h"
 
 ADIndexView ADViewOf(ADBaseGE256* picture) {
     if (picture == nullptr || picture->Pixels() == nullptr || picture->Width() <= 0 ||
@@ -37,76 +38,25 @@ ADBlitPart ADClipPart(int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t widt
             static_cast<int32_t>(fy), static_cast<int32_t>(w),  static_cast<int32_t>(h)};
 }
 
-namespace {
-
-constexpr uint64_t kEveryByte = 0x0101010101010101ull;
-constexpr uint64_t kHighBits = 0x8080808080808080ull;
-constexpr int32_t kChunk = 8;
-
-// Whether one of the eight bytes of v is zero (the classic bit trick: exact, no false hits).
-bool HasZeroByte(uint64_t v) {
-    return ((v - kEveryByte) & ~v & kHighBits) != 0;
-}
-
-// One row of the transparent copy, eight pixels at a time: a chunk without the key is mapped without
-// a test per pixel, a chunk of nothing but the key is skipped whole, and only mixed chunks (a sprite's
-// edge) go pixel by pixel.
-void MapRowSkippingKey(const uint8_t* in, uint32_t* out, int32_t width, const ADColourTable& colours,
-                       uint8_t key) {
-    const uint64_t keys = kEveryByte * key;
-    int32_t i = 0;
-    for (; i + kChunk <= width; i += kChunk) {
-        uint64_t chunk = 0;
-        std::memcpy(&chunk, in + i, sizeof chunk);
-        if (chunk == keys) {
-            continue;
-        }
-        if (!HasZeroByte(chunk ^ keys)) {
-            for (int32_t k = 0; k < kChunk; ++k) {
-                out[i + k] = colours[in[i + k]];
-            }
-            continue;
-        }
-        for (int32_t k = 0; k < kChunk; ++k) {
-            if (in[i + k] != key) {
-                out[i + k] = colours[in[i + k]];
-            }
-        }
-    }
-    for (; i < width; ++i) {
-        if (in[i] != key) {
-            out[i] = colours[in[i]];
-        }
-    }
-}
-
-} // namespace
-
-void ADMapIndices(const ADIndexView& source, int32_t sx, int32_t sy, int32_t width, int32_t height,
-                  const ADPixelTarget<uint32_t>& target, int32_t x, int32_t y, const ADColourTable& colours,
-                  int32_t key) {
+ADBlitPart ADMapIndices(const ADIndexView& source, int32_t sx, int32_t sy, int32_t width, int32_t height,
+                        const ADPixelTarget<uint32_t>& target, int32_t x, int32_t y,
+                        const ADColourTable& colours, int32_t key) {
     if (source.top == nullptr || target.pixels == nullptr) {
-        return;
+        return {};
     }
     const ADBlitPart part =
         ADClipPart(x, y, sx, sy, width, height, source.width, source.height, target.width, target.height);
     for (int32_t row = 0; row < part.height; ++row) {
-        const uint8_t* in = source.Line(part.sy + row) + part.sx;
-        uint32_t* out = target.Line(part.y + row) + part.x;
-        if (key < 0 || key > 255) {
-            for (int32_t i = 0; i < part.width; ++i) {
-                out[i] = colours[in[i]];
-            }
-        } else {
-            MapRowSkippingKey(in, out, part.width, colours, static_cast<uint8_t>(key));
-        }
+        ADMapIndexRow(source.Line(part.sy + row) + part.sx, target.Line(part.y + row) + part.x, part.width,
+                      colours, key);
     }
+    return part;
 }
 
-void ADCopyIndices(const ADIndexView& source, int32_t sx, int32_t sy, int32_t width, int32_t height,
-                   const ADPixelTarget<uint8_t>& target, int32_t x, int32_t y, int32_t key) {
+ADBlitPart ADCopyIndices(const ADIndexView& source, int32_t sx, int32_t sy, int32_t width, int32_t height,
+                         const ADPixelTarget<uint8_t>& target, int32_t x, int32_t y, int32_t key) {
     if (source.top == nullptr || target.pixels == nullptr) {
-        return;
+        return {};
     }
     const ADBlitPart part =
         ADClipPart(x, y, sx, sy, width, height, source.width, source.height, target.width, target.height);
@@ -119,12 +69,13 @@ void ADCopyIndices(const ADIndexView& source, int32_t sx, int32_t sy, int32_t wi
             }
         }
     }
+    return part;
 }
 
-void ADCopyPixels(const ADPixelTarget<uint32_t>& source, const ADPixelTarget<uint32_t>& target, int32_t x,
-                  int32_t y) {
+ADBlitPart ADCopyPixels(const ADPixelTarget<uint32_t>& source, const ADPixelTarget<uint32_t>& target,
+                        int32_t x, int32_t y) {
     if (source.pixels == nullptr || target.pixels == nullptr) {
-        return;
+        return {};
     }
     const ADBlitPart part = ADClipPart(x, y, 0, 0, source.width, source.height, source.width, source.height,
                                        target.width, target.height);
@@ -132,4 +83,5 @@ void ADCopyPixels(const ADPixelTarget<uint32_t>& source, const ADPixelTarget<uin
         std::memcpy(target.Line(part.y + row) + part.x, source.Line(part.sy + row) + part.sx,
                     static_cast<size_t>(part.width) * sizeof(uint32_t));
     }
+    return part;
 }

@@ -40,10 +40,11 @@ ADBlitPart ADClipPart(int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t widt
                       int32_t sourceWidth, int32_t sourceHeight, int32_t targetWidth, int32_t targetHeight);
 
 // Draws source part (sx, sy, width, height) at (x, y); pixels of index key (-1: none) are skipped.
-void ADMapIndices(const ADIndexView& source, int32_t sx, int32_t sy, int32_t width, int32_t height,
-                  const ADPixelTarget<uint32_t>& target, int32_t x, int32_t y, const ADColourTable& colours,
-                  int32_t key);
-void ADCopyIndices(const ADIndexView& source, int32_t sx, int32_t sy, int32_t width, int32_t height,
-                   const ADPixelTarget<uint8_t>& target, int32_t x, int32_t y, int32_t key);
-void ADCopyPixels(const ADPixelTarget<uint32_t>& source, const ADPixelTarget<uint32_t>& target, int32_t x,
-                  int32_t y);
+// Each copy answers the part of the target it covered.
+ADBlitPart ADMapIndices(const ADIndexView& source, int32_t sx, int32_t sy, int32_t width, int32_t height,
+                        const ADPixelTarget<uint32_t>& target, int32_t x, int32_t y,
+                        const ADColourTable& colours, int32_t key);
+ADBlitPart ADCopyIndices(const ADIndexView& source, int32_t sx, int32_t sy, int32_t width, int32_t height,
+                         const ADPixelTarget<uint8_t>& target, int32_t x, int32_t y, int32_t key);
+ADBlitPart ADCopyPixels(const ADPixelTarget<uint32_t>& source, const ADPixelTarget<uint32_t>& target,
+                        int32_t x, int32_t y);

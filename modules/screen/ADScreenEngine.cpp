@@ -57,8 +57,6 @@ void ADScreenEngine::CloseScreen() {
     back.reset();
     view = nullptr;
     presented.Forget();
-    presentedRevision = kNothingPresented;
-    contextLent = false;
     if (state->open) {
         state->open = false;
         ++state->generation;
@@ -69,27 +67,34 @@ void ADScreenEngine::Present() {
     if (!back) {
         return;
     }
-    // A frame nobody drew on since it was presented is the same frame; one that was drawn may still
-    // have come out the same (a still screen composed again), which the comparison finds.
-    const bool drawn = back->Revision() != presentedRevision || contextLent;
-    const ADFrameRect changed =
-        drawn ? presented.ChangedRect(back->Pixels(), back->Width(), back->Height()) : ADFrameRect{};
-    presentedRevision = back->Revision();
-    // A context kept past Present (against the rule) may still draw: its next frame counts as drawn.
-    contextLent = !contexts.empty();
+    // A context kept past Present (against the rule) may still draw: what it drew so far counts now.
+    for (const auto& dc : contexts) {
+        NoteContextDrawing(*dc);
+    }
+    // Only the parts drawn on since the last Present can differ from the frame the view shows; even
+    // those may have come out the same (a still screen composed again), which the comparison finds.
+    const ADDirtyRects changed =
+        presented.ChangedRects(back->Pixels(), back->Width(), back->Height(), back->Changes());
+    back->ForgetChanges();
     if (changed.Empty()) {
         if (view != nullptr) {
             view->FrameUnchanged();
         }
         return;
     }
-    presented.Keep(back->Pixels(), back->Width(), back->Height(), changed);
+    for (const ADFrameRect& part : changed.Rects()) {
+        presented.Keep(back->Pixels(), back->Width(), back->Height(), part);
+    }
     if (view != nullptr) {
         view->ShowFrameChange(back->Pixels(), back->Width(), back->Height(), back->Width() * 4, changed);
     }
     if (!dumpPath.empty()) {
         WriteBackSurfacePng(dumpPath);
     }
+}
+
+void ADScreenEngine::NoteContextDrawing(ADDeviceContext& dc) {
+    back->NoteChanges(dc.TakeChanges());
 }
 
 void ADScreenEngine::SetTransparentIndex(int32_t index) {
@@ -113,11 +118,15 @@ ADDeviceContext* ADScreenEngine::GetDC() {
         return nullptr;
     }
     contexts.push_back(std::move(dc));
-    contextLent = true;
     return contexts.back().get();
 }
 
 void ADScreenEngine::ReleaseDC(ADDeviceContext* dc) {
+    for (const auto& held : contexts) {
+        if (held.get() == dc) {
+            NoteContextDrawing(*held);
+        }
+    }
     std::erase_if(contexts, [dc](const std::unique_ptr<ADDeviceContext>& held) { return held.get() == dc; });
 }
 

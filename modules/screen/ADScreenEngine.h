@@ -51,11 +51,9 @@ private:
     std::map<std::string, ADColourTable> palettes;
     std::string selectedName;
     std::string dumpPath;
-    // What the view shows, and the back surface's revision when it was presented last.
-    // Until the first Present of an opening nothing is shown: no revision matches this one.
-    static constexpr uint64_t kNothingPresented = UINT64_MAX;
+    // What the view shows.
     ADPresentedFrame presented;
-    uint64_t presentedRevision = kNothingPresented;
-    // A device context was lent since the last Present: its drawing does not count revisions.
-    bool contextLent = false;
+
+    // Notes on the back surface what the contexts drew since they were lent or last asked.
+    void NoteContextDrawing(ADDeviceContext& dc);
 };

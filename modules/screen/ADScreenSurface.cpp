@@ -26,6 +26,7 @@ std::unique_ptr<ADScreenSurface> ADScreenSurface::FromPicture(std::shared_ptr<AD
     surface->generation = surface->state->generation;
     surface->width = view.width;
     surface->height = view.height;
+    surface->changes = ADDirtyRects(view.width, view.height);
     surface->indices.resize(static_cast<size_t>(view.width) * view.height);
     for (int32_t y = 0; y < view.height; ++y) {
         std::copy_n(view.Line(y), view.width,
@@ -47,6 +48,7 @@ std::unique_ptr<ADScreenSurface> ADScreenSurface::TrueColour(std::shared_ptr<ADS
     surface->generation = surface->state->generation;
     surface->width = width;
     surface->height = height;
+    surface->changes = ADDirtyRects(width, height);
     surface->rgb.assign(static_cast<size_t>(width) * height, 0);
     return surface;
 }
@@ -73,10 +75,10 @@ bool ADScreenSurface::DrawPicture(int32_t x, int32_t y, ADBaseGE256* picture, in
     if (view.top == nullptr) {
         return false;
     }
-    ++revision;
     if (Indexed()) {
-        ADCopyIndices(view, sx, sy, partWidth, partHeight, {indices.data(), width, width, height}, x, y,
-                      state->transparentIndex);
+        mapped.Forget();
+        Note(ADCopyIndices(view, sx, sy, partWidth, partHeight, {indices.data(), width, width, height}, x, y,
+                           state->transparentIndex));
         return true;
     }
     ADColourTable own;
@@ -84,8 +86,8 @@ bool ADScreenSurface::DrawPicture(int32_t x, int32_t y, ADBaseGE256* picture, in
         own = PictureColours(picture);
         state->fallback = own;
     }
-    ADMapIndices(view, sx, sy, partWidth, partHeight, RgbTarget(), x, y, ColoursFor(own),
-                 state->transparentIndex);
+    Note(ADMapIndices(view, sx, sy, partWidth, partHeight, RgbTarget(), x, y, ColoursFor(own),
+                      state->transparentIndex));
     return true;
 }
 
@@ -93,12 +95,12 @@ void ADScreenSurface::DrawOnto(ADScreenSurface& target, int32_t x, int32_t y) co
     if (target.Indexed()) {
         return;
     }
-    ++target.revision;
     if (Indexed()) {
-        ADMapIndices(IndexView(), 0, 0, width, height, target.RgbTarget(), x, y, ColoursFor(ownColours),
-                     state->transparentIndex);
+        mapped.Update(IndexView(), ColoursFor(ownColours), state->transparentIndex);
+        target.Note(mapped.DrawOnto(target.RgbTarget(), x, y));
     } else {
-        ADCopyPixels({const_cast<uint32_t*>(rgb.data()), width, width, height}, target.RgbTarget(), x, y);
+        target.Note(ADCopyPixels({const_cast<uint32_t*>(rgb.data()), width, width, height},
+                                 target.RgbTarget(), x, y));
     }
 }
 
@@ -106,10 +108,10 @@ void ADScreenSurface::Fill(uint32_t colour) {
     if (Indexed()) {
         return;
     }
-    ++revision;
     if (rgb.empty() || width <= 0) {
         return;
     }
+    changes.AddWhole();
     // The first line pixel by pixel, the others copied from it: a block copy is several times faster
     // than storing the colour pixel by pixel.
     std::fill(rgb.begin(), rgb.begin() + width, colour);
@@ -128,5 +130,6 @@ std::unique_ptr<ADScreenSurface> ADScreenSurface::Copy() const {
     copy->indices = indices;
     copy->rgb = rgb;
     copy->ownColours = ownColours;
+    copy->changes = ADDirtyRects(width, height);
     return copy;
 }

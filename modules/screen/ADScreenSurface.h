@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "ADBaseScreen.h"
+#include "ADDirtyRects.h"
+#include "ADMappedCopy.h"
 #include "ADScreenState.h"
 
 class ADScreenSurface final : public ADBaseDirectDrawSurface {
@@ -39,9 +41,12 @@ public:
     uint32_t* Pixels() { return rgb.data(); }
     const uint32_t* Pixels() const { return rgb.data(); }
     const uint8_t* Indices() const { return indices.data(); }
-    // Counts the drawing calls that wrote into this surface, so the engine can tell a frame that was
-    // drawn since it was last presented from one that was not. Writes through Pixels() are not counted.
-    uint64_t Revision() const { return revision; }
+    // What the drawing calls wrote into this surface since ForgetChanges, so the engine compares and
+    // presents only those parts of a frame. Writes through Pixels() are not noted: their writer calls
+    // NoteChanges.
+    const ADDirtyRects& Changes() const { return changes; }
+    void NoteChanges(const ADDirtyRects& written) { changes.AddAll(written); }
+    void ForgetChanges() { changes.Clear(); }
 
 private:
     explicit ADScreenSurface(std::shared_ptr<ADScreenState> state) : state(std::move(state)) {}
@@ -57,5 +62,8 @@ private:
     std::vector<uint8_t> indices;
     std::vector<uint32_t> rgb;
     ADColourTable ownColours{};
-    uint64_t revision = 0;
+    ADDirtyRects changes;
+    // An indexed surface as last drawn onto a true-colour one.
+    mutable ADMappedCopy mapped;
+    void Note(const ADBlitPart& part) { changes.Add({part.x, part.y, part.width, part.height}); }
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -406,3 +407,79 @@ TEST_F(DeviceContextTest, ATextIsLaidOutOnceAndDrawnTheSameInEveryColourAndConte
 }
 
 } // namespace
+
+// Every pixel a drawing call changes lies in one of the rectangles the context reports, and a report
+// is given once: what the screen engine compares and shows again rests on this.
+TEST_F(DeviceContextTest, ReportsEveryPixelItChanges) {
+    const uint8_t picture[4] = {1, 0, 2, 3};
+    uint8_t palette[1024] = {};
+    std::fill(palette, palette + sizeof palette, 0x80);
+    const ADPoint zigzag[] = {{5, 35}, {20, 10}, {30, 38}, {44, 12}};
+    const std::vector<std::pair<const char*, std::function<void(ADDeviceContext&)>>> calls = {
+        {"line", [](ADDeviceContext& d) { d.MoveTo(3, 4), d.LineTo(60, 30); }},
+        {"wide line", [](ADDeviceContext& d) { d.SetPen(kRed, 7), d.MoveTo(10, 50), d.LineTo(70, 20); }},
+        {"polyline", [&](ADDeviceContext& d) { d.Polyline(zigzag, 4); }},
+        {"polygon", [&](ADDeviceContext& d) { d.SetPen(kWhite, 3), d.Polygon(zigzag, 4); }},
+        {"rectangle", [](ADDeviceContext& d) { d.SetBrush(kNavy), d.Rectangle(-5, 8, 40, 30); }},
+        {"wide rectangle", [](ADDeviceContext& d) { d.SetPen(kRed, 4), d.Rectangle(20, 20, 60, 50); }},
+        {"ellipse", [](ADDeviceContext& d) { d.SetBrush(kRed), d.Ellipse(40, 30, 90, 70); }},
+        {"pie", [](ADDeviceContext& d) { d.Pie(10, 10, 50, 50, 50, 30, 30, 10); }},
+        {"fill", [](ADDeviceContext& d) { d.FillRect(30, 25, 200, 90, kWhite); }},
+        {"frame", [](ADDeviceContext& d) { d.FrameRect(1, 2, 30, 20, kRed); }},
+        {"focus", [](ADDeviceContext& d) { d.DrawFocusRect(11, 12, 24, 31); }},
+        {"pixel", [](ADDeviceContext& d) { d.SetPixel(kWidth - 1, kHeight - 1, kRed); }},
+        {"pixels",
+         [](ADDeviceContext& d) {
+             const uint32_t row[5] = {1, 2, 3, 4, 5};
+             d.SetPixels(-2, 7, row, 5);
+         }},
+        {"text", [](ADDeviceContext& d) { d.SetFont("Arial", 20, true), d.TextOut(12, 20, "Svar: 42 cm"); }},
+        {"picture",
+         [&](ADDeviceContext& d) {
+             d.DrawPicture8(30, 20, 17, 9, picture, 2, 2, 2, true, 0, 0, 2, 2, palette, true);
+         }},
+    };
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        SetUp();
+        call(*dc);
+        const ADDirtyRects changes = dc->TakeChanges();
+        EXPECT_FALSE(changes.Empty());
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const bool covered =
+                    std::any_of(changes.Rects().begin(), changes.Rects().end(), [&](const auto& r) {
+                        return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+                    });
+                ASSERT_TRUE(covered || !Touched(x, y)) << "pixel " << x << "," << y << " changed unreported";
+            }
+        }
+        EXPECT_TRUE(dc->TakeChanges().Empty());
+    }
+}
+
+// Rectangles that touch become one; far-apart ones stay apart; a full list joins the nearest.
+TEST(DirtyRectsTest, JoinsWhatTouchesAndKeepsTheListShort) {
+    ADDirtyRects rects(100, 100);
+    rects.Add({10, 10, 5, 5});
+    rects.Add({15, 10, 5, 5}); // shares an edge
+    ASSERT_EQ(rects.Rects().size(), 1u);
+    EXPECT_EQ(rects.Bounds().width, 10);
+    rects.Add({80, 80, 40, 40}); // clipped to the frame
+    ASSERT_EQ(rects.Rects().size(), 2u);
+    EXPECT_EQ(rects.Rects()[1].width, 20);
+    rects.Add({-5, -5, 3, 3}); // wholly outside
+    EXPECT_EQ(rects.Rects().size(), 2u);
+    for (int i = 0; i < 40; ++i) {
+        rects.Add({2 * i + 1, 50, 1, 1});
+    }
+    EXPECT_LE(rects.Rects().size(), ADDirtyRects::kMaxRects);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_TRUE(std::any_of(rects.Rects().begin(), rects.Rects().end(), [i](const ADFrameRect& r) {
+            return 2 * i + 1 >= r.x && 2 * i + 1 < r.x + r.width && r.y <= 50 && 50 < r.y + r.height;
+        })) << i;
+    }
+    rects.AddWhole();
+    ASSERT_EQ(rects.Rects().size(), 1u);
+    EXPECT_EQ(rects.Rects()[0].Area(), 100 * 100);
+}

@@ -363,9 +363,20 @@ TEST_F(ScreenEngineTest, PresentShowsOnlyWhatChanged) {
     EXPECT_EQ(view.lastChange.height, 1);
     EXPECT_EQ(view.last[static_cast<size_t>(kH - 1) * kW + kW - 1], 0x00010203u);
 
+    // Changes far apart are shown as rectangles of their own; a part drawn again the same is not shown.
+    engine.DrawPicturePart(0, 0, 0, 0, &picture, 2, 1);
+    engine.DrawPicturePart(kW - 3, 6, 1, 1, &picture, 3, 2);
+    engine.DrawPicturePart(5, 6, 1, 1, &picture, 3, 2);
+    engine.Present();
+    ASSERT_EQ(view.frames, 4);
+    ASSERT_EQ(view.lastRects.size(), 2u);
+    EXPECT_EQ(view.lastRects[0].x, 0);
+    EXPECT_EQ(view.lastRects[0].width, 2);
+    EXPECT_EQ(view.lastRects[1].x, kW - 3);
+
     // A new opening shows its first frame whole, even when it looks the same.
     ASSERT_TRUE(engine.OpenScreen(nullptr, &view, kW, kH, 8, 0, 1));
     engine.Present();
-    EXPECT_EQ(view.frames, 4);
+    EXPECT_EQ(view.frames, 5);
     EXPECT_EQ(view.lastChange.width, kW);
 }

@@ -43,14 +43,16 @@ public:
         last.assign(pixels, pixels + static_cast<size_t>(h) * (s / 4));
     }
     void ShowFrameChange(const uint32_t* pixels, int32_t w, int32_t h, int32_t s,
-                         const ADFrameRect& changed) override {
-        lastChange = changed;
+                         const ADDirtyRects& changed) override {
+        lastChange = changed.Bounds();
+        lastRects = changed.Rects();
         ShowFrame(pixels, w, h, s);
     }
     void FrameUnchanged() override { ++unchanged; }
     int frames = 0;
     int unchanged = 0;
     ADFrameRect lastChange;
+    std::vector<ADFrameRect> lastRects;
     int32_t width = 0, height = 0, stride = 0;
     std::vector<uint32_t> last;
 };
