@@ -135,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, GameDataScreensTest, ::testing::Values("
 // answer formulas, and every problem whose question values are all numbers gives each answer's formula.
 // No drill and no test item switches the calculator on; a problem that is about the calculator, or whose
 // numbers call for it, is named below with its reason.
-const std::set<std::string> kCalculatorProblems = {};
+const std::set<std::string> kCalculatorProblems = {
+    "66", // soil for a raised bed: a volume and its price in decimals, keyed into the calculator
+};
 
 bool IsNumber(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
