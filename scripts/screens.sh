@@ -31,7 +31,7 @@ pictures=(
     06-level.png:$walk/no_07_level.png
     07-quick-problem.png:$walk/no_08_quick.png
     08-book-page.png:$walk/no_09_book.png
-    09-problem-calculator.png:$walk/no_11_calculator.png
+    09-problem-calculator.png:$walk/no_11_problem1.png
     10-scoreboard.png:$walk/no_14_scoreboard.png
     11-test-result.png:$walk/no_16b_test_result.png
     12-test-scoreboard.png:$walk/no_17_test_scoreboard.png

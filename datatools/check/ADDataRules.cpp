@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "Encoding.h"
+#include "LanguageDecimalSign.h"
 #include "Trim.h"
 
 namespace {
@@ -69,6 +70,7 @@ const ADKeyRule kProblemKeys[] = {
     {"Solution", K::SOLUTION_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
     {"Figure", K::FIGURE_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
     {"HelpCost", K::HELP_COST, L::UNTIL_EMPTY},
+    {"Formula", K::ANSWER_FORMULA, L::COUNTED, "Answers"},
 };
 
 // [General] of a quick-problem file.
@@ -144,9 +146,6 @@ const ADSpecialTarget kSpecialTargets[] = {
 };
 
 const int32_t kAnswerCells[] = {1, 2, 3, 3, 2, 4, 9};
-
-// How each language writes decimals in the texts the pupil reads.
-const ADNamedNumber kDecimalSigns[] = {{"Norwegian", ','}, {"English", '.'}};
 
 const char* const kLevelFileKeys[] = {"Images", "Animations", "Vollo", "Characters", "Ground", "Sound"};
 const char* const kPlaneFileKeys[] = {"Characters", "Tiles"};
@@ -261,10 +260,5 @@ std::string ADToolNames() {
 }
 
 char ADDecimalSignOf(const std::string& language) {
-    for (const ADNamedNumber& sign : kDecimalSigns) {
-        if (Cp1252EqualNoCase(language, sign.name)) {
-            return static_cast<char>(sign.number);
-        }
-    }
-    return 0;
+    return LanguageDecimalSign(language);
 }

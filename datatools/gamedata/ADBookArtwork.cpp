@@ -106,12 +106,14 @@ void Adding(cairo_t* cr) {
 // Lengths: a pencil measured on a ruler in centimetres.
 void Lengths(cairo_t* cr) {
     Frame(cr, kCream);
-    // The pencil, 7 cm long, over the ruler from 0.
+    // The pencil, 7 cm long from the end of its eraser to its point, over the ruler from 0: the eraser
+    // starts at the zero mark, nothing of the pencil lies left of it.
     const double left = 22;
     const double cm = 15.5;
-    cairo_rectangle(cr, left, 34, cm * 6, 16);
+    const double eraser = 8;
+    cairo_rectangle(cr, left + eraser, 34, cm * 6 - eraser, 16);
     Filled(cr, kSun, 2);
-    cairo_rectangle(cr, left - 6, 34, 8, 16);
+    cairo_rectangle(cr, left, 34, eraser, 16);
     Filled(cr, kLavender, 2);
     cairo_new_path(cr);
     cairo_move_to(cr, left + cm * 6, 34);
@@ -271,7 +273,7 @@ void Time(cairo_t* cr) {
     Dot(cr, cx, cy, 4, kInk);
 }
 
-// Money: coins of 1, 2, 5 and 10 and a note of 20.
+// Money as it is in Norway: coins of 1, 5, 10 and 20 kroner and a note of 50.
 void Money(cairo_t* cr) {
     Frame(cr, kCream);
     cairo_save(cr);
@@ -282,18 +284,18 @@ void Money(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0, 18, 0, 2 * kPi);
     Filled(cr, kWhite, 1.5);
-    Label(cr, "20", 20, 0, -12);
-    Label(cr, "20", 14, -52, -22);
-    Label(cr, "20", 14, 52, 6);
+    Label(cr, "50", 20, 0, -12);
+    Label(cr, "50", 14, -52, -22);
+    Label(cr, "50", 14, 52, 6);
     cairo_restore(cr);
     const struct {
         double x, y, r;
         const char* value;
         ADArtColour metal;
     } coins[] = {{34, 108, 16, "1", kSilver},
-                 {74, 112, 19, "2", kSilver},
-                 {120, 108, 22, "5", kSun},
-                 {166, 104, 24, "10", kSun}};
+                 {74, 112, 19, "5", kSilver},
+                 {120, 108, 22, "10", kSun},
+                 {166, 104, 24, "20", kSun}};
     for (const auto& coin : coins) {
         Dot(cr, coin.x, coin.y, coin.r, coin.metal);
         cairo_new_path(cr);

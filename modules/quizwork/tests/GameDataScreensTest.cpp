@@ -2,11 +2,14 @@
 // type and answer form is used, and every problem accepts its own expected answers.
 #include "QuizFixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "ADIniTable.h"
 #include "Encoding.h"
+#include "FieldOf.h"
 
 namespace {
 
@@ -125,6 +128,102 @@ TEST_P(GameDataScreensTest, EveryTargetLeadsToAScreenAndEveryKindIsUsed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, GameDataScreensTest, ::testing::Values("Norwegian", "English"));
+
+// The problem sets of the term, the same in both languages: sets 1-8 have problems 1-6 in three
+// difficulties with at least three data variants each, the two languages' problems have the same keys
+// that shape them and the same numbers (a decimal comma in Norwegian is a point in English), the same
+// answer formulas, and every problem whose question values are all numbers gives each answer's formula.
+// No drill and no test item switches the calculator on; a problem that is about the calculator, or whose
+// numbers call for it, is named below with its reason.
+const std::set<std::string> kCalculatorProblems = {
+    "66", // soil for a raised bed: a volume and its price in decimals, keyed into the calculator
+};
+
+bool IsNumber(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    std::replace(text.begin(), text.end(), ',', '.');
+    if (!text.empty() && text[0] == '-') {
+        text.erase(0, 1);
+    }
+    return !text.empty() && std::count(text.begin(), text.end(), '.') <= 1 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); }) &&
+           text != ".";
+}
+
+std::string WithPoint(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+bool HasCalculator(const std::string& tools) {
+    std::string lower = Cp1252ToLower(tools);
+    return lower.find("calculator") != std::string::npos;
+}
+
+TEST(GameDataProblemSets, SetsOneToEightAndTheTestInBothLanguages) {
+    const ADIniTable norwegian(Source("Problems_Norwegian.txt"));
+    const ADIniTable english(Source("Problems_English.txt"));
+    std::vector<std::string> sections;
+    for (int32_t set = 1; set <= 8; ++set) {
+        for (int32_t number = 1; number <= 6; ++number) {
+            for (int32_t difficulty = 1; difficulty <= 3; ++difficulty) {
+                sections.push_back("Problem." + std::to_string(set) + std::to_string(number) +
+                                   std::to_string(difficulty));
+            }
+        }
+    }
+    for (int32_t number = 1; number <= 10; ++number) {
+        for (int32_t difficulty = 1; difficulty <= 3; ++difficulty) {
+            sections.push_back("Problem.10" + std::to_string(number) + std::to_string(difficulty));
+        }
+    }
+    for (const std::string& section : sections) {
+        SCOPED_TRACE(section);
+        EXPECT_TRUE(norwegian.SectionExists(section));
+        EXPECT_TRUE(english.SectionExists(section));
+        if (!norwegian.SectionExists(section) || !english.SectionExists(section)) {
+            continue;
+        }
+        const std::string problem = section.substr(8, section.size() - 9);
+        for (const char* key :
+             {"Questions", "Answers", "Drawings", "ArkDrawings", "Type", "PlusMinus", "DataCount"}) {
+            EXPECT_EQ(norwegian.ReadInteger(section, key, 0), english.ReadInteger(section, key, 0)) << key;
+        }
+        const int32_t questions = english.ReadInteger(section, "Questions", 0);
+        const int32_t answers = english.ReadInteger(section, "Answers", 0);
+        const int32_t answerFields = answers * (english.ReadInteger(section, "PlusMinus", 0) != 0 ? 2 : 1);
+        const int32_t variants = english.ReadInteger(section, "DataCount", 0);
+        EXPECT_GE(variants, 3);
+        bool numericQuestions = true;
+        for (int32_t variant = 1; variant <= variants; ++variant) {
+            const std::string key = "Data" + std::to_string(variant);
+            const std::string no = norwegian.ReadString(section, key, "");
+            const std::string en = english.ReadString(section, key, "");
+            for (int32_t field = 0; field < questions + answerFields; ++field) {
+                const std::string a = FieldOf(no, field, '|');
+                const std::string b = FieldOf(en, field, '|');
+                if (field >= questions || (IsNumber(a) && IsNumber(b))) {
+                    EXPECT_EQ(WithPoint(a), WithPoint(b)) << key << " field " << field + 1;
+                }
+                numericQuestions = numericQuestions && (field >= questions || IsNumber(b));
+            }
+        }
+        for (int32_t answer = 1; answer <= answers; ++answer) {
+            const std::string key = "Formula" + std::to_string(answer);
+            EXPECT_EQ(norwegian.ReadString(section, key, ""), english.ReadString(section, key, "")) << key;
+            if (questions > 0 && numericQuestions) {
+                EXPECT_FALSE(english.ReadString(section, key, "").empty())
+                    << key << ": the answers follow from the question values";
+            }
+        }
+        if (kCalculatorProblems.count(problem) == 0) {
+            for (const ADIniTable* table : {&norwegian, &english}) {
+                EXPECT_FALSE(HasCalculator(table->ReadString(section, "ProblemTools", "")));
+                EXPECT_FALSE(HasCalculator(table->ReadString(section, "ProblemArkTools", "")));
+            }
+        }
+    }
+}
 
 // Each level's file: enough tables that a pupil rarely meets a question twice, every layout, five
 // different questions per table, each with exactly one right answer.

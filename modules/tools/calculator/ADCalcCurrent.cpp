@@ -109,7 +109,7 @@ std::string ADCalcCurrent::DisplayText() const {
     std::string shown;
     if (separator != std::string::npos) {
         const std::string before = text.substr(0, separator);
-        shown = (before.empty() ? std::string("0") : before) + "." + text.substr(separator + 1);
+        shown = (before.empty() ? std::string("0") : before) + shownSign + text.substr(separator + 1);
     } else {
         shown = text;
     }

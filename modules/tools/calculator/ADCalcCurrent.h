@@ -14,7 +14,8 @@ public:
     double Value() const;
     // At most decimals decimals, rounded, without trailing zeros, without a zero before the separator.
     void SetNumber(double value, int decimals = 8);
-    // What the display shows: always "." as the decimal sign, "%" after a percent mark.
+    // What the display shows: shownSign as the decimal sign (the game language's, not the desktop's),
+    // "%" after a percent mark.
     std::string DisplayText() const;
 
     // value written as SetNumber writes it, with the given separator.
@@ -23,4 +24,5 @@ public:
     std::string text = "0";
     bool percent = false;
     bool hasPoint = false;
+    char shownSign = '.';
 };

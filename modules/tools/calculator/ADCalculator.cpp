@@ -1,10 +1,12 @@
 #include "ADCalculator.h"
 
+#include "ADBaseFileSystem.h"
 #include "ADBaseGE256.h"
 #include "ADDisplayCopy.h"
 #include "ADHostHelpers.h"
 #include "ADKeyState.h"
 #include "ADToolCatalogue.h"
+#include "LanguageDecimalSign.h"
 
 namespace {
 // Keypad rows top to bottom; -1 is the on/off key, which depends on the display.
@@ -76,6 +78,10 @@ void ADCalculator::SetFileSystem(ADBaseFileSystem* fileSystem) {
     }
     display = std::make_unique<ADCalcDisplay>();
     brain = std::make_unique<ADCalcBrain>(*display);
+    // The display writes decimals as the game's language does (a Norwegian game "2,5"), whatever the
+    // desktop's locale; a language the game does not know keeps the point.
+    const char sign = LanguageDecimalSign(files->language);
+    brain->current.shownSign = sign != 0 ? sign : '.';
     SetCanvasSize(face->Width(), face->Height());
 }
 

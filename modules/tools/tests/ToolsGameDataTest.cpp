@@ -165,6 +165,26 @@ TEST_F(ToolsWithGameData, CalculatorTypedWithTheMouse) {
     EXPECT_TRUE(calculator.Animating());
 }
 
+// The display writes decimals as the game's language does, whatever the desktop's locale (here '.').
+TEST_F(ToolsWithGameData, CalculatorShowsTheGameLanguagesDecimalSign) {
+    const std::string language = host.files->language;
+    for (const auto& [game, shown] :
+         {std::pair{"Norwegian", "0,25"}, {"English", "0.25"}, {"Klingon", "0.25"}}) {
+        host.files->language = game;
+        ADCalculator calculator;
+        calculator.SetHostCallback(&GameDataHost::Callback, &host);
+        calculator.SetFileSystem(host.files);
+        ASSERT_NE(calculator.brain, nullptr);
+        for (const int32_t key : {int32_t{CALC_DIGIT0 + 1}, int32_t{CALC_DIVIDE}, int32_t{CALC_DIGIT0 + 4},
+                                  int32_t{CALC_EQUALS}}) {
+            calculator.brain->Key(key);
+        }
+        EXPECT_EQ(calculator.display->rows[5].right, shown) << game;
+        EXPECT_DOUBLE_EQ(calculator.brain->current.Value(), 0.25) << game;
+    }
+    host.files->language = language;
+}
+
 TEST_F(ToolsWithGameData, SpreadsheetWithItsPictures) {
     host.files->language = "Norwegian";
     ADExcel spreadsheet;
