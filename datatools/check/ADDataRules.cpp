@@ -68,6 +68,7 @@ const ADKeyRule kProblemKeys[] = {
     {"Help", K::HELP_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
     {"Solution", K::SOLUTION_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
     {"Figure", K::FIGURE_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
+    {"BookPage", K::BOOK_PAGE},
 };
 
 // [General] of a quick-problem file.
