@@ -82,8 +82,8 @@ void DrawRectangle(cairo_t* cr) {
     cairo_rectangle(cr, left, top, 88, 44);
     Outline(cr, 3);
     const double s = 8;
-    for (const auto& corner : {std::pair{left, top}, {left + 88 - s, top}, {left, top + 44 - s},
-                               {left + 88 - s, top + 44 - s}}) {
+    for (const auto& corner :
+         {std::pair{left, top}, {left + 88 - s, top}, {left, top + 44 - s}, {left + 88 - s, top + 44 - s}}) {
         cairo_new_path(cr);
         cairo_rectangle(cr, corner.first, corner.second, s, s);
         ADArtSet(cr, kRed);
@@ -135,8 +135,8 @@ void Protractor(cairo_t* cr) {
         if (degree % 30 == 0 && degree != 0 && degree != 180) {
             const double outer = r - 20;
             const double in = r - 38;
-            Label(cr, std::to_string(180 - degree), 11, cx + std::cos(a) * outer, cy - std::sin(a) * outer - 6,
-                  kInk);
+            Label(cr, std::to_string(180 - degree), 11, cx + std::cos(a) * outer,
+                  cy - std::sin(a) * outer - 6, kInk);
             Label(cr, std::to_string(degree), 11, cx + std::cos(a) * in, cy - std::sin(a) * in - 6, kRed);
         }
     }
