@@ -70,6 +70,7 @@ const ADKeyRule kProblemKeys[] = {
     {"Solution", K::SOLUTION_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
     {"Figure", K::FIGURE_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
     {"HelpCost", K::HELP_COST, L::UNTIL_EMPTY},
+    {"BookPage", K::BOOK_PAGE},
     {"Formula", K::ANSWER_FORMULA, L::COUNTED, "Answers"},
 };
 
