@@ -69,6 +69,7 @@ const ADKeyRule kProblemKeys[] = {
     {"Solution", K::SOLUTION_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
     {"Figure", K::FIGURE_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
     {"Formula", K::ANSWER_FORMULA, L::COUNTED, "Answers"},
+    {"BookPage", K::BOOK_PAGE},
 };
 
 // [General] of a quick-problem file.

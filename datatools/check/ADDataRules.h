@@ -46,6 +46,7 @@ enum class ADValueKind {
     QUICK_LAYOUT,    // a quick-problem layout 1-5
     TEXT_NUMBERS,    // numbers n of the screen's own Text.n separated by '|'
     POSITION,        // x|y
+    BOOK_PAGE,       // the name of a book page of the screens file
 };
 
 // How the numbers n of a numbered key are read.

@@ -109,6 +109,7 @@ private:
     void CheckDrawingFiles(const ADReadKey& key, const ProblemShape& shape, int32_t have);
     void CheckUnreplacedPlaceholder(const ADReadKey& key);
     void CheckTools(const ADReadKey& key, bool answerSheet);
+    void CheckBookPage(const ADReadKey& key);
     void CheckPlaceholders(const ADReadKey& key, int32_t questions);
     void CheckFigure(const std::string& section, const ADReadKey& key, const ProblemShape& shape);
     void CheckFormula(const std::string& section, const ADReadKey& key, const ProblemShape& shape);
@@ -242,6 +243,9 @@ void ProblemsFile::CheckProblem(const std::string& section) {
         case ADValueKind::INGRESS_LINE:
         case ADValueKind::TEXT:
             CheckUnreplacedPlaceholder(key);
+            break;
+        case ADValueKind::BOOK_PAGE:
+            CheckBookPage(key);
             break;
         default:
             break;
@@ -516,6 +520,15 @@ void ProblemsFile::CheckTools(const ADReadKey& key, bool answerSheet) {
                 context.RequireFile(key.place, std::string("the file of ") + tool->name, needed);
             }
         }
+    }
+}
+
+// F1 on the problem opens the page it names, which must be a screen of this language.
+void ProblemsFile::CheckBookPage(const ADReadKey& key) {
+    const std::string page = TrimBlanks(key.value);
+    if (data.screens.count(page) == 0) {
+        context.Error(key.place, "\"BookPage\" names the screen " + ADQuote(page) + ", which is not in " +
+                                     data.screensFileName);
     }
 }
 

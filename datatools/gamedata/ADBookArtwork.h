@@ -1,7 +1,8 @@
 #pragma once
 // The book's pictures (200 x 150, a framed picture with rounded, see-through corners): one for the
-// contents page and one for each of the nine chapters, "Images/Book/Picture0.bmp" ... "Picture9.bmp".
-// They carry only digits and signs, so both languages show the same pictures.
+// contents page, "Images/Book/Picture0.bmp", and one for each section of the nine chapters,
+// "Images/Book/Section<chapter>_<section>.bmp" (ADBookPictures.h). They carry only digits, signs and
+// unit symbols, so both languages show the same pictures.
 #include "ADGameFiles.h"
 
 class ADGamePalette;

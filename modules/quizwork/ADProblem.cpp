@@ -82,6 +82,7 @@ ADProblem::ADProblem(const ADIniTable& table, int32_t setNumber, int32_t problem
     plusMinus = table.ReadInteger(section, "PlusMinus", 0) != 0;
     problemTools = table.ReadString(section, "ProblemTools", "");
     sheetTools = table.ReadString(section, "ProblemArkTools", "");
+    bookPage = ADTrim(table.ReadString(section, "BookPage", ""));
     const int32_t dataCount = table.ReadInteger(section, "DataCount", 0);
     variant = dataVariant;
     if (variant == -1) {

@@ -97,6 +97,7 @@ public:
     int32_t formType = 0;
     std::string problemTools;
     std::string sheetTools;
+    std::string bookPage; // the book page F1 opens for this problem; empty: the chapter of its set
     int32_t set = 0;
     int32_t number = 0;
     int32_t difficulty = 0;

@@ -205,8 +205,13 @@ void ADScreen::ScreenKeyDown(int32_t key) {
     } else if (book && key == VK_SUBTRACT) {
         PerformAction(kTargetPageBack);
     } else if (problemScreen && key == VK_F1) {
-        // A work sheet's name holds no chapter: it opens the chapter of the problem it belongs to.
+        // A problem that names its book page opens it. Otherwise a work sheet, whose name holds no
+        // chapter, opens the chapter of the problem it belongs to, and a problem screen its own.
         const ADProblem* problem = context.CurrentProblem();
+        if (problem != nullptr && !problem->bookPage.empty()) {
+            Finish(problem->bookPage);
+            return;
+        }
         const int32_t chapter =
             type == SCREEN_PROBLEMARK && problem != nullptr ? problem->set : ADQuizwork::ChapterOfName(name);
         Finish(ADQuizwork::BookTarget(chapter));

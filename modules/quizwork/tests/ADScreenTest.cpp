@@ -253,6 +253,8 @@ Type=help
 Next=ReturnToSender
 [Book Chapter1_1]
 Type=book
+[Book Chapter1_3]
+Type=book
 [Book Index]
 Type=book
 [Pause]
@@ -286,6 +288,7 @@ Answers=1
 DataCount=1
 Data1=30|40|70
 Text1=What is %1% + %2%?
+BookPage=Book Chapter1_3
 )";
 
 class ProblemScreenTest : public QuizFixture {
@@ -422,6 +425,19 @@ TEST_F(ProblemScreenTest, F1OnTheWorkSheetOpensTheChapterOfItsProblem) {
     Key(VK_F1);
     Step();
     EXPECT_EQ(ScreenName(), "Book Chapter1_1");
+}
+
+TEST_F(ProblemScreenTest, F1OpensTheBookPageTheProblemNamesOnTheProblemAndItsWorkSheet) {
+    quiz.CurrentScreen()->PerformAction("Mid");
+    Step();
+    ASSERT_EQ(quiz.problems->Current()->name, "112-1");
+    for (const char* screen : {"Problem 1", "Sheet"}) {
+        SCOPED_TRACE(screen);
+        Go(screen);
+        Key(VK_F1);
+        Step();
+        EXPECT_EQ(ScreenName(), "Book Chapter1_3");
+    }
 }
 
 TEST_F(ProblemScreenTest, TheNextProblemKeepsOnlyTheToolsItNames) {
