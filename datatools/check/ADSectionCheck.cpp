@@ -29,7 +29,6 @@ std::string HintFor(ADSectionKind kind, const std::string& key) {
     return {};
 }
 
-
 constexpr char kClockPrefix[] = "kl. ";
 
 bool IsClockTime(const std::string& text, std::size_t begin, std::size_t point, std::size_t end) {
