@@ -67,7 +67,8 @@ void Test(cairo_t* cr) {
 
 void ADBookArtwork::DrawAll(const ADGamePalette& palette, ADGameFiles& files) {
     const auto write = [&](const std::string& name, const ADArtPainter& paint) {
-        files["Images/Book/" + name + ".bmp"] = ADArtPaint(palette, kWidth, kHeight, true, paint).EncodeBmp(palette);
+        files["Images/Book/" + name + ".bmp"] =
+            ADArtPaint(palette, kWidth, kHeight, true, paint).EncodeBmp(palette);
     };
     write("Picture0", Contents);
     for (int chapter = 1; chapter <= kChapters; ++chapter) {

@@ -114,8 +114,8 @@ void Clock(cairo_t* cr) {
     for (int i = 0; i < 12; ++i) {
         const double a = i * kPi / 6;
         if (i % 3 != 0) {
-            Line(cr, cx + std::sin(a) * 42, cy - std::cos(a) * 42, cx + std::sin(a) * 48, cy - std::cos(a) * 48,
-                 2);
+            Line(cr, cx + std::sin(a) * 42, cy - std::cos(a) * 42, cx + std::sin(a) * 48,
+                 cy - std::cos(a) * 48, 2);
         }
     }
     Label(cr, "12", 14, cx, cy - 48);

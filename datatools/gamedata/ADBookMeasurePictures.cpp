@@ -31,7 +31,7 @@ void Ruler(cairo_t* cr) {
     const double zero = 18;
     const double cm = 15.5;
     Box(cr, 8, 62, 184, 52, kSun, 2.5);
-    for (int mm = 0; mm <= 110; ++mm) {
+    for (int mm = 0; mm <= 100; ++mm) {
         const double x = zero + mm * cm / 10;
         const double length = mm % 10 == 0 ? 16 : (mm % 5 == 0 ? 11 : 6);
         Line(cr, x, 62, x, 62 + length, mm % 10 == 0 ? 1.6 : 0.8);
@@ -39,7 +39,7 @@ void Ruler(cairo_t* cr) {
             Label(cr, std::to_string(mm / 10), 11, x, 82);
         }
     }
-    Label(cr, "cm", 11, 178, 98);
+    Label(cr, "cm", 11, 180, 98);
     cairo_new_path(cr);
     cairo_move_to(cr, zero, 46);
     cairo_line_to(cr, zero + 6.4 * cm, 46);
@@ -54,12 +54,16 @@ void Ruler(cairo_t* cr) {
 // A rectangle 5 cm by 3 cm with its sides named and a path round it.
 void Perimeter(cairo_t* cr) {
     Frame(cr, kCream);
-    Box(cr, 46, 40, 110, 66, kSky, 2.5);
-    Label(cr, "5 cm", 14, 101, 20);
-    Label(cr, "5 cm", 14, 101, 110);
-    Label(cr, "3 cm", 14, 178, 64);
-    Label(cr, "3 cm", 14, 24, 64);
-    ADArtRoundedBox(cr, 38, 32, 126, 82, 6);
+    const double left = 55;
+    const double top = 42;
+    const double width = 90;
+    const double height = 54;
+    Box(cr, left, top, width, height, kSky, 2.5);
+    Label(cr, "5 cm", 14, left + width / 2, top - 28);
+    Label(cr, "5 cm", 14, left + width / 2, top + height + 12);
+    Label(cr, "3 cm", 14, left + width + 28, top + height / 2 - 9);
+    Label(cr, "3 cm", 14, left - 28, top + height / 2 - 9);
+    ADArtRoundedBox(cr, left - 7, top - 7, width + 14, height + 14, 6);
     const double dashes[] = {5, 4};
     cairo_set_dash(cr, dashes, 2, 0);
     ADArtSet(cr, kRed);
@@ -78,8 +82,8 @@ void DrawRectangle(cairo_t* cr) {
     cairo_rectangle(cr, left, top, 88, 44);
     Outline(cr, 3);
     const double s = 8;
-    for (const auto& corner : {std::pair{left, top}, {left + 88 - s, top}, {left, top + 44 - s},
-                               {left + 88 - s, top + 44 - s}}) {
+    for (const auto& corner :
+         {std::pair{left, top}, {left + 88 - s, top}, {left, top + 44 - s}, {left + 88 - s, top + 44 - s}}) {
         cairo_new_path(cr);
         cairo_rectangle(cr, corner.first, corner.second, s, s);
         ADArtSet(cr, kRed);
@@ -128,12 +132,12 @@ void Protractor(cairo_t* cr) {
         const double inner = degree % 30 == 0 ? r - 12 : r - 7;
         Line(cr, cx + std::cos(a) * inner, cy - std::sin(a) * inner, cx + std::cos(a) * r,
              cy - std::sin(a) * r, 1);
-        if (degree % 30 == 0) {
+        if (degree % 30 == 0 && degree != 0 && degree != 180) {
             const double outer = r - 20;
             const double in = r - 38;
-            Label(cr, std::to_string(180 - degree), 10, cx + std::cos(a) * outer, cy - std::sin(a) * outer - 6,
-                  kInk);
-            Label(cr, std::to_string(degree), 10, cx + std::cos(a) * in, cy - std::sin(a) * in - 6, kRed);
+            Label(cr, std::to_string(180 - degree), 11, cx + std::cos(a) * outer,
+                  cy - std::sin(a) * outer - 6, kInk);
+            Label(cr, std::to_string(degree), 11, cx + std::cos(a) * in, cy - std::sin(a) * in - 6, kRed);
         }
     }
     const double arm = 120 * kPi / 180;
@@ -168,31 +172,39 @@ void Triangle(cairo_t* cr) {
     Label(cr, "?", 16, apexX, apexY + 18, kRed);
 }
 
-// A circle drawn with a compass: centre, radius and diameter.
+// A circle drawn with a compass: its point on the centre, its pencil on the circle; radius and diameter.
 void Circle(cairo_t* cr) {
     Frame(cr, kCream);
-    const double cx = 70;
-    const double cy = 84;
+    const double cx = 84;
+    const double cy = 90;
     const double r = 46;
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
     ADArtSet(cr, kBlue);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    Line(cr, cx, cy, cx + r, cy, 2);
-    Label(cr, "r", 18, cx + r / 2, cy - 2, kRed);
+    // The radius down to the left, the diameter across.
+    const double a = 0.75 * kPi;
+    Line(cr, cx, cy, cx + std::cos(a) * r, cy + std::sin(a) * r, 2);
+    Label(cr, "r", 18, cx - 26, cy + 2, kRed);
     Dashed(cr, cx, cy - r, cx, cy + r, kGreen);
-    Label(cr, "d", 18, cx - 10, cy + 12, kGreen);
+    Label(cr, "d", 18, cx + 10, cy + 14, kGreen);
     Dot(cr, cx, cy, 3.5, kRed);
-    // The compass: its hinge above, one leg on the centre and the pencil leg on the circle.
-    const double hx = cx + r / 2 + 50;
+    // The compass: the hinge above, the point leg on the centre, the pencil leg on the circle.
+    const double hx = cx + r / 2;
     const double hy = cy - 70;
-    Line(cr, hx, hy, cx + r, cy, 5);
+    Line(cr, hx, hy, cx, cy, 5);
     cairo_new_path(cr);
     cairo_move_to(cr, hx, hy);
-    cairo_line_to(cr, cx + r + 50, cy);
+    cairo_line_to(cr, cx + r, cy);
     ADArtSet(cr, kGrey);
     cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + r - 5, cy - 12);
+    cairo_line_to(cr, cx + r, cy);
+    ADArtSet(cr, kSun);
+    cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
     cairo_new_path(cr);
     cairo_arc(cr, hx, hy, 6, 0, 2 * kPi);

@@ -185,7 +185,7 @@ void Percent(cairo_t* cr) {
 // Matchstick squares: shapes 1, 2 and 3 take 4, 7 and 10 matches.
 void Matches(cairo_t* cr) {
     Frame(cr, kCream);
-    const double stick = 20;
+    const double stick = 16;
     const auto match = [&](double x1, double y1, double x2, double y2) {
         cairo_new_path(cr);
         cairo_move_to(cr, x1, y1);
@@ -198,7 +198,7 @@ void Matches(cairo_t* cr) {
     double x = 18;
     const char* counts[] = {"4", "7", "10"};
     for (int shape = 1; shape <= 3; ++shape) {
-        const double top = 48;
+        const double top = 50;
         for (int s = 0; s < shape; ++s) {
             match(x + s * stick + 2, top, x + (s + 1) * stick - 2, top);
             match(x + s * stick + 2, top + stick, x + (s + 1) * stick - 2, top + stick);

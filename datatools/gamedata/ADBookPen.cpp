@@ -39,7 +39,8 @@ void Dashed(cairo_t* cr, double x1, double y1, double x2, double y2, const ADArt
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-void Label(cairo_t* cr, const std::string& text, double size, double cx, double top, const ADArtColour& fill) {
+void Label(cairo_t* cr, const std::string& text, double size, double cx, double top,
+           const ADArtColour& fill) {
     ADArtOutlinedText(cr, text, size, cx, top, fill, kInk, 1);
 }
 
