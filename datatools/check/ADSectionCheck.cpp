@@ -29,6 +29,13 @@ std::string HintFor(ADSectionKind kind, const std::string& key) {
     return {};
 }
 
+constexpr char kClockPrefix[] = "kl. ";
+
+bool IsClockTime(const std::string& text, std::size_t begin, std::size_t point, std::size_t end) {
+    const std::size_t prefix = sizeof(kClockPrefix) - 1;
+    return text[point] == '.' && end - point - 1 == 2 && begin >= prefix &&
+           text.compare(begin - prefix, prefix, kClockPrefix) == 0;
+}
 } // namespace
 
 void ADSectionCheck::CheckRepeatedSections(ADCheckContext& context, const ADDataFile& file) {
@@ -69,6 +76,10 @@ void ADSectionCheck::CheckDecimalSign(ADCheckContext& context, const ADDataPlace
         }
         // A comma between whole numbers is no decimal: thousands ("1,000"), coordinates ("(2,3)").
         if (other == ',' && (end - at - 1 == 3 || (begin > 0 && text[begin - 1] == '('))) {
+            continue;
+        }
+        // Nor is a point in a Norwegian clock time, hours and minutes after "kl." ("kl. 10.15").
+        if (IsClockTime(text, begin, at, end)) {
             continue;
         }
         context.Warning(place, "the number " + ADQuote(text.substr(begin, end - begin)) +
