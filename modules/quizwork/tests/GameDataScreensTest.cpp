@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, GameDataScreensTest, ::testing::Values("
 // different questions per table, each with exactly one right answer.
 TEST(GameDataQuickProblems, EveryVariantHasAQuestionAndOneRightAnswer) {
     for (const char* language : {"Norwegian", "English"}) {
-        for (const char* level : {"", "2", "3"}) {
+        for (const char* level : {"", "2", "3", "4", "5"}) {
             const std::string file = std::string("QuickProblems") + level + "_" + language + ".txt";
             SCOPED_TRACE(file);
             ADQuickProblems tables;
