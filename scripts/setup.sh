@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libgtkmm-3.0-dev libgdk-pixbuf-2.0-dev libcairo2-dev libpango1.0-dev libfontconfig-dev fontconfig
   fonts-comic-neue fonts-dejavu-core
-  libgraphicsmagick++1-dev libtiff-dev libzip-dev libsodium-dev
+  libgraphicsmagick++1-dev libtiff-dev libzip-dev libsodium-dev libmuparser-dev
   libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev libmicrohttpd-dev libglib2.0-dev
   libsdl2-mixer-dev libvorbis-dev libogg-dev
   xvfb xauth graphicsmagick x11-utils libxtst6

@@ -68,6 +68,7 @@ const ADKeyRule kProblemKeys[] = {
     {"Help", K::HELP_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
     {"Solution", K::SOLUTION_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
     {"Figure", K::FIGURE_LINE, L::UNTIL_EMPTY, nullptr, 0, true},
+    {"Formula", K::ANSWER_FORMULA, L::COUNTED, "Answers"},
 };
 
 // [General] of a quick-problem file.

@@ -41,6 +41,7 @@ enum class ADValueKind {
     HELP_LINE,       // a line of the help pages (placeholders replaced, "###" ends a page)
     SOLUTION_LINE,   // a line of the worked solution shown after the last wrong try (placeholders replaced)
     FIGURE_LINE,     // a figure the pupil is to draw, judged with the answer (placeholders replaced)
+    ANSWER_FORMULA,  // answer n as a formula of the question values, for the checker only
     QUICK_ANSWER,    // an answer of a quick problem, '#' marks the right one
     QUICK_LAYOUT,    // a quick-problem layout 1-5
     TEXT_NUMBERS,    // numbers n of the screen's own Text.n separated by '|'

@@ -1,9 +1,11 @@
 #include "ADProblemsCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
+#include "ADAnswerFormula.h"
 #include "ADAskedFigure.h"
 #include "ADBaseTool.h"
 #include "ADDataRules.h"
@@ -109,6 +111,7 @@ private:
     void CheckTools(const ADReadKey& key, bool answerSheet);
     void CheckPlaceholders(const ADReadKey& key, int32_t questions);
     void CheckFigure(const std::string& section, const ADReadKey& key, const ProblemShape& shape);
+    void CheckFormula(const std::string& section, const ADReadKey& key, const ProblemShape& shape);
 
     ADCheckContext& context;
     ADLanguageData& data;
@@ -232,6 +235,9 @@ void ProblemsFile::CheckProblem(const std::string& section) {
         case ADValueKind::FIGURE_LINE:
             CheckPlaceholders(key, shape.questions);
             CheckFigure(section, key, shape);
+            break;
+        case ADValueKind::ANSWER_FORMULA:
+            CheckFormula(section, key, shape);
             break;
         case ADValueKind::INGRESS_LINE:
         case ADValueKind::TEXT:
@@ -399,6 +405,92 @@ void ProblemsFile::CheckFigure(const std::string& section, const ADReadKey& key,
                                          (shape.dataCount > 1 ? " with Data" + std::to_string(variant) : "") +
                                          ": " + error);
         }
+    }
+}
+
+// A stored answer as a number with its decimals: "12,50" is 12.5 with 2; "#EMPTY#" is 0.
+bool ReadStoredAnswer(const std::string& text, double& value, int32_t& decimals) {
+    const std::string clean = CleanAnswer(text);
+    if (!IsDecimal(clean) || !ADAnswerFormula::ReadNumber(clean, value)) {
+        return false;
+    }
+    const std::size_t comma = clean.find(',');
+    decimals = comma == std::string::npos ? 0 : static_cast<int32_t>(clean.size() - comma - 1);
+    if (TrimBlanks(text).rfind('-', 0) == 0) {
+        value = -value;
+    }
+    return true;
+}
+
+// A number for a message: to six decimals at most, without trailing zeros.
+std::string FormatNumber(double value) {
+    std::string text = std::to_string(ADAnswerFormula::RoundTo(value, 6));
+    while (text.back() == '0') {
+        text.pop_back();
+    }
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+// Answer n computed from each variant's question values: rounded to the decimals of the stored answer it
+// must equal, or with PlusMinus lie within the stored answer's tolerance. A formula that cannot be read is
+// reported once at its own line, a variant whose answer differs at its data line.
+void ProblemsFile::CheckFormula(const std::string& section, const ADReadKey& key, const ProblemShape& shape) {
+    const ADIniTable& ini = file.Ini();
+    const int32_t answer = key.number;
+    // A formula that cannot be read whatever the values is reported once, without a variant.
+    double computed = 0;
+    std::string error;
+    if (!ADAnswerFormula::Evaluate(key.value,
+                                   std::vector<std::string>(static_cast<std::size_t>(shape.questions), "1"),
+                                   computed, error) &&
+        error.find("no number") == std::string::npos) {
+        context.Error(key.place, ADQuote(key.key) + ": " + error);
+        return;
+    }
+    std::set<std::string> reported;
+    for (int32_t variant = 1; variant <= shape.dataCount; ++variant) {
+        const std::string dataKey = "Data" + std::to_string(variant);
+        const std::string data = ini.ReadString(section, dataKey, "");
+        if (data.empty() || ADFieldCount(data) != shape.fields) {
+            continue; // reported with the data
+        }
+        std::vector<std::string> values;
+        for (int32_t q = 0; q < shape.questions; ++q) {
+            values.push_back(FieldOf(data, q, '|'));
+        }
+        if (!ADAnswerFormula::Evaluate(key.value, values, computed, error)) {
+            if (reported.insert(error).second) {
+                context.Error(key.place, ADQuote(key.key) + (shape.dataCount > 1 ? " with " + dataKey : "") +
+                                             ": " + error);
+            }
+            continue;
+        }
+        const int32_t at = shape.questions + (shape.plusMinus ? 2 * (answer - 1) : answer - 1);
+        double stored = 0;
+        int32_t decimals = 0;
+        double tolerance = 0;
+        int32_t toleranceDecimals = 0; // the tolerance is not rounded to
+        if (!ReadStoredAnswer(FieldOf(data, at, '|'), stored, decimals) ||
+            (shape.plusMinus &&
+             !ReadStoredAnswer(FieldOf(data, at + 1, '|'), tolerance, toleranceDecimals))) {
+            continue; // reported with the data
+        }
+        const double rounded = ADAnswerFormula::RoundTo(computed, decimals);
+        constexpr double kSameNumber = 1e-9;
+        if (std::fabs(rounded - stored) <= std::fabs(tolerance) + kSameNumber) {
+            continue;
+        }
+        const ADDataPlace place = ADSectionCheck::PlaceOf(file, section, dataKey);
+        context.Error(place,
+                      "[" + section + "] " + dataKey + ": answer " + std::to_string(answer) + " is " +
+                          ADQuote(TrimBlanks(FieldOf(data, at, '|'))) + ", but " + key.key + "=" + key.value +
+                          " gives " + FormatNumber(computed) +
+                          (shape.plusMinus ? " (more than the tolerance " + FormatNumber(tolerance) + " away)"
+                           : rounded != computed ? " (rounded " + FormatNumber(rounded) + ")"
+                                                 : ""));
     }
 }
 
