@@ -3,6 +3,7 @@
 #include "QuizFixture.h"
 
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -116,7 +117,9 @@ TEST_P(GameDataScreensTest, EveryTargetLeadsToAScreenAndEveryKindIsUsed) {
                 expected.push_back(problem.ExpectedAnswer(j));
             }
             EXPECT_EQ(problem.CheckAnswers(expected), 1);
-            EXPECT_EQ(problem.QuestionText().find('%'), std::string::npos) << problem.QuestionText();
+            // No placeholder left unreplaced; a percent sign of its own ("25 %") is text.
+            EXPECT_FALSE(std::regex_search(problem.QuestionText(), std::regex("%[0-9]+%")))
+                << problem.QuestionText();
             EXPECT_FALSE(problem.title.empty());
             EXPECT_GT(problem.HelpPageCount(), 0);
         }
