@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -119,7 +120,9 @@ TEST_P(GameDataScreensTest, EveryTargetLeadsToAScreenAndEveryKindIsUsed) {
                 expected.push_back(problem.ExpectedAnswer(j));
             }
             EXPECT_EQ(problem.CheckAnswers(expected), 1);
-            EXPECT_EQ(problem.QuestionText().find('%'), std::string::npos) << problem.QuestionText();
+            // No placeholder left unreplaced; a percent sign of its own ("25 %") is text.
+            EXPECT_FALSE(std::regex_search(problem.QuestionText(), std::regex("%[0-9]+%")))
+                << problem.QuestionText();
             EXPECT_FALSE(problem.title.empty());
             EXPECT_GT(problem.HelpPageCount(), 0);
         }
@@ -229,7 +232,11 @@ TEST(GameDataProblemSets, SetsOneToEightAndTheTestInBothLanguages) {
 // different questions per table, each with exactly one right answer.
 TEST(GameDataQuickProblems, EveryVariantHasAQuestionAndOneRightAnswer) {
     for (const char* language : {"Norwegian", "English"}) {
+<<<<<<< HEAD
         for (const char* level : {"", "2", "3", "6"}) {
+=======
+        for (const char* level : {"", "2", "3", "4", "5"}) {
+>>>>>>> setsa
             const std::string file = std::string("QuickProblems") + level + "_" + language + ".txt";
             SCOPED_TRACE(file);
             ADQuickProblems tables;
