@@ -232,11 +232,7 @@ TEST(GameDataProblemSets, SetsOneToEightAndTheTestInBothLanguages) {
 // different questions per table, each with exactly one right answer.
 TEST(GameDataQuickProblems, EveryVariantHasAQuestionAndOneRightAnswer) {
     for (const char* language : {"Norwegian", "English"}) {
-<<<<<<< HEAD
-        for (const char* level : {"", "2", "3", "6"}) {
-=======
-        for (const char* level : {"", "2", "3", "4", "5"}) {
->>>>>>> setsa
+        for (const char* level : {"", "2", "3", "4", "5", "6"}) {
             const std::string file = std::string("QuickProblems") + level + "_" + language + ".txt";
             SCOPED_TRACE(file);
             ADQuickProblems tables;
