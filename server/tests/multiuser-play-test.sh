@@ -37,8 +37,8 @@ rows=$(grep -c "^$pupil," "$work/answers.csv" || true)
 # (Kari is the only pupil; a question's lines stay inside one quoted field, the verdict ends the row.)
 [ "$(grep -c ',|15\.9|4|69,Yes'$'\r''\?$' "$work/answers.csv")" -eq 1 ] ||
     fail "no right answer (15.9, 4, 69) stored: $(cat "$work/answers.csv")"
-[ "$(grep -c ',|3|4|7|1,No'$'\r''\?$' "$work/answers.csv")" -eq 1 ] ||
-    fail "no wrong answer (3, 4, 7, 1) stored: $(cat "$work/answers.csv")"
+[ "$(grep -c ',|615|237,No'$'\r''\?$' "$work/answers.csv")" -eq 1 ] ||
+    fail "no wrong answer (615, 237) stored: $(cat "$work/answers.csv")"
 
 # Her progress agrees with the scoreboard: its total (the right answer's 500; no level was played, so
 # no energy) is her points on the server, on map 1, with two answers, one right.
