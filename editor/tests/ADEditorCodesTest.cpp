@@ -88,8 +88,8 @@ const std::vector<Row>& Rows() {
           "3 LadderUp#1@1005,226,1055,400 last LadderDown"}},
         {"rename",
          [](ADLevelDocument& d, const KindInfo& k) { return Select(d, k) && d.SetName(kRenamed); },
-         {"65 renamed#0@300,190 last gate", "29 renamed#0@350,360 last liftcoin3", "10 renamed: 562,310 718,310",
-          "3 renamed#0@1005,226,1055,400 last LadderDown"}},
+         {"65 renamed#0@300,190 last gate", "29 renamed#0@350,360 last liftcoin3",
+          "10 renamed: 562,310 718,310", "3 renamed#0@1005,226,1055,400 last LadderDown"}},
         {"add",
          [](ADLevelDocument& d, const KindInfo& k) {
              switch (k.mode) {

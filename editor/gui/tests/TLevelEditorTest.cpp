@@ -10,20 +10,9 @@
 #include "ADLevelDocument.h"
 #include "TLevelEditor.h"
 
-namespace {
-bool GtkReady() {
-    static const bool ready = [] {
-        int argc = 0;
-        char** argv = nullptr;
-        if (!gtk_init_check(&argc, &argv)) {
-            return false;
-        }
-        static auto app = Gtk::Application::create("no.vollo.editortest", Gio::APPLICATION_NON_UNIQUE);
-        return true;
-    }();
-    return ready;
-}
+#include "GtkTesting.h"
 
+namespace {
 std::string BinFolder() {
     const char* bin = std::getenv("VOLLO_BIN_DIR");
     return std::string(bin != nullptr ? bin : ".") + "/";
@@ -37,7 +26,7 @@ constexpr int32_t kViewLeft = 700;
 class LevelEditorTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (!GtkReady()) {
+        if (!GtkReady("no.vollo.editortest")) {
             GTEST_SKIP() << "no display";
         }
         ASSERT_TRUE(document.OpenData(BinFolder() + "GameData", BinFolder() + "Plugins/"))

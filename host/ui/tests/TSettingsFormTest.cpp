@@ -23,24 +23,13 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-bool GtkReady() {
-    static const bool ready = [] {
-        int argc = 0;
-        char** argv = nullptr;
-        if (!gtk_init_check(&argc, &argv)) {
-            return false;
-        }
-        static auto app = Gtk::Application::create("no.vollo.hosttest", Gio::APPLICATION_NON_UNIQUE);
-        return true;
-    }();
-    return ready;
-}
+#include "GtkTesting.h"
 
+namespace {
 class SettingsFormTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (!GtkReady()) {
+        if (!GtkReady("no.vollo.hosttest")) {
             GTEST_SKIP() << "no display";
         }
         char pattern[] = "/tmp/vollo-settings-XXXXXX";
