@@ -122,7 +122,10 @@ int ADEditorWindowMain(const std::string& programFolder, const std::string& defa
         return 1;
     }
     ADEditorDataFiles dataFiles;
-    dataFiles.Open(data, arguments.language);
+    if (!dataFiles.Open(data, arguments.language)) {
+        std::cerr << "vollo-editor: cannot open the data " << data << '\n';
+        return 1;
+    }
 
     Glib::set_prgname("vollo-editor");
     int gtkArgc = 1;
